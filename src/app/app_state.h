@@ -35,15 +35,9 @@ struct AppState {
     int book_presente = 0;
     int archivio_assente = 0;
 
-    // Flags other windows read.
-    int cla_con_intestazione = 0;
-    int classifica_caricata = 0;
-    int mostra_aggiorna = 0;
-    int ricalcolati_non_vuota = 0; // read by the recompute window's load
-    int rinomina_da_menu = 0;      // read by the rename window's load
+    // The rename window's load reads it: 1 while the window was opened from the menu.
+    int rinomina_da_menu = 0;
 
-    // The check console's count of unique calls: an intake run starts it again from 0, the console shows it.
-    long unici_call = 0;
     // The own locator of the last log read (set by the intake; the button "controlla DX" reads it).
     std::string locatore_log;
 };

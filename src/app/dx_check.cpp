@@ -14,9 +14,7 @@ std::string controlla_dx(std::string& locatore_log, std::string_view locdx, Dial
 
     const std::string locatore_dx = upper_ascii(locdx);
     int qrb_km = 0;
-    if (locatore_dx == locatore_log) {
-        qrb_km = 1;
-    } else if (!locatore_valido(locatore_dx)) {
+    if (!locatore_valido(locatore_dx)) {
         dialogs.message(msg_dx::kLocatoreDxErrato);
     } else {
         qrb_km = calcola_qrb(locatore_log, proprio, locatore_dx, locatore_in_coordinate(locatore_dx));

@@ -44,11 +44,10 @@ std::string msg_menu::classifica_esistente(std::string_view nome_file) {
            std::string(nome_file);
 }
 
-bool avviso_ricalcolati(AppState& stato, Dialogs& dialogs) {
+bool avviso_ricalcolati(const AppState& stato, Dialogs& dialogs) {
     if (!cartella_con_file(stato.paths.ricalcolati()))
         return false;
     dialogs.message(msg_menu::kRicalcolatiNonVuota);
-    stato.ricalcolati_non_vuota = 1;
     return true;
 }
 

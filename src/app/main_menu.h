@@ -12,9 +12,9 @@
 
 namespace volpe {
 
-// "2) Ricalcola log a 1 punto a KM", after the recompute window is shown: when `02_Log_Ita_ricalcolati` holds
-// files, the warning, then `ricalcolati_non_vuota` = 1 (for the rest of the run). Returns whether it warned.
-bool avviso_ricalcolati(AppState& stato, Dialogs& dialogs);
+// "2) Ricalcola log a 1 punto a KM", after the recompute window is shown: the warning when
+// `02_Log_Ita_ricalcolati` holds files. Returns whether it warned.
+bool avviso_ricalcolati(const AppState& stato, Dialogs& dialogs);
 
 // "3) &Rinomina i file dei log ", after the rename window is shown: the message that ends the program when
 // `03_Log_Ita_da_inserire` holds files, else nullopt.

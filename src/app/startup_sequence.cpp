@@ -173,9 +173,6 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
                                       impostazioni.data_inizio_contest);
 
     r.passo = 11;
-    stato_.cla_con_intestazione = 0;
-    stato_.classifica_caricata = 0;
-    stato_.mostra_aggiorna = 0;
     finestra.menu.controlla_locatori.abilitato = false;
 
     r.passo = 12;

@@ -208,7 +208,7 @@ void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>
     // colour.
     log.posizione = intero(stazioni) + " su " + intero(stazioni);
     for (std::size_t i = 1; i < righe.size(); ++i) {
-        if (static_cast<long long>(val(RigaClassifica{righe[i]}.finale().substr(0, 8))) < log.punteggio) {
+        if (static_cast<long long>(val(RigaClassifica{righe[i]}.finale_primi(8))) < log.punteggio) {
             const auto p = static_cast<long long>(i);
             log.posizione = intero(p) + " su " + intero(stazioni);
             log.colore = p < 4   ? ColorePosizione::Verde

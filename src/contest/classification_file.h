@@ -137,6 +137,8 @@ struct RigaClassifica {
     std::string_view calldx() const { return campo(riga, colonne_cla::kCalldx); }       // 66-76
     std::string_view finale() const { return campo(riga, colonne_cla::kFinale); }       // 105-114
     std::string_view totale() const { return campo(riga, colonne_cla::kTotale); }       // 123-132
+    // The final score's first `n` columns, its sign column included.
+    std::string_view finale_primi(std::size_t n) const { return campo(riga, colonne_cla::kFinale.prime(n)); }
     // The row reaches the total's first column.
     bool fino_al_totale() const { return riga.size() >= colonne_cla::kTotale.inizio; }
 };

@@ -30,13 +30,20 @@ inline constexpr Colonna kCall{1, 12};
 inline constexpr Colonna kLocatore{13, 6};
 } // namespace colonne_book
 
-// The foreign-log table's lines (a foreign log's lines, which no step of the program fills) as its readers
-// show them: the first 36 characters, or the first 19 and characters 28-33.
+// The foreign-log table's lines (a foreign log's lines, which no step of the program fills): the line's first
+// call in columns 1-12; as its readers show them, the first 36 characters, or the first 19 and characters
+// 28-33.
 namespace colonne_log_estero {
+inline constexpr Colonna kCall{1, 12};
 inline constexpr Colonna kMostrata{1, 36};
 inline constexpr Colonna kMostrataBreve{1, 19};
 inline constexpr Colonna kMostrataCoda{28, 6};
 } // namespace colonne_log_estero
+
+// The first call of a foreign log's line, blanks kept (shorter where the line is).
+inline std::string_view call_di_log_estero(std::string_view riga) {
+    return campo(riga, colonne_log_estero::kCall);
+}
 
 // What the unique-call frame shows of a foreign log's line: its first 36 columns, or its first 19 and columns
 // 28-33, each blank-filled to its width.

@@ -1,6 +1,7 @@
 #include "contest/record_qso.h"
 
 #include "common/text.h"
+#include "contest/call_column.h"
 
 #include <algorithm>
 #include <string>
@@ -104,6 +105,10 @@ std::optional<CampiRecordVista> campi_record_vista(std::string_view record) {
             c.coda = resto.substr(pos);
     }
     return c;
+}
+
+std::string_view CampiRecordVista::call_lavorato() const {
+    return rtrim_view(campo[2].substr(0, kLarghezzaCall));
 }
 
 std::optional<CampiRecordQso> campi_record_qso(std::string_view record) {

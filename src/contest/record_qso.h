@@ -34,6 +34,10 @@ std::optional<CampiRecordQso> campi_record_qso(std::string_view record);
 struct CampiRecordVista {
     std::array<std::string_view, 11> campo;
     std::string_view coda;
+
+    // The worked call (field 3) as the pools' readers key it: cut to the 12 columns of a call, trailing
+    // blanks removed.
+    std::string_view call_lavorato() const;
 };
 std::optional<CampiRecordVista> campi_record_vista(std::string_view record);
 

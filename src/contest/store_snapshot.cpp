@@ -67,8 +67,7 @@ RigaPool leggi_riga_pool(std::string_view riga) {
                                static_cast<std::uint32_t>(v.size())};
     };
     p.n_titolare = static_cast<std::uint8_t>(rtrim_view(call_di_pool(riga)).size());
-    // The worked call as every reader cuts it: 12 characters.
-    p.campo_call = campo(rtrim_view(campi->campo[2].substr(0, 12)));
+    p.campo_call = campo(campi->call_lavorato());
     const std::string_view campo_ora = campi->campo[1];
     p.campo_ora_ = campo(campo_ora);
     for (std::size_t k = 0; k < 4 && k < campo_ora.size(); ++k)

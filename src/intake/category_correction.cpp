@@ -1,5 +1,6 @@
 #include "category_correction.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -58,12 +59,12 @@ std::optional<SceltaCategoria> aggiorna_categoria_log(const fs::path& percorso_s
     if (percorso_scelto.empty() || !percorso_scelto.is_absolute())
         return std::nullopt;
     SceltaCategoria scelta = scegli_categoria(testo_newcate, banda_attuale, descr_attuale);
-    try {
-        riscrivi_categoria_log(percorso_scelto, scelta.categoria, scelta.banda);
-    } catch (const std::exception&) {
-        dialogs.message(msg::kCategoriaNonAggiornata, {}, Icon::Exclamation);
+    const auto segnala = [&](const std::exception& e) {
+        dialogs.message(msg::kCategoriaNonAggiornata + cause_line(e, percorso_scelto.string()), {},
+                        Icon::Exclamation);
+    };
+    if (!in_trap(segnala, [&] { riscrivi_categoria_log(percorso_scelto, scelta.categoria, scelta.banda); }))
         return std::nullopt;
-    }
     s.text(kBanda, scelta.banda);
     s.text(kCodicecategoria, scelta.categoria);
     s.text(kDescrizione, scelta.descr_categoria);

@@ -39,8 +39,8 @@ void riscrivi_categoria_log(const std::filesystem::path& log, std::string_view c
 // `Aggiorna_Click`: the choice, then the rewrite of `percorso_scelto`. Returns the choice when the log was
 // rewritten, after showing it on the main window; the caller then sets `blocco_inserimento` and
 // `categoria_da_assegnare` to 0. Returns nullopt when no log is in hand (`percorso_scelto` empty or not a
-// full path, nothing said) or the rewrite failed (reported with `kCategoriaNonAggiornata`): then nothing on
-// the window changes.
+// full path, nothing said) or the rewrite failed (reported with `kCategoriaNonAggiornata` and the line naming
+// the file and the cause): then nothing on the window changes.
 std::optional<SceltaCategoria> aggiorna_categoria_log(const std::filesystem::path& percorso_scelto,
                                                       std::string_view testo_newcate,
                                                       std::string_view banda_attuale,

@@ -156,13 +156,13 @@ SalvaNome salva_con_nuovo_nome(const fs::path& cartella_log, std::string_view no
         esito.esito = EsitoSalvaNome::Esistente;
         return esito;
     }
-    try {
-        write_lines_atomic(nuovo, righe_con_nuova_sezione(righe, esito.nuova_categoria));
-    } catch (const std::exception&) {
-        dialogs.message(msg::kRinominaNonRiuscita, {}, Icon::Exclamation);
+    const auto non_scritto = [&](const std::exception& e) {
+        dialogs.message(msg::kRinominaNonRiuscita + cause_line(e, nuovo.string()), {}, Icon::Exclamation);
         esito.esito = EsitoSalvaNome::Fallito;
+    };
+    if (!in_trap(non_scritto,
+                 [&] { write_lines_atomic(nuovo, righe_con_nuova_sezione(righe, esito.nuova_categoria)); }))
         return esito;
-    }
     std::error_code ec;
     if (!fs::remove(vecchio, ec) || ec) {
         fs::remove(nuovo, ec);

@@ -205,7 +205,6 @@ IntakeRun::Esito IntakeRun::guardie(Stato& s) {
         s.dialogs.message(msg_intake::kCartellaVuota);
         return s.interrotto(Motivo::CartellaVuota);
     }
-    s.out.azzera_unici_call = true;
     if (!imp.contest_scelto()) {
         s.dialogs.message(msg_intake::kContestNonScelto);
         return s.interrotto(Motivo::ContestNonScelto);

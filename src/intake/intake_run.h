@@ -114,7 +114,6 @@ struct RisultatoInserimento {
     std::string messaggio_fine;                // FineProgramma: the message shown before the end
     Icon icona_fine = Icon::None;
     std::vector<std::string> messaggi; // the texts of the message and question boxes shown, in order
-    bool azzera_unici_call = false;    // the check console's unique-call counter starts again from 0
     std::optional<LogValidato> log;    // ProntoPerInserimento
 
     // CategoriaDaCorreggere: the window's correction state.

@@ -119,7 +119,6 @@ RisultatoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni)
         }
         if (o.motivo == Motivo::NomeFileErrato)
             log_nome_rifiutato_ = o.percorso_scelto;
-        out.azzera_unici_call = out.azzera_unici_call || o.azzera_unici_call;
 
         switch (o.fine) {
         case FineIntake::FineProgramma:

@@ -35,9 +35,8 @@ struct OpzioniInserimento {
 struct RisultatoClick {
     std::optional<std::string> fine_programma; // the program ends after this message
     Icon icona_fine = Icon::None;
-    bool azzera_unici_call = false; // the check console's unique-call counter starts from 0
-    int letti = 0;                  // intake runs made
-    int inseriti = 0;               // logs filed
+    int letti = 0;    // intake runs made
+    int inseriti = 0; // logs filed
 };
 
 // What the filing reads of a log the intake found ready to file.

@@ -120,7 +120,6 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
                     Dialogs& dialogs) {
     const double qso_totali = val(dati.qso_totali_testo);
     const std::string call_log_trim = trim(upper_ascii(dati.call_log));
-    const std::string locatore_log6 = cut(locatore_log, 6);
     // Room for every row the loop can fill and the one after the QSOs, so the table is never moved.
     out.tabella.riserva(static_cast<int>(out.righe_lavoro.size()) + 1);
     std::string riga_qso_copia; // the line in hand upper-cased: one buffer for every line of the log
@@ -258,9 +257,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         // Distance.
         const std::string_view locatore_dx = trim_view(qso_locatore);
         int qrb_km = 0;
-        if (locatore_dx.size() == 6 && locatore_dx == locatore_log6) {
-            qrb_km = 1;
-        } else if (locatore_dx.size() == 6 && locatore_valido(locatore_dx)) {
+        if (locatore_dx.size() == 6 && locatore_valido(locatore_dx)) {
             qrb_km = calcola_qrb(locatore_log, pos_log, locatore_dx, locatore_in_coordinate(locatore_dx));
         } else if (!marca_d_letta) {
             dialogs.message(messaggio_locatore(locatore_dx, n, qso_call_trim, riga_qso_copia),

@@ -13,7 +13,8 @@ TEST(ControllaDx, DistancesOfTheDeclaredLongestContact) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"JN61FV", "JN45OL", "476"},   {"jn45ol", "jn61fv", "476"}, {"JN45OL", "JN45OL", "1"},
         {"JN45OL", "JN45OM", "5"},     {"JN45OL", "IO91WM", "960"}, {"JN45OL", "JN45OL12", "1"},
-        {"JN45OL12", "JN46OL", "111"},
+        {"JN45OL12", "JN46OL", "111"}, {"jn45ol", "JN45OL", "1"},   {"JN45OL12", "jn45ol12", "1"},
+        {"JN45OL12", "JN45OL", "1"},
     };
     for (const auto& [proprio, dx, km] : cases) {
         ScriptedDialogs dialogs;

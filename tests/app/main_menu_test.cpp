@@ -19,17 +19,15 @@ protected:
     ScriptedDialogs dialogs;
 };
 
-TEST_F(MainMenu, RecomputeWarnsAboutRecomputedLogsAndKeepsTheFlag) {
+TEST_F(MainMenu, RecomputeWarnsOnlyWhileRecomputedLogsWait) {
     EXPECT_FALSE(avviso_ricalcolati(stato, dialogs));
-    EXPECT_EQ(stato.ricalcolati_non_vuota, 0);
     test::write_file(dir / "02_Log_Ita_ricalcolati/a.edi", "x");
     dialogs.expect_message("La cartella ' Log ricalcolati', NON \xE8 vuota. \r"
                            " elimina i file, altrimenti si mischiano i file nuovi con i vecchi.");
     EXPECT_TRUE(avviso_ricalcolati(stato, dialogs));
-    EXPECT_EQ(stato.ricalcolati_non_vuota, 1);
+    dialogs.verify();
     std::filesystem::remove(dir / "02_Log_Ita_ricalcolati/a.edi");
-    EXPECT_FALSE(avviso_ricalcolati(stato, dialogs));
-    EXPECT_EQ(stato.ricalcolati_non_vuota, 1) << "nothing resets it during the run";
+    EXPECT_FALSE(avviso_ricalcolati(stato, dialogs)) << "an emptied folder is not warned about again";
 }
 
 TEST_F(MainMenu, RenameEndsTheProgramWhileLogsWaitForTheIntake) {

@@ -124,6 +124,8 @@ TEST(ClassificationFile, ReaderTakesTheColumns) {
     EXPECT_EQ(campo(row, k::kQrb), " 15432    ");
     EXPECT_EQ(campo(row, k::kErr), "     ");
     EXPECT_EQ(c.finale(), " 15432    ");
+    EXPECT_EQ(c.finale_primi(8), " 15432  ");
+    EXPECT_EQ(RigaClassifica{row.substr(0, 108)}.finale_primi(8), " 154") << "a row ending inside the field";
     EXPECT_EQ(campo(row, k::kPercentuale), " 0.0  0 ");
     EXPECT_TRUE(c.fino_al_totale());
     EXPECT_EQ(c.totale(), "     12345");

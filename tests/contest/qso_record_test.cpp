@@ -119,6 +119,24 @@ TEST(QsoRecord, CallIsTheThirdField) {
         EXPECT_EQ(call_del_record(riga), call) << riga;
 }
 
+// The pools are keyed by the worked call cut to its 12 columns and without the blanks that end it: a call
+// read past its column, or a blank kept, would key a QSO apart from its partner's records.
+TEST(QsoRecord, WorkedCallKeyIsCutToItsColumnWithoutTrailingBlanks) {
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"260614;1200;IK2ABC  ;CW;", "IK2ABC"},
+        {"260614;1200;QZ1ABCDEFGHIJ;CW;", "QZ1ABCDEFGHI"},
+        {"260614;1200;QZ1ABCDEFG  X;CW;", "QZ1ABCDEFG"},
+        {"260614;1200; Q1;CW;", " Q1"},
+        {"260614;1200;;CW;", ""},
+    };
+    for (const auto& [record, call] : cases) {
+        const std::string riga = std::string(record) + "59;001;59;001;MI;JN45OL;1;;;;";
+        const auto campi = campi_record_vista(riga);
+        ASSERT_TRUE(campi) << record;
+        EXPECT_EQ(campi->call_lavorato(), call) << record;
+    }
+}
+
 // A field starts just after the separator before it; a record with fewer separators has no such field.
 TEST(QsoRecord, WhereAFieldStarts) {
     const std::tuple<const char*, int, std::optional<std::size_t>> cases[] = {

@@ -1,3 +1,4 @@
+#include "common/errors.h"
 #include "common/line_file.h"
 #include "intake/category_correction.h"
 #include "support/full_disk.h"
@@ -91,13 +92,14 @@ TEST(CategoryCorrection, AFailedRewriteIsReportedAndLeavesTheLogAsItWas) {
     EXPECT_FALSE(aggiorna_categoria_log(dir / "gone.edi", "1A", "", "", screen, dialogs));
     EXPECT_FALSE(fs::exists(dir / "gone.edi"));
 
-    // A log whose rewrite cannot be written (the disk fills up half-way through it): the log keeps its bytes
-    // and no temporary file is left beside it.
+    // A log whose rewrite cannot be written (the disk fills up half-way through it): the message names the
+    // log and the cause, the log keeps its bytes and no temporary file is left beside it.
     const fs::path log = dir / "1A-I1ABC.edi";
     test::write_crlf(log, kHeader);
     const std::string before = test::slurp(log);
     ScriptedDialogs d2;
-    d2.expect_message(msg::kCategoriaNonAggiornata);
+    d2.expect_message(msg::kCategoriaNonAggiornata + ("\r file: " + log.string() + " - ") +
+                      cause_text(ErrorCause::DiskFull));
     {
         const test::FullDisk full(10);
         EXPECT_FALSE(aggiorna_categoria_log(log, "1A", "", "", screen, d2));

@@ -1,3 +1,4 @@
+#include "common/errors.h"
 #include "intake/file_name_correction.h"
 #include "support/full_disk.h"
 #include "support/recording_screen.h"
@@ -142,8 +143,10 @@ TEST_F(FileNameSave, AMissingOldLogIsTheUnexpectedErrorOfTheModule) {
               EsitoSalvaNome::Fallito);
 }
 
-TEST_F(FileNameSave, AFailedWriteKeepsTheOldLogAndLeavesNoNewFile) {
-    dialogs.expect_message(msg::kRinominaNonRiuscita);
+TEST_F(FileNameSave, AFailedWriteIsReportedWithItsCauseKeepsTheOldLogAndLeavesNoNewFile) {
+    dialogs.expect_message(msg::kRinominaNonRiuscita +
+                           ("\r file: " + (dir / "1A-QX1ABC.EDI").string() + " - ") +
+                           cause_text(ErrorCause::DiskFull));
     const test::FullDisk full(10); // the disk fills up half-way through the new log
     const SalvaNome r = save("1A-QX1ABC.EDI");
     EXPECT_EQ(r.esito, EsitoSalvaNome::Fallito);

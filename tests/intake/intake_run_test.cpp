@@ -344,7 +344,6 @@ TEST_F(IntakeRun_, NoContestChosenStopsBeforeAnyDate) {
     const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.motivo, Motivo::ContestNonScelto);
-    EXPECT_TRUE(out.azzera_unici_call);
 }
 
 // The days typed at the intake's own prompt are held and written: the header and the QSO dates are then

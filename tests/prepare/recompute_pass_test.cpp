@@ -90,6 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PointsCase{"SameLocatorInAnyCaseIsOnePoint", "IQ2XX", "jn45ol",
                                  "200726;0800;IK2AAA;1;59;001;59;001;MI;Jn45oL;99;;;;",
                                  "200726;0800;IK2AAA;1;59;001;59;001;MI;Jn45oL;1;;;;"},
+                      // The same locator is one point before the partner's locator is judged: an own
+                      // locator longer than six characters is not a QSO's, and an Italian station outside
+                      // JN/JM is not asked to confirm its locator for such a QSO.
+                      PointsCase{"SameLongLocatorIsOnePointWithoutTheQsoLocatorRule", "IQ2XX", "JN45OL12",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45OL12;99;;;;",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45OL12;1;;;;"},
+                      PointsCase{"SameLocatorOutsideItalyIsOnePointWithoutTheCountryQuestion", "IQ2XX",
+                                 "JO20AA", "200726;0800;IK2AAA;1;59;001;59;001;MI;JO20AA;99;;;;",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;JO20AA;1;;;;"},
                       PointsCase{"ErrorIsZero", "IQ2XX", "JN45OL",
                                  "200726;0800;IK2AAA;1;59;001;59;001;MI;ERROR;99;;;;",
                                  "200726;0800;IK2AAA;1;59;001;59;001;MI;ERROR;0;;;;"},

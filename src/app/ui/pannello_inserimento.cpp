@@ -250,8 +250,6 @@ IntakeSession& PannelloInserimento::sessione() {
 }
 
 void PannelloInserimento::dopo_click(const RisultatoClick& esito) {
-    if (esito.azzera_unici_call)
-        app_.stato().unici_call = 0;
     if (esito.fine_programma) {
         app_.dialogs().message(*esito.fine_programma, {}, esito.icona_fine);
         app_.termina_programma({});

@@ -175,7 +175,7 @@ void TabellaScambi::riempi(RigaScambio& r, std::string_view linea, std::size_t n
     const auto& c = campi->campo;
     r.qso = true;
     r.titolare = rtrim_view(call_di_pool(linea));
-    r.call = rtrim_view(c[2].substr(0, std::min<std::size_t>(12, c[2].size())));
+    r.call = campi->call_lavorato();
     r.km = val(c[10]);
     r.doppio = doppio_di_pool(linea);
     prendi_valori(r, valori_scambio(*campi));

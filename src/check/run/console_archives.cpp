@@ -104,7 +104,6 @@ void CheckConsole::carica_archivi() {
             a.archivio_assente = 0;
             a.archivio_caricato = true;
             a.dati_caricati = true;
-            a.tot_archivio_call = a.n_archivio_call();
             screen_.enabled(Vis_archivio, false);
             screen_.visible(Bar2, false);
         });
@@ -143,7 +142,6 @@ void CheckConsole::Vis_archivio_Click() {
         host_.archivio().text(ctl::archivio::tot_in_archivio, std::to_string(a.n_archivio_call()));
         screen_.visible(Bar2, false);
         a.archivio_caricato = true;
-        a.tot_archivio_call = a.n_archivio_call();
         screen_.focus(primo_carico);
         host_.mostra_archivio(true);
         archivio_visibile_ = true;

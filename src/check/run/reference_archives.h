@@ -40,7 +40,6 @@ struct ReferenceArchives {
     ElencoBook archivio_call; // decoded call-book rows (n_archivio_call = size)
     // How many times a call book was read into `archivio_call`: what an index built on it watches.
     int letture_book = 0;
-    long tot_archivio_call = 0; // the bound of the other Parts' scans
     long num_righe_book = 0;
     int book_presente = 0;
     int archivio_assente = 0;

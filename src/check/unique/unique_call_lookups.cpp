@@ -34,7 +34,7 @@ bool stessa_call(std::string_view call12, std::string_view call) {
 
 // A row of a foreign log's line showing `testo` of it and then `coda`. It names the line's first call.
 RigaSimile riga_log_estero(const RigaLogEstero& e, const std::string& testo, std::string_view coda) {
-    return RigaSimile{testo + std::string(coda), trim(left(e.riga, 12)), ""};
+    return RigaSimile{testo + std::string(coda), trim(call_di_log_estero(e.riga)), ""};
 }
 
 // A call-book row (call 1-12, locator 13-18) marked as the call book's.

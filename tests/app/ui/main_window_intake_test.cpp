@@ -52,7 +52,7 @@ private slots:
     void theAutomaticModesAreCoupled();
     void theCallQuestionOpensOverTheCallOnLightRed();
     void aRefusalOpensOverTheRefusedLogsValues();
-    void aRunStartsTheConsolesUniqueCallCountAgain();
+    void aLogTakenAwayMeanwhileIsReportedAndTheNextRunReadsOne();
     void theValuesReadAreSeenWholeOnALaptopScreen();
     void theNextLogsMessageOpensOverNothingOfTheLogBefore();
     void theOpenDialogProposesNoLogMovedSince();
@@ -208,23 +208,21 @@ void MainWindowIntakeTest::aRefusalOpensOverTheRefusedLogsValues() {
     QVERIFY(b.controllo("Marcafile")->isHidden());
 }
 
-// The count lives in the shared state, which the console reads; a run that finds no log leaves it.
-void MainWindowIntakeTest::aRunStartsTheConsolesUniqueCallCountAgain() {
+// The read button is offered while a log waits; the log taken away meanwhile, the run finds none and says so,
+// and the next run, with a log back in the folder, offers it.
+void MainWindowIntakeTest::aLogTakenAwayMeanwhileIsReportedAndTheNextRunReadsOne() {
     WindowBench b;
-    // The read button is offered while a log waits; the log taken away meanwhile, the run finds none.
     const auto file = prepara(b, EdiBuilder());
     QVERIFY(b.app.avvia());
     std::filesystem::remove(file);
-    b.stato.unici_call = 7;
     b.dialogs.expect_message(msg_intake::kCartellaVuota);
     QVERIFY(b.persona().premi("caricaedi"));
-    QCOMPARE(b.stato.unici_call, 7L);
+    b.dialogs.verify();
 
     EdiBuilder().write(ContestPaths(b.dir.path()).da_inserire());
     b.dialogs.expect_open_file(file.string());
     QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
-    QCOMPARE(b.stato.unici_call, 0L);
 }
 
 // On a laptop screen the main window opens large enough for the values of a log read (the contest's name, its

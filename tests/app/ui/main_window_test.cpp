@@ -358,10 +358,9 @@ void MainWindowTest::recomputeWarnsAfterItsWindowIsShown() {
     VolpeWindow* ricalcolo = b.app.esistente(VolpeApplication::Finestra::Restore1km);
     QVERIFY(ricalcolo && ricalcolo->isVisible());
     QVERIFY(!b.log()->isVisible());
-    QCOMPARE(b.stato.ricalcolati_non_vuota, 0);
 
-    // Leaving unloads it; with recomputed logs the warning comes with the window shown, and the flag stays
-    // for the rest of the run, even when the folder has been emptied meanwhile.
+    // Leaving unloads it; with recomputed logs the warning comes with the window shown, and only while the
+    // folder holds them.
     QVERIFY(b.persona(ricalcolo).premi("torna_menu"));
     QVERIFY(b.log()->isVisible());
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Restore1km));
@@ -369,11 +368,11 @@ void MainWindowTest::recomputeWarnsAfterItsWindowIsShown() {
     b.dialogs.expect_message(msg_menu::kRicalcolatiNonVuota);
     QVERIFY(b.persona().menu("restore_1KM"));
     QVERIFY(b.app.esistente(VolpeApplication::Finestra::Restore1km)->isVisible());
-    QCOMPARE(b.stato.ricalcolati_non_vuota, 1);
+    b.dialogs.verify();
     QVERIFY(b.persona(b.app.esistente(VolpeApplication::Finestra::Restore1km)).premi("torna_menu"));
     fs::remove(b.dir / "02_Log_Ita_ricalcolati/a.edi");
     QVERIFY(b.persona().menu("restore_1KM"));
-    QCOMPARE(b.stato.ricalcolati_non_vuota, 1);
+    QVERIFY(b.app.esistente(VolpeApplication::Finestra::Restore1km)->isVisible());
 }
 
 void MainWindowTest::renameEndsTheProgramWhileLogsWaitForTheIntake() {

@@ -141,6 +141,7 @@ TEST(StationDriver, TakingAStationEmptiesThePreviousStationsTexts) {
     f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}});
     f.screen.background(Picture_semaf, colours::kGreen);
     f.screen.text(Messaggio, " corrispondente=QZ9OLD");
+    f.screen.text(unici_call, "3");
     for (std::string_view c : {Label16, Label17, cerca_qso2, cerca_senza_like, cerca_qso_rst,
                                Prob_call_corretto, call_scorretto, messaggio_unici, log_calldacercare})
         f.screen.caption(c, "QZ9OLD");
@@ -151,6 +152,7 @@ TEST(StationDriver, TakingAStationEmptiesThePreviousStationsTexts) {
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
     EXPECT_EQ(f.screen.background_of(Picture_semaf), colours::kRed);
     EXPECT_EQ(f.screen.text_of(Messaggio), "");
+    EXPECT_EQ(f.screen.text_of(unici_call), "0") << "the unique calls marked are counted for each station";
     for (std::string_view c : {Label16, Label17, cerca_qso2, cerca_senza_like, cerca_qso_rst,
                                Prob_call_corretto, call_scorretto, messaggio_unici, log_calldacercare})
         EXPECT_EQ(f.screen.caption_of(c), "") << c;
