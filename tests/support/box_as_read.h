@@ -19,8 +19,8 @@ namespace volpe::test {
 
 struct BoxAsRead {
     bool aperto = false;
-    QString titolo; // what the bar over the box would hold, where a window manager draws one
-    QString testo;  // the box's text, without the joiners that keep a run of characters on one line
+    QString titolo;      // what the bar over the box would hold, where a window manager draws one
+    QString testo;       // the box's text, without the joiners that keep a run of characters on one line
     bool intero = false; // the whole text shows inside its label
 };
 
@@ -35,8 +35,8 @@ inline BoxAsRead read_box(const std::function<void()>& apri,
         letto.aperto = true;
         letto.titolo = box->windowTitle();
         auto* messaggio = qobject_cast<QMessageBox*>(box);
-        QLabel* etichetta =
-            messaggio ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : box->findChild<QLabel*>();
+        QLabel* etichetta = messaggio ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))
+                                      : box->findChild<QLabel*>();
         if (etichetta) {
             if (etichetta->objectName().isEmpty())
                 etichetta->setObjectName(QStringLiteral("etichetta"));

@@ -60,7 +60,8 @@ void QtDialogsTest::anInputBoxShowsALongTitleAboveItsPrompt() {
     QVERIFY(box.aperto);
     QCOMPARE(box.testo, QString::fromStdString(titolo) + QStringLiteral("\n\n Call ?"));
     QVERIFY(box.intero);
-    const test::BoxAsRead corto = test::read_box([&] { dialogs.ask(" Scrivi il CALL esatto / Corretto ", "Error call"); });
+    const test::BoxAsRead corto =
+        test::read_box([&] { dialogs.ask(" Scrivi il CALL esatto / Corretto ", "Error call"); });
     QCOMPARE(corto.testo, QStringLiteral(" Scrivi il CALL esatto / Corretto "));
 }
 

@@ -52,6 +52,15 @@ struct ConsoleBench : WindowBench {
         return console->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     }
     QListWidget* lista() { return c<QListWidget>(ctl::check::listacall_banda); }
+    // A call book of two records, and the archive window opened on it from the console's menu.
+    VolpeWindow* apri_archivio() {
+        test::write_file(stato.paths.in_programma("Volpe_brughi_book.bin"),
+                         test::record_book("QZ1AA", "JN45AB") + test::record_book("QZ2BB", "JN33CD"));
+        app.mostra(console);
+        if (!d->menu("Vis_archivio"))
+            return nullptr;
+        return app.frm_archivio();
+    }
     Volpe_brughi_01_Check* console = nullptr;
     std::unique_ptr<test::PersonDriver> d;
 };
@@ -153,11 +162,8 @@ void ConsoleWindowTest::optionTicksFollowTheEngine() {
 
 void ConsoleWindowTest::archiveSearchListsWhatItFinds() {
     ConsoleBench b;
-    test::write_file(b.stato.paths.in_programma("Volpe_brughi_book.bin"),
-                     test::record_book("QZ1AA", "JN45AB") + test::record_book("QZ2BB", "JN33CD"));
-    b.app.mostra(b.console);
-    QVERIFY(b.d->menu("Vis_archivio"));
-    VolpeWindow* archivio = b.app.frm_archivio();
+    VolpeWindow* archivio = b.apri_archivio();
+    QVERIFY(archivio);
     QVERIFY(archivio->isVisible());
     test::PersonDriver a = b.d->su(archivio);
     QCOMPARE(a.voci("lista_archivio").size(), 2);
@@ -193,11 +199,8 @@ void ConsoleWindowTest::theArchiveOpensWholeOnTheLaptopScreen() {
     QFETCH(bool, spostata);
     QFETCH(QPoint, lasciata);
     ConsoleBench b;
-    test::write_file(b.stato.paths.in_programma("Volpe_brughi_book.bin"),
-                     test::record_book("QZ1AA", "JN45AB") + test::record_book("QZ2BB", "JN33CD"));
-    b.app.mostra(b.console);
-    QVERIFY(b.d->menu("Vis_archivio"));
-    VolpeWindow* archivio = b.app.frm_archivio();
+    VolpeWindow* archivio = b.apri_archivio();
+    QVERIFY(archivio);
     test::PersonDriver a = b.d->su(archivio);
     if (spostata) {
         archivio->move(lasciata); // dragged there by its title bar, then closed from the console's menu
