@@ -95,6 +95,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/classification_rows.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/foreign_files.h"

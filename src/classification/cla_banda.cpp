@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "contest/cla_banda_controls.h"
 #include "contest/classification_file.h"
+#include "contest/classification_rows.h"
 
 #include <cstdio>
 
@@ -20,6 +21,8 @@ namespace {
 constexpr std::string_view kFont = "courier New";
 constexpr std::size_t kLineaOrizzontale = 90;
 constexpr std::size_t kLineaVerticale = 130;
+// The position stands left-aligned in a field of five characters, and is always followed by a blank: a
+// position of five digits or more pushes its row to the right rather than run into the call.
 constexpr std::size_t kCampoPosizione = 5;
 
 // Blanks that centre the heading: none when the name is too long to centre.
@@ -97,7 +100,7 @@ std::optional<fs::path> stampa_classifica(Printer& s, const std::vector<std::str
         intestazione(s, d);
         const std::size_t ultima = std::min(n, (p + 1) * kRighePerPagina);
         for (std::size_t k = p * kRighePerPagina + 1; k <= ultima; ++k)
-            s.line(pad(std::to_string(k), kCampoPosizione) + righe[k]);
+            s.line(pad(std::to_string(k) + ' ', kCampoPosizione) + righe[k]);
         piede(s, d, static_cast<int>(p) + 1);
     }
     return s.end();
@@ -128,7 +131,7 @@ void ClaBanda::riempi(std::string_view contenuto) {
             continue;
         screen_.list_add(ctl::cla_banda::visualizza_classifica,
                          righe_.empty() ? std::string(riga)
-                                        : voce_cla_banda(riga, static_cast<int>(righe_.size())));
+                                        : voce_classifica(riga, static_cast<int>(righe_.size())));
         righe_.emplace_back(riga);
     }
 }

@@ -71,7 +71,8 @@ public:
     void Cancella_log_Click(bool& cancellazione_abilitata);
 
     // The window's list filled with the classification whose file holds `contenuto` (row 0 its header, each
-    // station row numbered from 1, as `voci_cla_banda` writes them) and named `nome_cla_mostra` in `Text1`.
+    // station row followed by its position from 1, apart from the row's last value, as `voci_cla_banda`
+    // writes them) and named `nome_cla_mostra` in `Text1`.
     // The rows listed are kept: a click on the list deletes the station of the row it chose, not what the
     // list shows.
     void elenca(std::string_view contenuto, std::string_view nome_cla_mostra);

@@ -1,6 +1,5 @@
 #include "classification_file.h"
 
-#include "common/line_file.h"
 #include "common/text.h"
 #include "contest/call_column.h"
 #include "contest/categories.h"
@@ -146,21 +145,6 @@ bool coda_qrb_esito_in_bianco(std::string_view riga) {
 
 bool riga_da_esaminare(std::string_view riga) {
     return riga.size() >= colonne_cla::kEsito.fine() && !riga_gia_controllata(riga);
-}
-
-std::string voce_cla_banda(std::string_view riga, int k) {
-    return cut(riga, kLunghezzaRigaCla) + std::to_string(k);
-}
-
-std::vector<std::string> voci_cla_banda(std::string_view contenuto) {
-    std::vector<std::string> voci;
-    for (std::string_view riga : split_line_views(contenuto)) {
-        if (riga.empty())
-            continue;
-        voci.push_back(voci.empty() ? std::string(riga)
-                                    : voce_cla_banda(riga, static_cast<int>(voci.size())));
-    }
-    return voci;
 }
 
 std::string call_di_riga(std::string_view riga) {

@@ -91,13 +91,6 @@ bool riga_gia_controllata(std::string_view riga);
 // A station row not yet examined: a row that reaches column 101 and is not checked.
 bool riga_da_esaminare(std::string_view riga);
 
-// The band-classification list's item of station row k (k >= 1): the first 122 characters immediately
-// followed by k.
-std::string voce_cla_banda(std::string_view riga, int k);
-// The band-classification list of a classification file's bytes: empty lines skipped, the first line whole,
-// every later line as `voce_cla_banda` numbered from 1.
-std::vector<std::string> voci_cla_banda(std::string_view contenuto);
-
 // The columns of a row (`tracciato_classifica` writes them, every reader takes them from here).
 namespace colonne_cla {
 inline constexpr Colonna kCall{1, 12};

@@ -1,5 +1,6 @@
 #include "contest/classification_rows.h"
 
+#include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/classification_order.h"
@@ -10,6 +11,17 @@ namespace volpe {
 
 std::string voce_classifica(std::string_view riga, int k) {
     return cut(riga, kLunghezzaRigaCla) + "   " + std::to_string(k);
+}
+
+std::vector<std::string> voci_cla_banda(std::string_view contenuto) {
+    std::vector<std::string> voci;
+    for (std::string_view riga : split_line_views(contenuto)) {
+        if (riga.empty())
+            continue;
+        voci.push_back(voci.empty() ? std::string(riga)
+                                    : voce_classifica(riga, static_cast<int>(voci.size())));
+    }
+    return voci;
 }
 
 bool intestazione_valida(std::string_view riga) {

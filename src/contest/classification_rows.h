@@ -13,8 +13,13 @@
 
 namespace volpe {
 
-// The list item of station row k (k >= 1): the first 122 characters, "   " and k in decimal digits.
+// The list item of station row k (k >= 1): the first 122 characters, "   " and k in decimal digits. The
+// console's list and the band-classification window's list show a station so: the position stands apart
+// from the multiplier the row ends with.
 std::string voce_classifica(std::string_view riga, int k);
+// The band-classification window's list of a classification file's bytes: empty lines skipped, the first
+// line whole, every later line as `voce_classifica` numbered from 1.
+std::vector<std::string> voci_cla_banda(std::string_view contenuto);
 
 // A header line is one holding "Pwr  Qso  Aslm " from column 48.
 bool intestazione_valida(std::string_view riga);

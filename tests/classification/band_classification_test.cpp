@@ -5,18 +5,21 @@
 #include "common/text.h"
 #include "contest/cla_banda_controls.h"
 #include "contest/classification_file.h"
+#include "contest/classification_rows.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
 #include "support/edi_builder.h"
 #include "support/recording_printer.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 namespace volpe::test {
 namespace {
@@ -130,6 +133,113 @@ TEST(BandPrintOut, LongNameAndNoStations) {
     EXPECT_TRUE(vuota.finito);
 }
 
+// The widths a station's values take, each case at the position it names: a position of one to five digits,
+// a percentage of three or four characters, a multiplier of one or two digits, a total of one to nine.
+struct Larghezze {
+    std::size_t posizione;
+    double percentuale;
+    std::string testo_percentuale;
+    std::string moltiplicatore;
+    std::string totale;
+};
+const Larghezze kLarghezze[] = {
+    {1, 0, "0.0", "7", "5"},
+    {9, 7.5, "7.5", "79", "861168"},
+    {10, 12.5, "12.5", "79", "123456789"},
+    {99, 100, "100", "7", "861168"},
+    {100, 0, "0.0", "79", "5"},
+    {999, 12.5, "12.5", "7", "123456789"},
+    {1000, 100, "100", "79", "861168"},
+    {9999, 7.5, "7.5", "79", "123456789"},
+    {10000, 0, "0.0", "79", "861168"},
+};
+
+// A station row as the multipliers window leaves it, its values the case's widths.
+std::string riga_con_larghezze(const Larghezze& l) {
+    const std::string riga = RigaStazione("I" + std::to_string(l.posizione))
+                                 .locatore("JN45AA")
+                                 .provincia("MI")
+                                 .antenna("YAGI")
+                                 .parte_b(" 100 10  100    IZ1XXX     300")
+                                 .dichiarati(" 5000")
+                                 .errori(" 3")
+                                 .km_persi(" 120")
+                                 .finale(" 4880")
+                                 .percentuale(l.percentuale);
+    return riga_con_totale(riga, l.moltiplicatore, l.totale);
+}
+
+// The values a person reads in a station's row from the call to the multiplier, one word each.
+std::vector<std::string> valori_letti(const Larghezze& l) {
+    return {"I" + std::to_string(l.posizione),
+            "JN45AA",
+            "MI",
+            "YAGI",
+            "100",
+            "10",
+            "100",
+            "IZ1XXX",
+            "300",
+            "5000",
+            "3",
+            "120",
+            "4880",
+            l.testo_percentuale,
+            l.moltiplicatore};
+}
+
+// A classification of as many stations as the last case's position, each case's row at its position.
+std::vector<std::string> classifica_con_larghezze() {
+    std::vector<std::string> righe = classifica(std::end(kLarghezze)[-1].posizione);
+    for (const Larghezze& l : kLarghezze)
+        righe[l.posizione] = riga_con_larghezze(l);
+    return righe;
+}
+
+std::vector<std::string> parole(std::string_view testo) {
+    std::istringstream in{std::string(testo)};
+    std::vector<std::string> out;
+    for (std::string p; in >> p;)
+        out.push_back(p);
+    return out;
+}
+
+// Every value of a printed row stands apart from its neighbours, whatever their widths: read word by word,
+// the row gives back its position, each field, the multiplier and the total.
+TEST(BandPrintOut, EveryValueStandsApartWhateverItsWidth) {
+    const auto righe = classifica_con_larghezze();
+    for (Orientation o : {Orientation::Landscape, Orientation::Portrait}) {
+        FintaStampante s;
+        stampa_classifica(s, righe, dati(o));
+        std::map<std::string, std::string> stampate; // by the row's first word
+        for (const std::string& r : s.documento) {
+            const std::string testo = r.substr(r.find('|') + 1);
+            if (!testo.empty() && testo[0] >= '1' && testo[0] <= '9')
+                stampate[parole(testo).front()] = testo;
+        }
+        for (const Larghezze& l : kLarghezze) {
+            SCOPED_TRACE(l.posizione);
+            std::vector<std::string> attese = valori_letti(l);
+            attese.insert(attese.begin(), std::to_string(l.posizione));
+            attese.push_back(l.totale);
+            ASSERT_TRUE(stampate.count(std::to_string(l.posizione)));
+            EXPECT_EQ(parole(stampate[std::to_string(l.posizione)]), attese);
+        }
+    }
+    // Below five digits each row keeps the columns of the heading: the call under "Call", the percentage
+    // under "% unici".
+    FintaStampante s;
+    stampa_classifica(s, righe, dati(Orientation::Landscape));
+    const std::string intestazione(msg_banda::kIntestazioneStampa);
+    for (const std::string& r : s.documento) {
+        const std::string testo = r.substr(r.find('|') + 1);
+        if (testo.starts_with("9999 ")) {
+            EXPECT_EQ(testo.find("I9999"), intestazione.find("Call"));
+            EXPECT_EQ(testo.find("7.5 "), intestazione.find("% unici") + 1);
+        }
+    }
+}
+
 class BandWindowEngine : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -205,8 +315,26 @@ TEST_F(BandWindowEngine, ConfirmationsGuardTheDeletion) {
     EXPECT_EQ(log_cancellato, 1);
     const auto voci = screen.items_of(ctl::cla_banda::visualizza_classifica);
     ASSERT_EQ(voci.size(), 2u);
-    EXPECT_EQ(voci[1], cut(classifica(2)[2], 122) + "1");
+    EXPECT_EQ(voci[1], cut(classifica(2)[2], 122) + "   1");
     EXPECT_TRUE(fs::exists(paths.da_inserire() / "1A-I1.edi"));
+}
+
+// The list shows each station's row with its position after it, apart from the multiplier the row ends with
+// (a multiplier of 79 at position 1 once read "791"), whatever their widths.
+TEST_F(BandWindowEngine, ThePositionStandsApartFromTheMultiplier) {
+    std::string contenuto;
+    for (const std::string& r : classifica_con_larghezze())
+        contenuto += r + "\r\n";
+    banda.elenca(contenuto, "1A Stazioni Fisse 144M");
+    const auto voci = screen.items_of(ctl::cla_banda::visualizza_classifica);
+    ASSERT_EQ(voci.size(), std::end(kLarghezze)[-1].posizione + 1);
+    EXPECT_EQ(voci[0], intestazione_cla);
+    for (const Larghezze& l : kLarghezze) {
+        SCOPED_TRACE(l.posizione);
+        std::vector<std::string> attese = valori_letti(l);
+        attese.push_back(std::to_string(l.posizione));
+        EXPECT_EQ(parole(voci[l.posizione]), attese);
+    }
 }
 
 TEST_F(BandWindowEngine, ArmingAndPrintOut) {

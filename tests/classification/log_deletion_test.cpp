@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/classification_rows.h"
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
@@ -128,7 +129,7 @@ protected:
     }
     fs::path cla() { return paths.in_field_day(names::kClassifica1A); }
     bool cancella(std::string_view call = kCall) {
-        return cancella_log_da_classifica(paths, voce_cla_banda(riga_cla(call, 100), 1),
+        return cancella_log_da_classifica(paths, voce_classifica(riga_cla(call, 100), 1),
                                           "1A Stazioni Fisse 144M", dialogs);
     }
     void verifica_filtrati() {
@@ -167,7 +168,7 @@ TEST_F(LogDeletion, TakesExactlyTheStationsLinesOutOfEveryStore) {
     EXPECT_TRUE(work_files_left(paths).empty());
     const auto voci = voci_cla_banda(slurp(cla()));
     ASSERT_EQ(voci.size(), 2u);
-    EXPECT_EQ(voci[1], riga_cla(kAltro, 200) + "1");
+    EXPECT_EQ(voci[1], riga_cla(kAltro, 200) + "   1");
 }
 
 TEST_F(LogDeletion, PortableStation) {

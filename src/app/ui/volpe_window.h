@@ -12,6 +12,7 @@
 #include "common/ui/qt_screen.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 
 #include <functional>
@@ -38,6 +39,13 @@ public:
     // or returned otherwise.
     bool esegui(const std::function<void()>& azione);
 
+    // Lays the window whole inside the available area of its screen (the screen less the desktop's task bar),
+    // its frame counted: the title bar and borders the desktop drew round the window, or, before it has drawn
+    // them, those of a common desktop (`kCorniceAttesa`). A window taller or wider than the area is made
+    // smaller (never below its minimum size); on its first showing it is centred in the area; later it keeps
+    // where the operator left it, moved back inside as far as it stuck out. Called as the window shows.
+    void entro_lo_schermo();
+
     void imposta_visibile(const QString& controllo, bool visibile);
     void imposta_abilitato(const QString& controllo, bool abilitato);
     // The text of a button, label, text box, combo box, frame or menu item.
@@ -47,6 +55,10 @@ protected:
     VolpeApplication& app_;
     QtScreen schermo_{this};
 };
+
+// The title bar and borders counted round a window whose desktop has not drawn them yet: those of a common
+// laptop desktop (a title bar of 31 pixels and borders of 8 on Windows 10 at 100%).
+inline constexpr QMargins kCorniceAttesa{8, 32, 8, 8};
 
 // The program's bytes (Windows-1252, "\r" line breaks) as display text, and back.
 QString testo_qt(std::string_view bytes);

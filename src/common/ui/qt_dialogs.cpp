@@ -4,10 +4,13 @@
 #include "common/ui/file_open_dialog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace volpe {
 
@@ -28,6 +31,21 @@ QString a_capo_solo_tra_parole(const QString& testo) {
             out += QChar(0x2060);
     }
     return out;
+}
+
+// The words of a box the operator reads: its title, when it says more than the text it stands over, and the
+// text. A box's title is drawn by the window manager in the bar over the box, cut to the room the bar leaves
+// (the box's width less the bar's own buttons and borders, in the bar's own font) and not shown at all
+// without a window manager; the box grows no wider than its text for it. A title wider than every line of the
+// text is therefore shown at the top of the text too, a blank line before the text, so that its words are
+// read whole wherever the bar cuts them. A title no wider than the text stays in the bar alone.
+QString parole_del_riquadro(const QString& titolo, const QString& testo, const QFontMetrics& fm) {
+    int larghezza_testo = 0;
+    for (const QString& riga : testo.split(QLatin1Char('\n')))
+        larghezza_testo = std::max(larghezza_testo, fm.horizontalAdvance(riga));
+    if (fm.horizontalAdvance(titolo) <= larghezza_testo)
+        return testo;
+    return titolo + QStringLiteral("\n\n") + testo;
 }
 
 } // namespace
@@ -55,7 +73,10 @@ Answer QtDialogs::show(const MessageBox& box) {
     mb.setWindowTitle(box.title.empty() ? QApplication::applicationName() : to_display(box.title));
     // The program's texts are never markup, even when they quote a log's line that looks like a tag.
     mb.setTextFormat(Qt::PlainText);
-    mb.setText(a_capo_solo_tra_parole(to_display(box.text)));
+    const QString testo = box.title.empty() ? to_display(box.text)
+                                            : parole_del_riquadro(to_display(box.title), to_display(box.text),
+                                                                  mb.fontMetrics());
+    mb.setText(a_capo_solo_tra_parole(testo));
     switch (box.icon) {
     case Icon::None:
         mb.setIcon(QMessageBox::NoIcon);
@@ -110,8 +131,12 @@ Answer QtDialogs::show(const MessageBox& box) {
 std::optional<std::string> QtDialogs::input(const InputBox& box) {
     bool ok = false;
     const QString title = box.title.empty() ? QApplication::applicationName() : to_display(box.title);
-    const QString text = QInputDialog::getText(parent_, title, to_display(box.prompt), QLineEdit::Normal,
-                                               to_display(box.proposed), &ok);
+    const QString prompt =
+        box.title.empty()
+            ? to_display(box.prompt)
+            : parole_del_riquadro(title, to_display(box.prompt), QFontMetrics(QApplication::font("QLabel")));
+    const QString text =
+        QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, to_display(box.proposed), &ok);
     if (!ok)
         return std::nullopt;
     return utf8_to_cp1252(text.toStdString());

@@ -1,6 +1,8 @@
 #pragma once
 // The Qt adapter of the operator-dialog interface: message boxes, input boxes and the file-open dialog.
-// Texts arrive as Windows-1252 bytes with "\r" line breaks and are shown as Unicode with new lines.
+// Texts arrive as Windows-1252 bytes with "\r" line breaks and are shown as Unicode with new lines. A title
+// wider than the text it stands over is shown above the text as well: the bar that holds a title may cut it,
+// and its words are then read whole in the box.
 
 #include "common/dialogs.h"
 

@@ -97,7 +97,7 @@ TEST(BandWindow, ListsTheClassificationAndComesBack) {
     const auto& voci = f.host.banda_.items_of(ctl::cla_banda::visualizza_classifica);
     ASSERT_EQ(voci.size(), 4u);
     EXPECT_EQ(voci[0], intestazione_cla);
-    EXPECT_EQ(voci[3], riga_stazione("QZ1CC", "7") + "3");
+    EXPECT_EQ(voci[3], riga_stazione("QZ1CC", "7") + "   3"); // the position apart from the row
     EXPECT_EQ(f.host.banda_.words_of(ctl::cla_banda::Text1), "2A Stazioni Portatili 144M");
 
     f.ricarica.log_cancellato = 1;

@@ -8,9 +8,11 @@
 #include "classification/score_lines.h"
 #include "classification/ui/volpe_brughi_12_cla_banda.h"
 #include "common/call_rule.h"
+#include "common/ui/qt_dialogs.h"
 #include "common/ui/qt_printer.h"
 #include "contest/classification_file.h"
 #include "contest/store_formats.h"
+#include "support/box_as_read.h"
 #include "support/recording_printer.h"
 #include "support/temp_dir.h"
 
@@ -120,7 +122,7 @@ private slots:
         t.dialogs.verify();
         QCOMPARE(t.lista()->count(), 2);
         QVERIFY(t.lista()->item(1)->text().startsWith(QStringLiteral("QZ1BB")));
-        QVERIFY(t.lista()->item(1)->text().endsWith(QStringLiteral("1")));
+        QVERIFY(t.lista()->item(1)->text().endsWith(QStringLiteral("   1")));
         QCOMPARE(t.stato.ricarica.log_cancellato, 1);
         QVERIFY(fs::exists(t.stato.paths.da_inserire() / "1A-QZ1AA.edi"));
 
@@ -159,6 +161,41 @@ private slots:
         QVERIFY(!fs::exists(t.stato.paths.categoria("1A") / "1A-IW9U.edi"));
         QCOMPARE(test::slurp(t.stato.paths.categoria("1A") / "1A-P.edi"), std::string("not IW9U/P's"));
         QVERIFY(!fs::exists(t.stato.paths.categoria("1A") / "IW9U_P Lista errori.err"));
+    }
+
+    // A person reads each station's position apart from the multiplier its row ends with (79 and 1 once read
+    // "791").
+    void thePositionIsReadApartFromTheMultiplier() {
+        BandaBench t;
+        const QStringList voci = t.persona(t.banda).voci(b12::visualizza_classifica);
+        QCOMPARE(voci.size(), 3);
+        QVERIFY(voci[1].startsWith(QStringLiteral("QZ1AA")));
+        QVERIFY(voci[1].endsWith(QStringLiteral(" 0.0  0    1")));
+        QVERIFY(voci[2].endsWith(QStringLiteral(" 0.0  0    2")));
+    }
+
+    // The deletion's three questions as the operator reads them: the second one's explanation, its title, is
+    // read whole in the box above " PROCEDO ?"; the others keep their titles in the bar alone.
+    void theDeletionsQuestionsAreReadWhole() {
+        QtDialogs dialogs;
+        const auto come_si_legge = [](std::string_view testo) { return QtDialogs::to_display(testo); };
+        Answer a = Answer::No;
+        test::BoxAsRead box = test::read_box(
+            [&] { a = dialogs.yes_no_cancel(msg_banda::kSeiSicuro, msg_banda::kTitoloSeiSicuro); },
+            QMessageBox::Yes);
+        QCOMPARE(box.testo, come_si_legge(msg_banda::kSeiSicuro));
+        QCOMPARE(box.titolo, come_si_legge(msg_banda::kTitoloSeiSicuro));
+        QCOMPARE(a, Answer::Yes);
+        box = test::read_box([&] { a = dialogs.yes_no(msg_banda::kProcedo, msg_banda::kTitoloProcedo); },
+                             QMessageBox::No);
+        QCOMPARE(box.testo, come_si_legge(msg_banda::kTitoloProcedo) + QStringLiteral("\n\n") +
+                                come_si_legge(msg_banda::kProcedo));
+        QVERIFY(box.intero);
+        QCOMPARE(box.titolo, come_si_legge(msg_banda::kTitoloProcedo));
+        QCOMPARE(a, Answer::No);
+        box = test::read_box([&] { a = dialogs.yes_no(msg_banda::kCancello, msg_banda::kTitoloCancello); },
+                             QMessageBox::No);
+        QCOMPARE(box.testo, come_si_legge(msg_banda::kCancello));
     }
 
     // The title names the year of the contest in hand, whatever year the window was first opened in.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace volpe {
@@ -48,6 +49,11 @@ Volpe_brughi_19_archivio::Volpe_brughi_19_archivio(VolpeApplication& app, std::f
 
     connect(pulsante_cerca, &QPushButton::clicked, this, [this] { cerca_(); });
     connect(x, &QPushButton::clicked, this, [this] { chiudi_(); });
+}
+
+void Volpe_brughi_19_archivio::showEvent(QShowEvent* event) {
+    entro_lo_schermo();
+    VolpeWindow::showEvent(event);
 }
 
 void Volpe_brughi_19_archivio::closeEvent(QCloseEvent* event) {

@@ -20,6 +20,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Each showing lays the window whole inside the screen, its bottom row ("cerca") within reach.
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::function<void()> cerca_;

@@ -52,6 +52,15 @@ struct ConsoleBench : WindowBench {
         return console->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     }
     QListWidget* lista() { return c<QListWidget>(ctl::check::listacall_banda); }
+    // A call book of two records, and the archive window opened on it from the console's menu.
+    VolpeWindow* apri_archivio() {
+        test::write_file(stato.paths.in_programma("Volpe_brughi_book.bin"),
+                         test::record_book("QZ1AA", "JN45AB") + test::record_book("QZ2BB", "JN33CD"));
+        app.mostra(console);
+        if (!d->menu("Vis_archivio"))
+            return nullptr;
+        return app.frm_archivio();
+    }
     Volpe_brughi_01_Check* console = nullptr;
     std::unique_ptr<test::PersonDriver> d;
 };
@@ -67,6 +76,8 @@ private slots:
     void stepFiveReloadWarningEmptiesWhatTheEngineHolds();
     void optionTicksFollowTheEngine();
     void archiveSearchListsWhatItFinds();
+    void theArchiveOpensWholeOnTheLaptopScreen_data();
+    void theArchiveOpensWholeOnTheLaptopScreen();
     void soloClassificaAndBack();
     void tornaMenuRefusesWithUnsavedResults();
     void engineSelectionRunsTheHandlerOnce();
@@ -151,11 +162,8 @@ void ConsoleWindowTest::optionTicksFollowTheEngine() {
 
 void ConsoleWindowTest::archiveSearchListsWhatItFinds() {
     ConsoleBench b;
-    test::write_file(b.stato.paths.in_programma("Volpe_brughi_book.bin"),
-                     test::record_book("QZ1AA", "JN45AB") + test::record_book("QZ2BB", "JN33CD"));
-    b.app.mostra(b.console);
-    QVERIFY(b.d->menu("Vis_archivio"));
-    VolpeWindow* archivio = b.app.frm_archivio();
+    VolpeWindow* archivio = b.apri_archivio();
+    QVERIFY(archivio);
     QVERIFY(archivio->isVisible());
     test::PersonDriver a = b.d->su(archivio);
     QCOMPARE(a.voci("lista_archivio").size(), 2);
@@ -171,6 +179,52 @@ void ConsoleWindowTest::archiveSearchListsWhatItFinds() {
     QVERIFY(archivio->isVisible());
     QCOMPARE(a.voci("lista_archivio").size(), 2);
     archivio->close();
+    QVERIFY(!archivio->isVisible());
+}
+
+// Wherever the operator left the archive window (or the desktop put it), it opens again whole on the laptop
+// screen, the frame a desktop draws round it counted: its lists, "cerca" and "X" within reach. A place
+// inside the screen is kept.
+void ConsoleWindowTest::theArchiveOpensWholeOnTheLaptopScreen_data() {
+    QTest::addColumn<bool>("spostata");
+    QTest::addColumn<QPoint>("lasciata");
+    QTest::newRow("first showing") << false << QPoint();
+    QTest::newRow("left low, its bottom past 768") << true << QPoint(400, 600);
+    QTest::newRow("left in the bottom right corner") << true << QPoint(1200, 700);
+    QTest::newRow("left above and to the left") << true << QPoint(-300, -200);
+    QTest::newRow("left inside") << true << QPoint(100, 100);
+}
+
+void ConsoleWindowTest::theArchiveOpensWholeOnTheLaptopScreen() {
+    QFETCH(bool, spostata);
+    QFETCH(QPoint, lasciata);
+    ConsoleBench b;
+    VolpeWindow* archivio = b.apri_archivio();
+    QVERIFY(archivio);
+    test::PersonDriver a = b.d->su(archivio);
+    if (spostata) {
+        archivio->move(lasciata); // dragged there by its title bar, then closed from the console's menu
+        QVERIFY(b.d->menu("chiudi_archivio"));
+        QVERIFY(!archivio->isVisible());
+        QVERIFY(b.d->menu("Vis_archivio"));
+    }
+    QVERIFY(archivio->isVisible());
+    const QRect area = archivio->screen()->availableGeometry();
+    QCOMPARE(area, QRect(0, 0, 1366, 768));
+    const QSize con_cornice = archivio->frameGeometry() == archivio->geometry()
+                                  ? archivio->size().grownBy(kCorniceAttesa)
+                                  : archivio->frameGeometry().size();
+    QVERIFY2(area.contains(QRect(archivio->pos(), con_cornice)),
+             qPrintable(QStringLiteral("the archive stands at %1,%2").arg(archivio->x()).arg(archivio->y())));
+    if (spostata && area.contains(QRect(lasciata, con_cornice)))
+        QCOMPARE(archivio->pos(), lasciata);
+    QCOMPARE(a.fuori_vista(), QStringList());
+    QCOMPARE(a.voci("lista_archivio").size(), 2);
+    b.dialogs.expect_input(std::string(msg_console::kCercaPrompt), std::string("jn45"));
+    QVERIFY(a.premi("cerca"));
+    b.dialogs.verify();
+    QCOMPARE(a.voci("Lista_trovati"), QStringList{QStringLiteral("QZ1AA       JN45AB")});
+    QVERIFY(a.premi("Command1"));
     QVERIFY(!archivio->isVisible());
 }
 
