@@ -29,6 +29,7 @@ struct ChecksStandIn : ErrorChecks, UniqueChecks {
         run.console.contesto().opzioni.controllo_orario_disattivo = 0;
     }
     void pannelli_a_riposo() override {}
+    std::size_t n_province_da_decidere() const override { return 0; }
     void unici_Click(StationRun& run) override {
         run.console.nasondi_Click();
         run.console.ordina_Click();
@@ -36,7 +37,7 @@ struct ChecksStandIn : ErrorChecks, UniqueChecks {
     bool not_Click(StationRun&) override { return true; }
     void riempi_lista_simili(StationRun&) override {}
     // The unique calls a test plants for the searches: how many are left and the chosen one's call.
-    bool unici_da_decidere() const override { return !unici.empty(); }
+    std::size_t n_unici_da_decidere() const override { return unici.size(); }
     std::optional<std::string> call_unico_scelto() const override { return scelto; }
     std::vector<std::string> unici;
     std::optional<std::string> scelto;
@@ -50,6 +51,7 @@ struct ErrorChecksLater : ErrorChecks {
     void aggiorna_punt_class_Click(StationRun& run) override { checks->aggiorna_punt_class_Click(run); }
     void visualizza_qso_doppi_Click(StationRun& run) override { checks->visualizza_qso_doppi_Click(run); }
     void pannelli_a_riposo() override { checks->pannelli_a_riposo(); }
+    std::size_t n_province_da_decidere() const override { return checks->n_province_da_decidere(); }
 };
 
 struct UniqueChecksLater : UniqueChecks {
@@ -57,7 +59,7 @@ struct UniqueChecksLater : UniqueChecks {
     void unici_Click(StationRun& run) override { checks->unici_Click(run); }
     bool not_Click(StationRun& run) override { return checks->not_Click(run); }
     void riempi_lista_simili(StationRun& run) override { checks->riempi_lista_simili(run); }
-    bool unici_da_decidere() const override { return checks->unici_da_decidere(); }
+    std::size_t n_unici_da_decidere() const override { return checks->n_unici_da_decidere(); }
     std::optional<std::string> call_unico_scelto() const override { return checks->call_unico_scelto(); }
 };
 

@@ -115,6 +115,9 @@ void ConsoleWalk::unique_calls(const std::string& call) {
     for (int k = 0;
          k < kMaxRows && d_.visibile(c::Call_unici) && !d_.voci(c::Call_unici).isEmpty() && !failed(); ++k) {
         stage("unique call");
+        // A hook that failed may have left the list out of sight: nothing more is read of it.
+        if (failed())
+            return;
         const int chosen = std::max(0, d_.riga_scelta(c::Call_unici));
         const std::string unique = rtrim(mid(d_.voci(c::Call_unici)[chosen].toStdString(), 13, 12));
         const auto miscopied = planted_.wrong_call.find(call);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -404,6 +406,20 @@ bool PersonDriver::seleziona(std::string_view lista, int riga, Qt::KeyboardModif
     return true;
 }
 
+bool PersonDriver::rotella(std::string_view nome, int scatti) {
+    QWidget* w = per_agire(nome, "turn the wheel over");
+    if (!w)
+        return false;
+    auto* vista = vista_di(w);
+    QWidget* sotto = vista ? vista->viewport() : w;
+    const QPointF punto = QRectF(sotto->rect()).center();
+    // One notch is 120 eighths of a degree; a wheel turned down scrolls towards the later rows.
+    QWheelEvent e(punto, sotto->mapToGlobal(punto), QPoint(), QPoint(0, -120 * scatti), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sotto, &e);
+    return true;
+}
+
 bool PersonDriver::doppio_clic(std::string_view lista, int riga) {
     if (!seleziona(lista, riga))
         return false;
@@ -503,6 +519,20 @@ int PersonDriver::riga_scelta(std::string_view lista) {
     if (!i.isValid() || (vista->selectionModel() && !vista->selectionModel()->isSelected(i)))
         return -1;
     return i.row();
+}
+
+int PersonDriver::prima_riga_vista(std::string_view lista) {
+    QWidget* w = per_leggere(lista, "read the top row of");
+    if (!w)
+        return -1;
+    auto* vista = vista_di(w);
+    if (!vista) {
+        fallisci(QStringLiteral("cannot read the top row of '%1': it is not a list").arg(nome_q(lista)));
+        return -1;
+    }
+    // The layout of a list that was just filled is made before it is read, as before it is painted.
+    vista->doItemsLayout();
+    return vista->indexAt(QPoint(1, 1)).row();
 }
 
 bool PersonDriver::spuntato(std::string_view nome) {

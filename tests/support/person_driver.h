@@ -51,6 +51,8 @@ public:
     bool scrivi(std::string_view nome, const QString& testo);
     // One key on a control (Return in a text box, Down in a list, ...).
     bool tasto(std::string_view nome, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+    // The mouse wheel turned by `scatti` notches over a list (or any scrolled control), down when positive.
+    bool rotella(std::string_view nome, int scatti);
     // A list row (0-based) clicked (with Ctrl held, a selected row is let go), or double-clicked.
     bool seleziona(std::string_view lista, int riga, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     bool doppio_clic(std::string_view lista, int riga);
@@ -66,6 +68,8 @@ public:
     QString testo(std::string_view nome);
     QStringList voci(std::string_view lista);
     int riga_scelta(std::string_view lista);
+    // The row a list shows at its top (0-based; -1 when it shows none).
+    int prima_riga_vista(std::string_view lista);
     bool spuntato(std::string_view nome);
     QString cella(std::string_view griglia, int riga, int colonna);
     // What a person sees of a grid cell's text once the cell is scrolled into view: the whole text, or the

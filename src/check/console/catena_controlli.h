@@ -42,11 +42,12 @@ private:
     void visualizza_qso_doppi_Click(StationRun& run) override { errori_.visualizza_qso_doppi_Click(run); }
     void pannelli_a_riposo() override { errori_.pannelli_a_riposo(); }
     void disarma_ricerca_su_log() override { ricerche_.disarma_log_calldacercare(); }
+    std::size_t n_province_da_decidere() const override { return errori_.n_province_da_decidere(); }
     // UniqueChecks: the unique-call stage's own.
     void unici_Click(StationRun& run) override { unici_.unici_Click(run); }
     bool not_Click(StationRun& run) override { return unici_.not_Click(run); }
     void riempi_lista_simili(StationRun& run) override { unici_.riempi_lista_simili(run); }
-    bool unici_da_decidere() const override { return unici_.unici_da_decidere(); }
+    std::size_t n_unici_da_decidere() const override { return unici_.n_unici_da_decidere(); }
     std::optional<std::string> call_unico_scelto() const override { return unici_.call_unico_scelto(); }
 
     StationDriver stazione_;

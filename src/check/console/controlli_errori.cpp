@@ -112,6 +112,8 @@ const std::vector<RigaErrProvincia>& ControlliErrori::righe_provincia() const {
 // The time check.
 
 void ControlliErrori::control_time_Click() {
+    if (!driver_.turno_di(StadioCatena::locatori_e_orari))
+        return;
     StationRun r = run();
     control_time_Click(r);
 }
@@ -471,11 +473,15 @@ void ControlliErrori::Cek_pro_Click(StationRun& run) {
 }
 
 void ControlliErrori::cek_rst_Click() {
+    if (!driver_.turno_di(StadioCatena::rapporto))
+        return;
     StationRun r = run();
     cek_rst_Click(r);
 }
 
 void ControlliErrori::Cek_pro_Click() {
+    if (!driver_.turno_di(StadioCatena::province))
+        return;
     StationRun r = run();
     Cek_pro_Click(r);
 }

@@ -46,6 +46,7 @@ public:
     void aggiorna_punt_class_Click(StationRun& run) override;
     void visualizza_qso_doppi_Click(StationRun& run) override;
     void pannelli_a_riposo() override;
+    std::size_t n_province_da_decidere() const override { return righe_provincia().size(); }
 
     // The buttons of the time rows and the console's menu items (the window calls these).
     void control_time_Click();
@@ -60,7 +61,8 @@ public:
     // rows (`Lista_err_prov`), with their continuations to the province check and the score confirmation.
     void conf_err_RST_Click();
     void conf_err_PRO_Click();
-    // The buttons of the report and province checks, run on the station in hand.
+    // The buttons of the report and province checks, run on the station in hand. These, and "time", act only
+    // in their stage's turn (`StationDriver::turno_di`): pressed at another moment they say what waits.
     void cek_rst_Click();
     void Cek_pro_Click();
     void convalida_qso_prov_Click();

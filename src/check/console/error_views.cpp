@@ -390,6 +390,15 @@ void ErrorViews::vis_log_Click() {
     StatoRicerche& r = ricerche_.stato();
     const auto segnala = [&](const std::exception&) { dialogs_.message(m::kSelezionaUnQso); };
     in_trap(segnala, [&] {
+        // Without a row chosen there is nothing to view: the window stays as it was, its buttons in place.
+        const bool province = r.lista_err_prov_visibile;
+        const int k = province ? scambi_.lista_provincia().indice() : driver_.lista_err_orario().indice();
+        const std::size_t righe =
+            province ? scambi_.lista_provincia().size() : driver_.lista_err_orario().size();
+        if (k < 0 || static_cast<std::size_t>(k) >= righe) {
+            dialogs_.message(m::kSelezionaUnQso);
+            return;
+        }
         console_.nascondi_archivio();
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
@@ -398,12 +407,6 @@ void ErrorViews::vis_log_Click() {
                            !driver_.lista_err_orario().vista_errore_tempo();
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
-        const bool province = r.lista_err_prov_visibile;
-        const int k = province ? scambi_.lista_provincia().indice() : driver_.lista_err_orario().indice();
-        if (k < 0) {
-            dialogs_.message(m::kSelezionaUnQso);
-            return;
-        }
         console_.mostra_frame_log(true);
         screen_.visible(Label_info_errati, false);
         if (!driver_.lista_err_orario().vista_numeri()) {

@@ -104,6 +104,8 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         if (const auto k = classifica.sostituisci_riga_stazione(riga))
             console_.in_esame().riga_ritrovata(static_cast<int>(*k));
         console_.in_esame().aggiorna_riga(riga);
+        // The row under the list shows the row as it is saved (after "SALTA", with no errors and no km).
+        screen_.caption(evidenzia, riga);
 
         linea = 6;
         // The backup of the classification, the classification sorted with the station's row and the

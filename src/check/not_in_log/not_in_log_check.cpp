@@ -290,7 +290,7 @@ void NotInLogCheck::NO_in_log_Click() {
         screen_.visible(Label_extra_info_not, false);
         screen_.visible(vis, false);
         screen_.refresh();
-        driver_.check_N_ric_Click();
+        driver_.avvia_controllo_rapporto();
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
@@ -338,7 +338,7 @@ void NotInLogCheck::no_errore_Click() {
         screen_.visible(Label_extra_info_not, false);
         screen_.visible(vis, false);
         screen_.refresh();
-        driver_.check_N_ric_Click();
+        driver_.avvia_controllo_rapporto();
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));

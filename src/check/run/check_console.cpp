@@ -178,6 +178,11 @@ void CheckConsole::lampeggia_linee() {
 }
 
 void CheckConsole::ferma_lampeggio() {
+    // The lines point at a probable not-in-log only while they blink.
+    if (lampeggio_linee_)
+        for (std::string_view l : {Line8, Line9, Line1})
+            screen_.visible(l, false);
+    linee_visibili_ = false;
     lampeggio_linee_ = false;
     timer(false);
 }

@@ -88,5 +88,7 @@ inline constexpr std::string_view kOrarioAttivoLabel = " Controllo orario ATTIVO
 inline constexpr std::string_view kCheckTimeDisattivato = " Check time DISATTIVATO";
 inline constexpr std::string_view kConfErrTime = "conf. errore Time a :";
 inline constexpr std::string_view kConfErrRst = "Conf. errore RST a :";
+// The map button with no locator to show (no station in hand).
+inline constexpr std::string_view kVediLocatore = "Visualizza sulla mappa il locatore : ";
 
 } // namespace volpe::msg_console

@@ -235,6 +235,7 @@ void StationDriver::svuota_vista_stazione() {
         screen_.text(t, "");
     screen_.caption(conf_err_time, msg_console::kConfErrTime);
     screen_.caption(conf_err_RST, msg_console::kConfErrRst);
+    svuota_figure_stazione();
     console_.nascondi_lista_errori();
     screen_.caption(vis_err, "Visualizza errori");
     screen_.background(vis_err, Colour::button_face());
@@ -244,10 +245,21 @@ void StationDriver::svuota_vista_stazione() {
     screen_.background(prossimo, Colour::button_face());
 }
 
+void StationDriver::svuota_figure_stazione() {
+    screen_.caption(kmerr, "");
+    screen_.background(kmerr, Colour::button_face());
+    for (std::string_view t : {indice_loc, indice_cal, unici_call})
+        screen_.text(t, "");
+    screen_.caption(vedi_locator, msg_console::kVediLocatore);
+    screen_.background(vedi_locator, Colour::button_face());
+    screen_.enabled(vedi_locator, false);
+}
+
 void StationDriver::nessuna_presa(const PresaPrecedente& prima) {
     console_.in_esame().scegli_riga(prima.indice, prima.riga);
-    // No station is taken: the row under the list names none.
+    // No station is taken: the row under the list names none, and no figure is shown.
     screen_.caption(evidenzia, "");
+    svuota_figure_stazione();
     console_.mostra_scelta_classifica(-1);
 }
 
@@ -458,7 +470,8 @@ void StationDriver::avvia_unici() {
     for (std::string_view c : {Label_err_di_time, Label_err_di_rst, Frame_unici, Frame_Controllo_locatori})
         screen_.visible(c, false);
     screen_.refresh();
-    unici_Click();
+    StationRun r = run();
+    unici_.unici_Click(r);
     screen_.visible(Attendi_calcolo, false);
 }
 
@@ -470,11 +483,19 @@ void StationDriver::offri_controllo_rapporto() {
 }
 
 void StationDriver::unici_Click() {
+    // After "SALTA" the stage's own refusal says that it was skipped.
+    if (!stadio_unici_aperto() || !turno_di(StadioCatena::unici))
+        return;
     StationRun r = run();
     unici_.unici_Click(r);
 }
 
 void StationDriver::check_N_ric_Click() {
+    if (turno_di(StadioCatena::rapporto))
+        avvia_controllo_rapporto();
+}
+
+void StationDriver::avvia_controllo_rapporto() {
     screen_.visible(Frame_Classifica_gene_banda, true);
     console_.chiudi_frame_log();
     screen_.background(cek_rst, colours::kGreen);
@@ -567,6 +588,31 @@ bool StationDriver::controllo_aperto() {
         return true;
     dialogs_.message(msg_stazione::kNessunControllo);
     return false;
+}
+
+StatoCatena StationDriver::stato_catena() const {
+    StatoCatena s;
+    s.dubbi = dubbi_.size();
+    s.orari = err_orario_.orari().size();
+    s.unici = unici_.n_unici_da_decidere();
+    for (const ListaSimili::Riga& r : simili_.righe())
+        s.not_in_log += std::holds_alternative<RigaNotInLog>(r) ? 1 : 0;
+    s.rapporti = err_orario_.rapporti().size();
+    s.province = errori_.n_province_da_decidere();
+    s.unici_terminati = st_.unici_terminati();
+    s.saltato = st_.saltato();
+    s.rapporto_controllato = st_.rapporto_controllato();
+    return s;
+}
+
+bool StationDriver::turno_di(StadioCatena stadio) {
+    if (!controllo_aperto())
+        return false;
+    if (const std::optional<std::string> attesa = fuori_turno(stadio, stato_catena())) {
+        dialogs_.message(*attesa);
+        return false;
+    }
+    return true;
 }
 
 bool StationDriver::stadio_unici_aperto() {

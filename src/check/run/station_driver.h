@@ -18,6 +18,7 @@
 #include "check/run/qso_della_stazione.h"
 #include "check/run/riga_locatori.h"
 #include "check/run/station_libraries.h"
+#include "check/run/turno_stadi.h"
 #include "check/run/web_pages.h"
 #include "common/dialogs.h"
 #include "common/km.h"
@@ -64,6 +65,8 @@ public:
     // The typed-call search lets go of the call it was armed with for the previous station, so that a press
     // of `log_calldacercare` searches only a call given for this one.
     virtual void disarma_ricerca_su_log() {}
+    // The province rows listed and not yet booked or waived: what holds the score confirmation back.
+    virtual std::size_t n_province_da_decidere() const = 0;
 };
 
 // The unique-call and not-in-log checks.
@@ -75,10 +78,11 @@ public:
     // station stays under check.
     virtual bool not_Click(StationRun& run) = 0;
     virtual void riempi_lista_simili(StationRun& run) = 0;
-    // What the searches and the report check ask of the unique calls listed now (`Call_unici`): whether any
-    // is left to decide, and the call of the chosen one (trailing blanks removed; nullopt when none is
-    // chosen).
-    virtual bool unici_da_decidere() const = 0;
+    // What the searches, the report check and the turn of the stages ask of the unique calls listed now
+    // (`Call_unici`): how many are left to decide, and the call of the chosen one (trailing blanks removed;
+    // nullopt when none is chosen).
+    virtual std::size_t n_unici_da_decidere() const = 0;
+    bool unici_da_decidere() const { return n_unici_da_decidere() > 0; }
     virtual std::optional<std::string> call_unico_scelto() const = 0;
 };
 
@@ -90,7 +94,10 @@ public:
                   UniqueChecks& unici);
 
     void listacall_banda_Click();
+    // The button `check_N_ric`: the report check started by the operator, in its turn (`turno_di`).
     void check_N_ric_Click();
+    // The report check started by the chain, where the unique-call and not-in-log stages end.
+    void avvia_controllo_rapporto();
     void primo_dacontrollare_Click();
     void prossimo_Click();
     void Lista_dubbi_Click();
@@ -120,7 +127,8 @@ public:
 
     // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs.
     StationRun run();
-    // The button "verifica UNICI": the unique-call check of the station under check.
+    // The button "verifica UNICI": the unique-call check of the station under check, in its turn
+    // (`turno_di`).
     void unici_Click();
     // Starts the unique-call check with the waiting frame shown and the time and locator frames hidden.
     void avvia_unici();
@@ -169,6 +177,12 @@ public:
     bool controllo_aperto();
     // The same for the unique-call and not-in-log stage, which "SALTA" skipped for the rest of the check.
     bool stadio_unici_aperto();
+    // What waits in the check in hand, as the chain's engines hold it.
+    StatoCatena stato_catena() const;
+    // Whether the operator's button of `stadio` acts now: a check is in progress and it is the stage's turn.
+    // Otherwise the operator is told (no check in progress, or the rows that wait, `fuori_turno`) and false
+    // is returned: the button changes nothing, so rows that wait stay listed and decidable.
+    bool turno_di(StadioCatena stadio);
 
     // Before another station is taken, or the console left, while a check is in progress: asks whether to
     // drop it. On Yes, under the folder's guard and as one change, the dropped station's error list is cut
@@ -192,6 +206,8 @@ private:
     bool rileggi_dopo_cancellazione();
     // The captions and buttons of the station in view emptied.
     void svuota_vista_stazione();
+    // Its figures emptied: the km of its last error row, its entry counters, the map button of its stages.
+    void svuota_figure_stazione();
     // The row chosen and the station in hand before the click, which a click that takes no station restores.
     struct PresaPrecedente {
         int indice = -1;

@@ -50,6 +50,16 @@ inline constexpr std::string_view kNessunControllo =
 inline constexpr std::string_view kUniciSaltati = " Il controllo dei call unici e dei NOT in LOG\r"
                                                   " di questa stazione \xE8 stato saltato con SALTA.\r"
                                                   " Prosegui con il controllo dei numeri ricevuti.";
+// A stage button pressed out of turn: the rows that wait (" Ci sono righe che attendono un verdetto: 2 dubbi
+// di locatore e 1 errore di orario." and the advice), or the step whose turn it is.
+inline constexpr std::string_view kRigheInAttesa = " Ci sono righe che attendono un verdetto: ";
+inline constexpr std::string_view kDecidiPrima = ".\r Decidile prima di passare a un altro controllo.";
+inline constexpr std::string_view kTurnoUnici =
+    " Ora tocca alla verifica dei call unici: premi 'verifica UNICI'.";
+inline constexpr std::string_view kTurnoRapporto =
+    " Ora tocca al controllo dei numeri ricevuti: premi 'check n\xB0'.";
+inline constexpr std::string_view kTurnoConferma =
+    " I controlli di questa stazione sono finiti: premi 'Aggiorna classifica'.";
 inline constexpr std::string_view kCategoriaCompletata = " Il controllo di questa categoria \xE8 completato ";
 inline constexpr std::string_view kConsideraValido = " Vuoi considerare valido il qso ?";
 inline constexpr std::string_view kConsideraValidoTitolo = "Call valutato errato";

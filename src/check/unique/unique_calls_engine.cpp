@@ -135,6 +135,8 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
             screen_.visible(c, false);
         screen_.list_clear(lista_call_unici);
         screen_.caption(messaggio_unici, "");
+        // The time check's summary (" gli orari rientrano ...") belongs to the stage before.
+        screen_.text(Messaggio, "");
         screen_.caption(vedi_locator, "Trova Locatore :");
         screen_.background(vedi_locator, Colour::button_face());
         screen_.enabled(vedi_locator, false);
@@ -262,8 +264,12 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
     // `Lista_simili` is empty here: the not-in-log check fills it.
     screen_.visible(Frame_unici, false);
-    // The unique call last detailed goes with its stage.
+    // The unique call last detailed goes with its stage: its call and locator, its fragment in the red box
+    // and the call typed for a search in another log.
     screen_.text(Indica_unico, "");
+    screen_.text(casella_rossa, "");
+    screen_.background(casella_rossa, Colour::window_background());
+    screen_.text(Text2, "");
     screen_.visible(ric_notinlog, true);
     screen_.caption(Locatore_in_log_arrivato, "");
     screen_.refresh();
@@ -294,7 +300,7 @@ void UniqueCallsEngine::passa_al_controllo_rapporto() {
     screen_.background(cek_rst, colours::kLightGreen);
     screen_.enabled(cek_rst, true);
     screen_.focus(cek_rst);
-    driver_.check_N_ric_Click();
+    driver_.avvia_controllo_rapporto();
 }
 
 bool UniqueCallsEngine::not_Click(StationRun& run) {

@@ -39,7 +39,7 @@ public:
     void unici_Click(StationRun& run) override;
     bool not_Click(StationRun& run) override;
     void riempi_lista_simili(StationRun& run) override;
-    bool unici_da_decidere() const override { return !voci_.empty(); }
+    std::size_t n_unici_da_decidere() const override { return voci_.size(); }
     std::optional<std::string> call_unico_scelto() const override;
 
     void Call_unici_Click();

@@ -276,12 +276,16 @@ void QtScreen::focus(std::string_view control) {
 
 void QtScreen::list_clear(std::string_view control) {
     QObject* o = controllo(control);
-    if (auto* l = qobject_cast<QListWidget*>(o))
+    if (auto* l = qobject_cast<QListWidget*>(o)) {
         l->clear();
-    else if (auto* c = qobject_cast<QComboBox*>(o))
+        // The rows it takes next show from the first: the list lays its rows out later, and would otherwise
+        // keep the offset it was scrolled to, as far as the new rows reach.
+        l->scrollToTop();
+    } else if (auto* c = qobject_cast<QComboBox*>(o)) {
         c->clear();
-    else if (o)
+    } else if (o) {
         fuori_tipo(o, "list_clear");
+    }
 }
 
 void QtScreen::list_add(std::string_view control, std::string_view item) {

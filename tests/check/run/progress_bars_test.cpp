@@ -40,7 +40,8 @@ TEST(ProgressBars, TheTimeCheckCountsThePoolRowsOnBar1) {
                   {"QZ1AA", "QZ3CC", "1430"},
                   {"QZ2BB", "QZ3CC", "1300"}});
     f.in_esame("QZ1AA");
-    f.controlli->control_time_Click();
+    StationRun r = f.run();
+    f.controlli->control_time_Click(r);
     EXPECT_EQ(f.screen.progress_maximum_of(ctl::errori::Bar1), 6);
     EXPECT_EQ(f.screen.progress_values(ctl::errori::Bar1), (std::vector<int>{1, 4, 5}));
     EXPECT_TRUE(valori_dopo_il_massimo(f.screen, ctl::errori::Bar1));

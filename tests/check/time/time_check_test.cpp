@@ -147,7 +147,8 @@ TEST(TimeCheck, LetterInATimeFieldEndsTheProgramAfterThreeMessages) {
                              "\xE8 un numero nel campo dell' ora  '12a5'");
     f.dialogs.expect_message(std::string(msg_errori::kSoluzioneAltri));
     try {
-        f.controlli->control_time_Click();
+        StationRun r = f.run();
+        f.controlli->control_time_Click(r);
         FAIL() << "the program goes on";
     } catch (const EndProgram& e) {
         EXPECT_EQ(e.message(), std::string(msg_errori::kNonPuoProseguire) + "QZ3CC       ");

@@ -38,7 +38,7 @@ struct SenzaUnici : UniqueChecks {
     void unici_Click(StationRun&) override {}
     bool not_Click(StationRun&) override { return true; }
     void riempi_lista_simili(StationRun&) override {}
-    bool unici_da_decidere() const override { return false; }
+    std::size_t n_unici_da_decidere() const override { return 0; }
     std::optional<std::string> call_unico_scelto() const override { return std::nullopt; }
 };
 

@@ -132,8 +132,12 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addWidget(w.lista(c::Lista_simili), r, 4, 1, 2);
     auto* notlog = new QHBoxLayout;
     auto* linee = new QVBoxLayout;
-    for (std::string_view nome : {c::Line9, c::Line1, c::Line8})
-        linee->addWidget(linea_rossa(nome, QFrame::HLine));
+    // Shown only while they blink, pointing at a probable not-in-log.
+    for (std::string_view nome : {c::Line9, c::Line1, c::Line8}) {
+        QFrame* linea = linea_rossa(nome, QFrame::HLine);
+        linea->hide();
+        linee->addWidget(linea);
+    }
     notlog->addLayout(linee);
     auto* lista_notlog = w.lista(c::lista_notlog);
     lista_notlog->hide();

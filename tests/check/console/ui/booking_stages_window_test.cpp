@@ -432,6 +432,8 @@ private slots:
     void aClickOnTheChosenUniqueCallBringsItsDetailBack();
     void whileNoStationIsTakenNoneIsNamed_data();
     void whileNoStationIsTakenNoneIsNamed();
+    void aSkippedStationShowsItsRowAsSaved_data();
+    void aSkippedStationShowsItsRowAsSaved();
 };
 
 void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement_data() {
@@ -836,26 +838,36 @@ void BookingStagesWindowTest::aClickOnTheChosenUniqueCallBringsItsDetailBack() {
     QCOMPARE(b.d().voci(c::lista_call_unici), dettaglio);
 }
 
-// While no station is taken, nothing on screen names the last one: after a checked station, another row's
-// start question answered No; the re-check question of a checked station, while it is up and after its No;
-// a check dropped with "Exit", the console opened again. The call and locator boxes, the station's call and
-// locator, the bookings that carry its call and the row under the list name no station.
+// While no station is taken, nothing on screen names the last one: after a checked station (one of its rows
+// booked, or none), another row's start question answered No; the re-check question of a checked station,
+// while it is up and after its No; a check dropped with "Exit", the console opened again. The call and
+// locator boxes, the station's call and locator, the bookings that carry its call and the row under the list
+// name no station, and none of its figures stays: the km of its last error row, its entry counters, the map
+// button of its stages.
 void BookingStagesWindowTest::whileNoStationIsTakenNoneIsNamed_data() {
     QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("tipo_prenotato");
     for (const char* caso : {"start question answered No", "re-check question", "check dropped by Exit"})
-        QTest::newRow(caso) << QString::fromLatin1(caso);
+        QTest::newRow(caso) << QString::fromLatin1(caso) << QStringLiteral("locator frame Error Locator");
+    QTest::newRow("start question answered No after a time row booked")
+        << QStringLiteral("start question answered No") << QStringLiteral("time");
 }
 
 void BookingStagesWindowTest::whileNoStationIsTakenNoneIsNamed() {
     QFETCH(QString, caso);
-    const Tipo& t = tipo("locator frame Error Locator");
+    QFETCH(QString, tipo_prenotato);
+    const Tipo& t = tipo(tipo_prenotato.toStdString());
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = carica_stazione_con(b, t.guasto);
+    const test::GeneratedLog* log = prendi_stazione_con(b, t.guasto);
     QVERIFY(log != nullptr);
     const std::string call = log->call;
-    b.prendi(call);
+    if (t.stadio == Stadio::Orario) {
+        // A row with its km viewed and booked: the counters and the km show the station's.
+        b.arriva_a(t);
+        b.prenota(t);
+    }
     if (caso == QStringLiteral("check dropped by Exit")) {
         b.arriva_a(t);
         b.dialogs().una_volta(std::string(msg_stazione::kAbbandonaControllo1), Answer::Yes);
@@ -879,6 +891,16 @@ void BookingStagesWindowTest::whileNoStationIsTakenNoneIsNamed() {
             if (b.d().visibile(pulsante))
                 QVERIFY2(!b.d().testo(pulsante).contains(nome),
                          qPrintable(dove + QStringLiteral(": ") + b.d().testo(pulsante)));
+        for (std::string_view figura : {c::kmerr, c::indice_loc, c::indice_cal, c::unici_call})
+            if (b.d().visibile(figura))
+                QVERIFY2(b.d().testo(figura).trimmed().isEmpty(),
+                         qPrintable(dove + QLatin1Char(' ') + QLatin1String(figura.data()) +
+                                    QStringLiteral(": ") + b.d().testo(figura)));
+        if (b.d().visibile(c::vedi_locator)) {
+            QVERIFY2(!b.d().testo(c::vedi_locator).contains(QStringLiteral("Trova")),
+                     qPrintable(dove + QStringLiteral(": ") + b.d().testo(c::vedi_locator)));
+            QVERIFY(!b.d().raggiungibile(c::vedi_locator));
+        }
     };
     if (caso == QStringLiteral("start question answered No")) {
         const QStringList righe = b.d().voci(c::listacall_banda);
@@ -925,6 +947,47 @@ void BookingStagesWindowTest::whileNoStationIsTakenNoneIsNamed() {
         QCOMPARE(domande, 1);
     }
     nessuna_stazione(caso);
+}
+
+// A station saved after "SALTA" (pressed in its unique-call or its not-in-log frame, after the doubts and
+// time rows before it were booked) is saved as still to check, its errors and km blank: the row under the
+// classification shows the station's row as the list shows it, not the errors and km its check had booked.
+void BookingStagesWindowTest::aSkippedStationShowsItsRowAsSaved_data() {
+    QTest::addColumn<QString>("tipo_saltato");
+    QTest::newRow("unique-call frame") << QStringLiteral("unique Error Call");
+    QTest::newRow("not-in-log frame") << QStringLiteral("NOT in log");
+}
+
+void BookingStagesWindowTest::aSkippedStationShowsItsRowAsSaved() {
+    QFETCH(QString, tipo_saltato);
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    const test::GeneratedLog* log = prendi_stazione_con(b, tipo(tipo_saltato.toStdString()).guasto);
+    QVERIFY(log != nullptr);
+    const std::string call = log->call;
+    for (int giro = 0;
+         giro < 60 && b.in_corso() && !b.d().raggiungibile(c::nasondi) && !QTest::currentTestFailed();
+         ++giro) {
+        if (b.righe(Stadio::Dubbi) > 0 || b.righe(Stadio::Orario) > 0) {
+            b.prenota(tipo(b.righe(Stadio::Dubbi) > 0 ? "locator frame Error Locator" : "time"));
+        } else if (!b.rinuncia_una()) {
+            break;
+        }
+    }
+    QVERIFY(b.d().raggiungibile(c::nasondi));
+    QVERIFY(b.d().premi(c::nasondi));
+    b.rinuncia_a_tutto();
+    if (QTest::currentTestFailed())
+        return;
+    const QString salvata = QString::fromLatin1(cut(b.riga_di(call, log->categoria), kLunghezzaRigaCla));
+    QVERIFY(!riga_gia_controllata(salvata.toStdString()));
+    QString in_lista;
+    for (const QString& r : b.d().voci(c::listacall_banda))
+        if (r.startsWith(QString::fromStdString(fit(call, 12))))
+            in_lista = r.left(kLunghezzaRigaCla);
+    QCOMPARE(in_lista.trimmed(), salvata.trimmed());
+    QCOMPARE(b.d().testo(c::evidenzia).trimmed(), salvata.trimmed());
 }
 
 } // namespace volpe

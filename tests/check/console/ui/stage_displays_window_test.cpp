@@ -1,7 +1,9 @@
 // What the console shows from one stage of a check to the next and between stations, read as a person reads
 // it on a laptop screen (1366 x 768): a disabled button that looks disabled, the doubt verdicts only beside a
 // doubt, no verdict of a time row and no traffic light while no station is in hand, and no text left over
-// from an earlier stage or station.
+// from an earlier stage or station. A stage button pressed out of turn and a log view asked with no row
+// chosen change nothing of what the console shows; a category loaded shows its first rows.
+#include "check/console/error_view_messages.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
 #include "check/run/station_messages.h"
@@ -17,6 +19,7 @@
 #include <QColor>
 #include <QtTest>
 
+#include <map>
 #include <string>
 
 namespace volpe {
@@ -25,14 +28,18 @@ namespace c = ctl::check;
 
 namespace {
 
-// A contest with every fault the checks list, the operator's questions answered as the walk needs them.
+// A contest with every fault the checks list.
+test::ContestPlan ogni_guasto(std::uint64_t seme = 23) {
+    return test::ready_plan(seme, 14, 15, 0.7,
+                            {test::LogFault::WrongProvinceLogged, test::LogFault::QsoNotInPartnerLog,
+                             test::LogFault::WrongCallLogged, test::LogFault::WrongTimeLogged,
+                             test::LogFault::WrongLocatorLogged, test::LogFault::WrongSerialLogged,
+                             test::LogFault::NonEntrantWorked});
+}
+
+// A contest of `piano` (every fault, unless told), the operator's questions answered as the walk needs them.
 struct Banco {
-    Banco()
-        : contest(test::ready_plan(23, 14, 15, 0.7,
-                                   {test::LogFault::WrongProvinceLogged, test::LogFault::QsoNotInPartnerLog,
-                                    test::LogFault::WrongCallLogged, test::LogFault::WrongTimeLogged,
-                                    test::LogFault::WrongLocatorLogged, test::LogFault::WrongSerialLogged,
-                                    test::LogFault::NonEntrantWorked})) {
+    explicit Banco(const test::ContestPlan& piano = ogni_guasto()) : contest(piano) {
         dialogs.answer_questions("considerare valido", Answer::Yes);
         dialogs.answer_questions("valido", Answer::Yes);
         dialogs.keep_prompts(true);
@@ -71,6 +78,13 @@ private slots:
     void noStageShowsTheTextsOfAnEarlierOne();
     void aStageShowsNothingOfTheStagesBefore_data();
     void aStageShowsNothingOfTheStagesBefore();
+    void aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable_data();
+    void aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable();
+    void aLogViewWithNoRowChosenLeavesTheWindowAsItWas_data();
+    void aLogViewWithNoRowChosenLeavesTheWindowAsItWas();
+    void theNotInLogLinesShowOnlyWhileTheyBlink();
+    void aCategoryLoadedShowsItsFirstRows_data();
+    void aCategoryLoadedShowsItsFirstRows();
 };
 
 // A disabled button given a colour of its own looks disabled, as any disabled button does: "check n°", green
@@ -207,22 +221,36 @@ void StageDisplaysWindowTest::noStageShowsTheTextsOfAnEarlierOne() {
     QVERIFY(viste_log > 0);
 }
 
-// Each stage shows only what belongs to it: in the not-in-log stage no unique call with its locator is left
-// from the unique-call stage and no summary of the time check ("gli orari rientrano ..."); under the logs of
-// a province row no number of a report row viewed before.
+// Each stage shows only what belongs to it: in the unique-call stage no summary of the time check ("gli
+// orari rientrano ..."); in the not-in-log stage neither that summary nor anything of the unique-call stage
+// (the unique call with its locator, its fragment in the red box, a call typed for a search, the call in any
+// box of the frame); under the logs of a province row no number of a report row viewed before.
 void StageDisplaysWindowTest::aStageShowsNothingOfTheStagesBefore_data() {
     QTest::addColumn<QString>("stadio");
+    QTest::newRow("unique call") << QStringLiteral("unique call");
     QTest::newRow("not-in-log row") << QStringLiteral("not-in-log row");
     QTest::newRow("province row, its logs viewed") << QStringLiteral("province row");
 }
 
 void StageDisplaysWindowTest::aStageShowsNothingOfTheStagesBefore() {
     QFETCH(QString, stadio);
-    Banco b;
+    // In the contest of seed 37 a station that worked a call nobody else did also has a partner that
+    // miscopied its call.
+    Banco b(ogni_guasto(stadio == QStringLiteral("not-in-log row") ? 37 : 23));
     QVERIFY(b.apri());
     test::PersonDriver& d = *b.d;
-    int viste = 0;
+    int viste = 0, dopo_unici = 0;
+    // The unique call last in view in the station's check, and the call typed then for a search in its log.
+    QString unico;
+    const QString digitato = QStringLiteral("IK1ABC");
     test::ConsoleWalk giro(*b.console, d, b.planted);
+    if (stadio == QStringLiteral("not-in-log row")) {
+        // The partners' miscopies shown too ("NO errore" rows): a station whose call a partner miscopied
+        // has them after its own unique calls.
+        QVERIFY(d.menu(c::check12));
+        giro.no_error_offered = true;
+    }
+    giro.on_station = [&](const std::string&) { unico.clear(); };
     giro.on_stage = [&](const char* fase) {
         const QString f = QString::fromLatin1(fase);
         // The logs of a report row viewed, with the numbers of its QSO, then closed.
@@ -231,15 +259,41 @@ void StageDisplaysWindowTest::aStageShowsNothingOfTheStagesBefore() {
             if (d.raggiungibile(c::chiudi))
                 QVERIFY(d.premi(c::chiudi));
         }
+        if (f == QStringLiteral("unique call")) {
+            const QStringList voci = d.voci(c::Call_unici);
+            const int k = std::max(0, d.riga_scelta(c::Call_unici));
+            if (k < voci.size())
+                unico = voci[k].mid(12, 12).trimmed();
+            if (d.raggiungibile(c::Text2))
+                QVERIFY(d.scrivi(c::Text2, digitato));
+        }
         if (f != stadio)
             return;
-        if (f == QStringLiteral("not-in-log row")) {
+        if (f == QStringLiteral("unique call")) {
             ++viste;
-            if (d.visibile(c::Indica_unico))
-                QVERIFY2(d.testo(c::Indica_unico).trimmed().isEmpty(), qPrintable(d.testo(c::Indica_unico)));
             if (d.visibile(c::Messaggio))
                 QVERIFY2(!d.testo(c::Messaggio).contains(QStringLiteral("orari")),
                          qPrintable(d.testo(c::Messaggio)));
+        } else if (f == QStringLiteral("not-in-log row")) {
+            ++viste;
+            for (std::string_view casella : {c::Indica_unico, c::casella_rossa, c::Text2})
+                if (d.visibile(casella))
+                    QVERIFY2(
+                        d.testo(casella).trimmed().isEmpty(),
+                        qPrintable(QLatin1String(casella.data()) + QStringLiteral(": ") + d.testo(casella)));
+            if (d.visibile(c::Messaggio))
+                QVERIFY2(!d.testo(c::Messaggio).contains(QStringLiteral("orari")),
+                         qPrintable(d.testo(c::Messaggio)));
+            if (!unico.isEmpty()) {
+                ++dopo_unici;
+                for (std::string_view testo :
+                     {c::messaggio_locatore, c::Messaggio, c::call_scorretto, c::Prob_call_corretto,
+                      c::messaggio_unici, c::internet, c::log_calldacercare, c::ric_in_quel_locatore})
+                    if (d.visibile(testo))
+                        QVERIFY2(
+                            !d.testo(testo).contains(unico),
+                            qPrintable(QLatin1String(testo.data()) + QStringLiteral(": ") + d.testo(testo)));
+            }
         } else if (d.raggiungibile(c::vis_log)) {
             ++viste;
             QVERIFY(d.premi(c::vis_log));
@@ -252,6 +306,196 @@ void StageDisplaysWindowTest::aStageShowsNothingOfTheStagesBefore() {
     };
     giro.walk();
     QVERIFY(viste > 0);
+    // A station with unique calls went on to missing QSOs.
+    if (stadio == QStringLiteral("not-in-log row"))
+        QVERIFY(dopo_unici > 0);
+}
+
+// At every stage of every station where rows wait for a verdict (with locator doubts left too), each stage
+// button a person can press there, but the one of the stage in hand, says which rows wait and changes
+// nothing ("Aggiorna classifica" cannot be pressed at all): the rows stay listed as they were, chosen as they
+// were, in sight and not covered, and their verdicts can still be pressed; the walk then decides them as
+// ever. "check prov" pressed over time rows once laid the province list over them and disabled their
+// bookings, and "time" did not bring them back.
+void StageDisplaysWindowTest::aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable_data() {
+    QTest::addColumn<QString>("stadio");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("verdetto");
+    QTest::addColumn<QString>("attesa");
+    // The buttons of the stage in hand, which start it again.
+    QTest::addColumn<QStringList>("propri");
+    const auto riga = [](const char* stadio, std::string_view lista, std::string_view verdetto,
+                         const char* attesa, std::initializer_list<std::string_view> propri) {
+        QStringList p;
+        for (std::string_view b : propri)
+            p << QLatin1String(b.data());
+        QTest::newRow(stadio) << QString::fromLatin1(stadio) << QString::fromLatin1(lista.data())
+                              << QString::fromLatin1(verdetto.data()) << QString::fromLatin1(attesa) << p;
+    };
+    riga("locator doubt", c::Lista_dubbi, c::conferma_errore, "di locatore", {c::control_time});
+    riga("time row", c::Lista_err_orario, c::conf_err_time, "di orario", {c::control_time});
+    riga("unique call", c::Call_unici, c::error_call_unici, "call unic", {c::unici});
+    riga("not-in-log row", c::Lista_simili, c::NO_in_log, "NOT in LOG", {c::unici});
+    riga("report row", c::Lista_err_orario, c::conf_err_RST, "di rapporto", {c::cek_rst, c::check_N_ric});
+    riga("province row", c::Lista_err_prov, c::conf_err_PRO, "di provincia", {c::Cek_pro});
+}
+
+void StageDisplaysWindowTest::aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable() {
+    QFETCH(QString, stadio);
+    QFETCH(QString, lista);
+    QFETCH(QString, verdetto);
+    QFETCH(QString, attesa);
+    QFETCH(QStringList, propri);
+    Banco b;
+    QVERIFY(b.apri());
+    test::PersonDriver& d = *b.d;
+    const std::string l = lista.toStdString();
+    const std::string v = verdetto.toStdString();
+    std::map<std::string, int> premuti;
+    test::ConsoleWalk giro(*b.console, d, b.planted);
+    giro.on_stage = [&](const char* fase) {
+        if (stadio != QLatin1String(fase))
+            return;
+        // The score confirmation, which would close the check over the rows, cannot be pressed either.
+        QVERIFY2(!d.raggiungibile(c::aggiorna_punt_class), qPrintable(stadio));
+        for (std::string_view pulsante :
+             {c::control_time, c::unici, c::cek_rst, c::check_N_ric, c::Cek_pro}) {
+            if (propri.contains(QLatin1String(pulsante.data())) || !d.raggiungibile(pulsante))
+                continue;
+            const QString dove = stadio + QStringLiteral(", ") + QLatin1String(pulsante.data());
+            const QStringList righe = d.voci(l);
+            const int scelta = d.riga_scelta(l);
+            const int attese = b.messaggi(msg_stazione::kRigheInAttesa);
+            QVERIFY(d.premi(pulsante));
+            ++premuti[std::string(pulsante)];
+            QVERIFY2(b.messaggi(msg_stazione::kRigheInAttesa) == attese + 1, qPrintable(dove));
+            QVERIFY2(
+                QString::fromStdString(b.dialogs.last_message()).contains(attesa),
+                qPrintable(dove + QStringLiteral(": ") + QString::fromStdString(b.dialogs.last_message())));
+            QVERIFY2(d.raggiungibile(l), qPrintable(dove));
+            QCOMPARE(d.voci(l), righe);
+            QCOMPARE(d.riga_scelta(l), scelta);
+            QVERIFY2(d.raggiungibile(v), qPrintable(dove));
+        }
+    };
+    giro.walk();
+    // "check prov" and "time" stand on the button row through every stage; the walk pressed them out of turn.
+    QVERIFY(premuti[std::string(c::Cek_pro)] > 0 || propri.contains(QLatin1String(c::Cek_pro.data())));
+    QVERIFY(premuti[std::string(c::control_time)] > 0 ||
+            propri.contains(QLatin1String(c::control_time.data())));
+}
+
+// "visualizza log" pressed with no row chosen, at each stage where a person can press it (a row of the
+// time, report or province list let go with Ctrl, or between two stations): " Seleziona un qso", and the
+// window stays as it was: the button row ("Carica classifica", "Exit", "Solo Classifica", ...) and the
+// classification in their place, no log frame.
+void StageDisplaysWindowTest::aLogViewWithNoRowChosenLeavesTheWindowAsItWas_data() {
+    QTest::addColumn<QString>("stadio");
+    QTest::addColumn<QString>("lista");
+    QTest::newRow("time row let go") << QStringLiteral("time row")
+                                     << QString::fromLatin1(c::Lista_err_orario.data());
+    QTest::newRow("report row let go")
+        << QStringLiteral("report row") << QString::fromLatin1(c::Lista_err_orario.data());
+    QTest::newRow("province row let go")
+        << QStringLiteral("province row") << QString::fromLatin1(c::Lista_err_prov.data());
+    QTest::newRow("between stations") << QStringLiteral("station saved") << QString();
+}
+
+void StageDisplaysWindowTest::aLogViewWithNoRowChosenLeavesTheWindowAsItWas() {
+    QFETCH(QString, stadio);
+    QFETCH(QString, lista);
+    Banco b;
+    QVERIFY(b.apri());
+    test::PersonDriver& d = *b.d;
+    const std::string l = lista.toStdString();
+    static constexpr std::string_view kFinestra[] = {c::elenco,
+                                                     c::unici,
+                                                     c::cek_rst,
+                                                     c::aggiorna_punt_class,
+                                                     c::ordina,
+                                                     c::torna_menu,
+                                                     c::Solo_Classifica,
+                                                     c::Cek_pro,
+                                                     c::control_time,
+                                                     c::Picture_semaf,
+                                                     c::Frame_Classifica_gene_banda,
+                                                     c::Frame_Log_errori_tempo,
+                                                     c::Label_extra_info_not,
+                                                     c::vis};
+    const auto vista = [&] {
+        QStringList v;
+        for (std::string_view n : kFinestra)
+            v << QLatin1String(n.data()) +
+                     (d.visibile(n) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        return v;
+    };
+    int viste = 0;
+    test::ConsoleWalk giro(*b.console, d, b.planted);
+    giro.on_stage = [&](const char* fase) {
+        if (stadio != QLatin1String(fase))
+            return;
+        if (!l.empty()) {
+            if (!d.raggiungibile(l) || d.riga_scelta(l) < 0)
+                return;
+            QVERIFY(d.seleziona(l, d.riga_scelta(l), Qt::ControlModifier));
+            QCOMPARE(d.riga_scelta(l), -1);
+        }
+        if (!d.raggiungibile(c::vis_log))
+            return;
+        ++viste;
+        const QStringList prima = vista();
+        const int n = b.messaggi(msg_viste::kSelezionaUnQso);
+        QVERIFY(d.premi(c::vis_log));
+        QCOMPARE(b.messaggi(msg_viste::kSelezionaUnQso), n + 1);
+        QCOMPARE(vista(), prima);
+        // The row chosen again, as the walk goes on to decide it.
+        if (!l.empty())
+            QVERIFY(d.seleziona(l, 0));
+    };
+    giro.walk();
+    QVERIFY(viste > 0);
+}
+
+// The three red lines beside the not-in-log list point at a probable not-in-log only while they blink: at no
+// stage of the walk (which never starts their blink) does a person see them.
+void StageDisplaysWindowTest::theNotInLogLinesShowOnlyWhileTheyBlink() {
+    Banco b;
+    QVERIFY(b.apri());
+    test::PersonDriver& d = *b.d;
+    int viste = 0;
+    test::ConsoleWalk giro(*b.console, d, b.planted);
+    giro.on_stage = [&](const char* fase) {
+        ++viste;
+        QVERIFY(!b.console->motore().lampeggio_linee());
+        for (std::string_view linea : {c::Line1, c::Line8, c::Line9})
+            QVERIFY2(!d.visibile(linea),
+                     qPrintable(QString::fromLatin1(fase) + QLatin1Char(' ') + QLatin1String(linea.data())));
+    };
+    giro.walk();
+    QVERIFY(viste > 0);
+}
+
+// A category loaded shows its first rows, whatever the list was scrolled to before: the other category, or
+// the same one loaded again. Both categories hold more rows than the list shows at once.
+void StageDisplaysWindowTest::aCategoryLoadedShowsItsFirstRows_data() {
+    QTest::addColumn<bool>("altra");
+    QTest::newRow("the other category") << true;
+    QTest::newRow("the same category again") << false;
+}
+
+void StageDisplaysWindowTest::aCategoryLoadedShowsItsFirstRows() {
+    QFETCH(bool, altra);
+    Banco b(test::ready_plan(5, 60, 6, 0, {}));
+    QVERIFY(b.apri());
+    test::PersonDriver& d = *b.d;
+    QVERIFY(d.premi(c::Option1));
+    QCOMPARE(d.prima_riga_vista(c::listacall_banda), 0);
+    QVERIFY(d.rotella(c::listacall_banda, 20));
+    QVERIFY(d.prima_riga_vista(c::listacall_banda) > 0);
+    QVERIFY(d.premi(c::elenco));
+    QVERIFY(d.premi(altra ? c::Option2 : c::Option1));
+    QVERIFY(d.voci(c::listacall_banda).size() > 20);
+    QCOMPARE(d.prima_riga_vista(c::listacall_banda), 0);
 }
 
 } // namespace volpe
