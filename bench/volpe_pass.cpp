@@ -297,7 +297,7 @@ int check(const ContestPaths& paths) {
                 };
                 // Each stage's rows in turn: doubts accepted, time rows and unique calls taken as valid,
                 // not-in-log, report and province rows booked; anything else is skipped ("SALTA").
-                for (int k = 0; k < 10000 && console.controllo_in_corso(); ++k) {
+                for (int k = 0; k < 10000 && console.in_esame().in_corso(); ++k) {
                     if (!driver.lista_dubbi().empty()) {
                         // The doubt as its row shows it after the station's own call.
                         riga("doubt", driver.lista_dubbi().front().testo().substr(12));
@@ -350,7 +350,7 @@ int check(const ContestPaths& paths) {
                         break;
                     }
                 }
-                if (!console.controllo_in_corso())
+                if (!console.in_esame().in_corso())
                     ++controllate;
                 driver.prossimo_Click();
                 if (giro == 0)

@@ -47,7 +47,7 @@ namespace {
 // The later checks found nothing: the station is saved with its rebuilt row, checked.
 struct NessunAltroErrore : test::ChecksStandIn {
     void unici_Click(StationRun& run) override {
-        run.driver.stazione().scelta_nuova();
+        run.stazione.scelta_nuova();
         run.console.ordina_Click();
     }
 };
@@ -148,7 +148,7 @@ private slots:
             for (int giro = 0; giro <= stazioni; ++giro) {
                 for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)
                     driver.QSO_ok_Click();
-                QCOMPARE(console.controllo_in_corso(), false);
+                QCOMPARE(console.in_esame().in_corso(), false);
                 driver.prossimo_Click();
             }
         }

@@ -74,7 +74,7 @@ void ConsoleWalk::station() {
         exchange_rows();
     if (failed())
         return;
-    QVERIFY2(!console_.motore().controllo_in_corso(), call.c_str());
+    QVERIFY2(!console_.motore().in_esame().in_corso(), call.c_str());
     stage("station saved");
     QVERIFY(d_.premi(c::prossimo));
 }
@@ -165,7 +165,7 @@ void ConsoleWalk::not_in_log_rows(const std::string& call) {
 }
 
 void ConsoleWalk::exchange_rows() {
-    for (int k = 0; k < kMaxRows && console_.motore().controllo_in_corso() && !failed(); ++k) {
+    for (int k = 0; k < kMaxRows && console_.motore().in_esame().in_corso() && !failed(); ++k) {
         if (d_.visibile(c::Lista_err_orario) && !d_.voci(c::Lista_err_orario).isEmpty()) {
             QVERIFY(first_row(c::Lista_err_orario));
             stage("report row");

@@ -69,7 +69,7 @@ private:
     std::string riga_;
 };
 
-// The row of a station for a test that takes it in hand through its check (`ControlloStazione::prendi`) and
+// The row of a station for a test that takes it in hand through its check (`StazioneInEsame::prendi`) and
 // needs only its call, its locator and its claimed km (the final km equal to them, as filing writes it).
 inline std::string riga_da_prendere(std::string_view call, std::string_view locatore,
                                     double dichiarati = 500) {

@@ -225,7 +225,7 @@ bool ControlliErrori::control_time_Click(StationRun& run) {
 }
 
 bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
-    ControlloStazione& st = run.driver.stazione();
+    StazioneInEsame& st = run.stazione;
     const std::string& call = console_.in_esame().call_in_esame();
     std::vector<std::string> righe;
     const RisultatoDurata d =
@@ -308,7 +308,7 @@ void ControlliErrori::vai_agli_unici(StationRun& run) {
 
 void ControlliErrori::conf_err_time_Click() {
     StationRun run = this->run();
-    const ControlloStazione& st = run.stazione;
+    const StazioneInEsame& st = run.stazione;
     // Between stations there is no time row to book, nor a station whose duration to show and write.
     if (!run.driver.controllo_aperto())
         return;
@@ -367,7 +367,7 @@ void ControlliErrori::conf_err_time_Click() {
 
 void ControlliErrori::convalida_qso_time_Click() {
     StationRun run = this->run();
-    const ControlloStazione& st = run.stazione;
+    const StazioneInEsame& st = run.stazione;
     // Between stations there is no row to waive, nor a station whose duration to show and write.
     if (!run.driver.controllo_aperto())
         return;

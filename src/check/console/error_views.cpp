@@ -138,7 +138,7 @@ std::optional<RigaInVista> ErrorViews::riga_in_vista() {
 }
 
 void ErrorViews::intesta_vista(const std::string& p, const std::string& c) {
-    if (!driver_.stazione().rapporto_controllato() && !driver_.lista_err_orario().vista_numeri()) {
+    if (!console_.in_esame().rapporto_controllato() && !driver_.lista_err_orario().vista_numeri()) {
         screen_.caption(ha_ricevuto, "");
         screen_.caption(ha_trasmesso, "");
     }
@@ -264,7 +264,7 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
 }
 
 void ErrorViews::mostra_numeri_vista(const RigaInVista& v, const std::string& c) {
-    const bool numeri = c.size() >= 3 && c.size() <= 10 && driver_.stazione().rapporto_controllato() &&
+    const bool numeri = c.size() >= 3 && c.size() <= 10 && console_.in_esame().rapporto_controllato() &&
                         driver_.lista_err_orario().vista_numeri();
     screen_.caption(ha_ricevuto, numeri ? v.n1 : "");
     screen_.caption(ha_trasmesso, numeri ? v.n2 : "");
@@ -434,7 +434,7 @@ void ErrorViews::log_call_Click() {
     in_trap(dialogs_, passo, m::kCodaLogCall, [&] {
         const bool extra =
             console_.contesto().opzioni.check12.valore == 0 && !driver_.lista_err_orario().vista_numeri() &&
-            !driver_.lista_err_orario().vista_errore_tempo() && driver_.stazione().unici_terminati();
+            !driver_.lista_err_orario().vista_errore_tempo() && console_.in_esame().unici_terminati();
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
         if (driver_.lista_err_orario().vista_numeri()) {

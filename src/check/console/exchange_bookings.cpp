@@ -25,7 +25,7 @@ template <class Lista, class Riga, class Voce>
 void ControlliErrori::prenota_riga_scambio(Lista& righe, std::string_view lista, const Riga* scelta,
                                            Voce voce, std::string_view coda, bool da_provincia) {
     StationRun run = this->run();
-    const ControlloStazione& st = run.stazione;
+    const StazioneInEsame& st = run.stazione;
     layout_dopo_prenotazione(run, false);
     screen_.background(kmerr, Colour::button_face());
 
@@ -98,7 +98,7 @@ void ControlliErrori::conf_err_PRO_Click() {
 }
 
 void ControlliErrori::dopo_prenotazione_scambi(StationRun& run, bool da_provincia) {
-    const ControlloStazione& st = run.stazione;
+    const StazioneInEsame& st = run.stazione;
     const bool vuota = da_provincia ? righe_provincia().empty() : righe_rapporto().empty();
     if (st.unici_terminati() && vuota && !lista().righe_in_sospeso() && run.driver.n_dubbi_locatore() == 0) {
         if (!da_provincia)

@@ -98,12 +98,12 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         linea = 5;
         // The station's row goes back onto the station's own row, found by its call: the rows may have been
         // sorted since the station was taken.
-        std::string riga = cut(console_.in_esame().evidenzia(), kLunghezzaRigaCla);
+        std::string riga = cut(run.stazione.evidenzia(), kLunghezzaRigaCla);
         if (run.stazione.saltato())
             riga = riga_non_esaminata(riga);
         if (const auto k = classifica.sostituisci_riga_stazione(riga))
-            console_.in_esame().riga_ritrovata(static_cast<int>(*k));
-        console_.in_esame().aggiorna_riga(riga);
+            run.stazione.riga_ritrovata(static_cast<int>(*k));
+        run.stazione.rimetti_riga(riga);
         // The row under the list shows the row as it is saved (after "SALTA", with no errors and no km).
         screen_.caption(evidenzia, riga);
 
@@ -124,13 +124,13 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         linea = 7;
         screen_.enabled(aggiorna_punt_class, false);
         screen_.background(aggiorna_punt_class, Colour::button_face());
-        const double dichiarati = val(console_.in_esame().qrb_ufficioso());
-        const double finale = val(console_.in_esame().qrb_ufficiale_finale());
+        const double dichiarati = run.stazione.dichiarati();
+        const double finale = run.stazione.qrb_finale();
         screen_.caption(qrb_error, num_plain(dichiarati - finale));
 
         linea = 8;
         if (const auto percorso =
-                lista_errori_in_console(paths, classifica.categoria(), console_.in_esame().call_in_esame()))
+                lista_errori_in_console(paths, classifica.categoria(), run.stazione.call_in_esame()))
             chiusura.aggiungi(*percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
                               join_crlf(intestazione_ricreata(dati_intestazione(run))));
         // The station's tempi.txt line goes in with the check it closes: a skipped station is left to be
@@ -141,7 +141,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
             aggiungi_riga_tempi(chiusura, paths, run.stazione.riga_tempi());
         // A failure reaches the trap, whose report names the file, the cause and any file left changed.
         chiusura.esegui();
-        run.driver.stazione().conferma_punteggio();
+        run.stazione.conferma_punteggio();
         if (ordinata)
             console_.classifica_scritta(std::move(*ordinata), chiusura);
 
@@ -167,8 +167,8 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
 
 void ControlliErrori::Azzera_punteggio_Click() {
     StationRun run = this->run();
-    ControlloStazione& st = run.driver.stazione();
-    const std::string& call = console_.in_esame().call_in_esame();
+    StazioneInEsame& st = run.stazione;
+    const std::string& call = st.call_in_esame();
     // The reset acts on the station in hand only while its row is the one chosen in the classification: a
     // row clicked and not taken, or none, names no station to reset.
     if (call.empty() || console_.classifica().righe().empty() || !console_.stazione_in_mano_scelta()) {
@@ -186,10 +186,8 @@ void ControlliErrori::Azzera_punteggio_Click() {
     const bool riuscito = in_trap(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
         // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.
         st.azzera_punteggio();
-        console_.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_finale()));
-        screen_.caption(QRB_ufficiale_finale, console_.in_esame().qrb_ufficiale_finale());
-        console_.in_esame().aggiorna_riga(st.riga_classifica_nuova());
-        screen_.caption(evidenzia, console_.in_esame().evidenzia());
+        screen_.caption(QRB_ufficiale_finale, num_plain(st.qrb_finale()));
+        screen_.caption(evidenzia, st.evidenzia());
         // The list back to what the intake wrote.
         if (const auto percorso =
                 lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(), call))

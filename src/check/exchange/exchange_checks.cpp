@@ -48,7 +48,7 @@ const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
 // The report and serial-number check.
 
 void ExchangeChecks::cek_rst_Click(StationRun& run) {
-    const ControlloStazione& st = run.stazione;
+    const StazioneInEsame& st = run.stazione;
     const CheckOptions& opzioni = console_.contesto().opzioni;
     int passo = 1;
     const auto segnala = [&](const std::exception& e) {
@@ -73,7 +73,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         mostra_province(false);
 
         passo = 2;
-        run.driver.stazione().controlla_rapporto();
+        run.stazione.controlla_rapporto();
         screen_.visible(Frame_chk_rst, false);
         screen_.visible(Frame_unici, false);
         screen_.refresh();
@@ -238,7 +238,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
 }
 
 void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
-    const ControlloStazione& st = run.stazione;
+    const StazioneInEsame& st = run.stazione;
     int passo = 1;
     in_trap(dialogs_, passo, kCodaConvalida, [&] {
         apri_convalida(
@@ -271,7 +271,7 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
 }
 
 void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
-    const ControlloStazione& st = run.stazione;
+    const StazioneInEsame& st = run.stazione;
     int passo = 1;
     in_trap(dialogs_, passo, kCodaConvalida, [&] {
         apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class});

@@ -127,7 +127,7 @@ void NotInLogCheck::premi_not() {
     snapshot.aggiorna();
     snapshot.aggiorna_libreria_ita_est();
     const StationLibraries libs(snapshot, console_.in_esame().call_in_esame());
-    StationRun run{console_, driver_, driver_.stazione(), libs, snapshot, screen_, dialogs_};
+    StationRun run = driver_.run(libs, snapshot);
     not_Click(run);
 }
 
@@ -235,7 +235,7 @@ void NotInLogCheck::vedi_log2_Click() {
 }
 
 void NotInLogCheck::NO_in_log_Click() {
-    const ControlloStazione& st = driver_.stazione();
+    const StazioneInEsame& st = console_.in_esame();
     screen_.caption(no_errore, "NO error");
     console_.ferma_lampeggio();
     screen_.visible(vis_err2, true);
@@ -260,7 +260,7 @@ void NotInLogCheck::NO_in_log_Click() {
         p.coda_errore = std::string(kCodaNotInLog);
         p.messaggio_protetto = std::string(kProtettoNotInLog);
         p.messaggio_in_uso_fine = std::string(kInUsoNotInLog);
-        StationRun run{console_, driver_, st, driver_.librerie(), driver_.snapshot(), screen_, dialogs_};
+        StationRun run = driver_.run();
         if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
             return;
         screen_.visible(aggiorna_punt_class, true);
@@ -298,7 +298,7 @@ void NotInLogCheck::NO_in_log_Click() {
 }
 
 void NotInLogCheck::no_errore_Click() {
-    const ControlloStazione& st = driver_.stazione();
+    const StazioneInEsame& st = console_.in_esame();
     console_.ferma_lampeggio();
     screen_.visible(vis_err2, true);
     screen_.caption(no_errore, "NO error");

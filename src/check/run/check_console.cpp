@@ -57,13 +57,13 @@ void CheckConsole::Form_Load() {
 
 void CheckConsole::torna_menu_Click() {
     // The check in progress goes first, after the operator's Yes; a No leaves the console as it is.
-    if (controllo_in_corso() && abbandono_ && !abbandono_())
+    if (stazione_.in_corso() && abbandono_ && !abbandono_())
         return;
     if (classifica_.da_salvare()) {
         dialogs_.message(msg_console::kDeviSalvare);
         return;
     }
-    if (controllo_in_corso()) {
+    if (stazione_.in_corso()) {
         dialogs_.message(msg_console::kFinisciControllo);
         return;
     }
@@ -82,10 +82,11 @@ void CheckConsole::gestore_abbandono(std::function<bool()> gestore) {
     abbandono_ = std::move(gestore);
 }
 
-void CheckConsole::registra_controllo(ControlloStazione& controllo) {
-    if (controllo_ != nullptr)
-        throw std::logic_error("second station check registered");
-    controllo_ = &controllo;
+StazioneInEsame& CheckConsole::affida_stazione() {
+    if (stazione_affidata_)
+        throw std::logic_error("the station under check handed out twice");
+    stazione_affidata_ = true;
+    return stazione_;
 }
 
 void CheckConsole::exit_Click() {
@@ -93,10 +94,10 @@ void CheckConsole::exit_Click() {
     // as "Exit" does. No leaves the console as it is. Yes drops the check, which leaves nothing unsaved: the
     // console is left at rest without the warning about unsaved data.
     bool lasciato = false;
-    if (controllo_in_corso() && abbandono_) {
+    if (stazione_.in_corso() && abbandono_) {
         if (!abbandono_())
             return;
-        lasciato = !controllo_in_corso();
+        lasciato = !stazione_.in_corso();
     }
     if (!lasciato)
         dialogs_.message(msg_console::kDatiNonSalvati);
@@ -150,8 +151,7 @@ void CheckConsole::nasondi_Click() {
         chiudi_frame_log();
         screen_.visible(Frame_Classifica_gene_banda, true);
         linea = 6;
-        if (controllo_ != nullptr)
-            controllo_->salta();
+        stazione_.salta();
     });
 }
 

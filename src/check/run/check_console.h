@@ -18,7 +18,6 @@
 #include "check/run/classifica_in_mano.h"
 #include "check/run/console_host.h"
 #include "check/run/console_menu_ticks.h"
-#include "check/run/controllo_stazione.h"
 #include "check/run/lista_console.h"
 #include "check/run/reference_archives.h"
 #include "check/run/stazione_in_esame.h"
@@ -67,9 +66,13 @@ public:
     // score confirmation puts the station's row back through them).
     const ClassificaInMano& classifica() const { return classifica_; }
     ClassificaInMano& classifica() { return classifica_; }
-    // The station under check: read through the const accessor, changed through its methods.
+    // The station under check, read by every engine through this. Its writable reference is handed once to
+    // the station driver (`affida_stazione`), which passes it on to the checks in the `StationRun` it gives
+    // them; the console itself changes it only for its own load, save and "SALTA".
     const StazioneInEsame& in_esame() const { return stazione_; }
-    StazioneInEsame& in_esame() { return stazione_; }
+    // The one writable reference of the station under check, for the station driver that takes stations and
+    // runs their checks: a second call throws `std::logic_error`.
+    StazioneInEsame& affida_stazione();
     // The menu ticks without a flag in `CheckOptions`: read through the const accessor, changed through
     // its methods (the menu handlers, the station's start, the duplicate view, the unique-call check).
     const ConsoleMenuTicks& spunte() const { return spunte_; }
@@ -91,13 +94,6 @@ public:
     // What drops the check in progress before the console is left: it asks the operator and returns true
     // when no check is left in progress. One registration (a second throws `std::logic_error`).
     void gestore_abbandono(std::function<bool()> gestore);
-    // The check of the station in hand, registered by the station driver that holds it (one registration: a
-    // second throws `std::logic_error`); it must outlive the console's use of it. The console reads whether
-    // a check is in progress or skipped there, and tells it of "SALTA", of the save that ends it and of a
-    // load. Without one, no check is in progress.
-    void registra_controllo(ControlloStazione& controllo);
-    bool controllo_in_corso() const { return controllo_ != nullptr && controllo_->in_corso(); }
-    bool controllo_saltato() const { return controllo_ != nullptr && controllo_->saltato(); }
     // "uscita": a check in progress is first dropped when the operator says so, as "Exit" drops it; then the
     // console is left, with the warning about unsaved data unless a check was just dropped.
     void exit_Click();
@@ -325,7 +321,7 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
     std::map<std::string, std::function<int(int, std::string_view)>, std::less<>> tasti_;
     std::function<bool()> abbandono_;
-    ControlloStazione* controllo_ = nullptr;
+    bool stazione_affidata_ = false;
 };
 
 } // namespace volpe

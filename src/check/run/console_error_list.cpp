@@ -104,7 +104,7 @@ void CheckConsole::esci_da_cla_Click() {
          {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
         screen_.visible(b, true);
     screen_.enabled(Vis_archivio, true);
-    if (!controllo_in_corso()) {
+    if (!stazione_.in_corso()) {
         screen_.visible(Frame_Controllo_locatori, false);
     }
     if (ctx_.ricarica.log_cancellato == 1) {

@@ -64,8 +64,6 @@ void CheckConsole::reset_console() {
     screen_.background(prossimo, Colour::button_face());
     screen_.visible(Frame_fine_controllo, false);
     screen_.enabled(cek_rst, false);
-    if (controllo_ != nullptr)
-        controllo_->classifica_caricata();
     screen_.visible(Frame_unici, false);
     screen_.visible(Frame_Controllo_locatori, false);
     host_.mostra_archivio(false);
@@ -74,7 +72,7 @@ void CheckConsole::reset_console() {
     svuota_lista_classifica();
     svuota_lista(Lista_locatori);
     svuota_lista(Lista_err_orario);
-    stazione_.lascia();
+    stazione_.classifica_caricata();
     screen_.text(call_in_esame, "");
     screen_.text(loca_in_esame, "");
     screen_.caption(QRB_ufficioso, "");

@@ -16,7 +16,7 @@ using namespace ctl::check;
 CheckConsole::ClassificaOrdinata CheckConsole::classifica_ordinata(int& linea) {
     linea = 4;
     std::string riga = stazione_.evidenzia();
-    if (!riga.empty() && controllo_saltato())
+    if (!riga.empty() && stazione_.saltato())
         riga = riga_non_esaminata(riga);
     linea = 5;
     // Only a station row is replaced: the header stays whatever the index left behind.
@@ -80,8 +80,7 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         screen_.enabled(Solo_Classifica, true);
         screen_.enabled(Visualizza_solo_classifica, true);
         screen_.enabled(load_cla_banda, true);
-        screen_.caption(qrb_error,
-                        num_plain(val(stazione_.qrb_ufficioso()) - val(stazione_.qrb_ufficiale_finale())));
+        screen_.caption(qrb_error, num_plain(stazione_.dichiarati() - stazione_.qrb_finale()));
         screen_.caption(Text3, "");
         screen_.enabled(elenco, true);
         nascondi_lista_errori();
@@ -91,8 +90,7 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         screen_.background(ordina, Colour::button_face());
         screen_.enabled(ordina, false);
         classifica_.segna_salvata();
-        if (controllo_ != nullptr)
-            controllo_->chiudi();
+        stazione_.chiudi();
         screen_.focus(primo_dacontrollare);
         screen_.visible(prossimo, true);
         screen_.background(prossimo, colours::kLightGreen);
@@ -115,7 +113,7 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         screen_.visible(Locatore_in_log_arrivato, true);
         screen_.visible(Controllo_terminato, true);
         linea = 14;
-        if (controllo_saltato()) {
+        if (stazione_.saltato()) {
             screen_.visible(Controllo_terminato, false);
             dialogs_.message(msg_console::kPunteggioAzzerato);
         }

@@ -125,16 +125,12 @@ std::vector<std::string> intestazione_ricreata(const DatiIntestazione& d) {
 
 DatiIntestazione dati_intestazione(const StationRun& run) {
     const ContestSettings& imp = run.console.contesto().impostazioni;
-    return {imp.nome_contest_scelto,
-            imp.anno_contest,
-            run.console.in_esame().call_in_esame(),
-            run.stazione.locatore(),
-            val(run.console.in_esame().qrb_ufficioso()),
-            run.console.classifica().categoria()};
+    return {imp.nome_contest_scelto, imp.anno_contest,          run.stazione.call_in_esame(),
+            run.stazione.locatore(), run.stazione.dichiarati(), run.console.classifica().categoria()};
 }
 
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
-    ControlloStazione& st = run.driver.stazione();
+    StazioneInEsame& st = run.stazione;
     // Only the station whose check is in progress takes a booking: before a check, or after its score block,
     // an entry would stand in its list that its classification row never counts.
     if (!run.driver.controllo_aperto())
@@ -166,7 +162,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
     };
     const auto esito = in_trap(segnala, [&] {
         // The call names the list's file: only a call the call rule admits, of a console category.
-        const std::string& call = run.console.in_esame().call_in_esame();
+        const std::string& call = st.call_in_esame();
         const auto ammessa =
             lista_errori_in_console(run.console.contesto().paths, run.console.classifica().categoria(), call);
         if (!ammessa)
@@ -196,10 +192,8 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
 
         linea = 5;
         if (p.penalizza) {
-            run.console.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_finale()));
-            run.screen.caption(QRB_ufficiale_finale, run.console.in_esame().qrb_ufficiale_finale());
-            run.console.in_esame().aggiorna_riga(st.riga_classifica_nuova());
-            run.screen.caption(evidenzia, run.console.in_esame().evidenzia());
+            run.screen.caption(QRB_ufficiale_finale, num_plain(st.qrb_finale()));
+            run.screen.caption(evidenzia, st.evidenzia());
             run.screen.foreground(evidenzia, colours::kRed);
             run.screen.background(evidenzia, colours::kLightGrey);
         }

@@ -34,8 +34,8 @@ constexpr Colour kBlu = Colour::rgb(0, 0, 255);
 StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
                              UniqueChecks& unici)
     : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
-      snapshot_(console.snapshot()), dubbi_(screen, Lista_dubbi), err_orario_(screen),
-      locatori_(screen, Lista_locatori), simili_(screen) {
+      snapshot_(console.snapshot()), st_(console.affida_stazione()), dubbi_(screen, Lista_dubbi),
+      err_orario_(screen), locatori_(screen, Lista_locatori), simili_(screen) {
     console_.registra_lista(Lista_dubbi, dubbi_);
     console_.registra_lista(Lista_err_orario, err_orario_);
     console_.registra_lista(Lista_locatori, locatori_);
@@ -48,11 +48,14 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
     console_.gestore_abbandono([this] { return st_.punteggio_confermato() || lascia_controllo_in_atto(); });
-    console_.registra_controllo(st_);
 }
 
 StationRun StationDriver::run() {
-    return StationRun{console_, *this, st_, libs_, snapshot_, screen_, dialogs_};
+    return run(libs_, snapshot_);
+}
+
+StationRun StationDriver::run(const StationLibraries& librerie, const StoreSnapshot& snapshot) {
+    return StationRun{console_, *this, st_, librerie, snapshot, screen_, dialogs_};
 }
 
 void StationDriver::riporta_lista_errori(const std::filesystem::path& percorso,
@@ -108,8 +111,7 @@ void StationDriver::listacall_banda_Click() {
         svuota_vista_stazione();
         // A click that takes no station leaves the station in hand as it was and no row chosen: a row stays
         // chosen only for the station the console's commands act on.
-        const PresaPrecedente prima{console_.in_esame().indice_riga_classifica(),
-                                    console_.in_esame().evidenzia()};
+        const PresaPrecedente prima{st_.indice_riga_classifica(), st_.evidenzia()};
 
         linea = 4;
         if (!ricarica_verificata()) {
@@ -163,7 +165,7 @@ void StationDriver::listacall_banda_Click() {
         }
 
         linea = 16;
-        prendi_stazione(*riga, presa, call);
+        prendi_stazione(*riga, presa);
 
         linea = 17;
         controlla_locatori_stazione();
@@ -256,7 +258,7 @@ void StationDriver::svuota_figure_stazione() {
 }
 
 void StationDriver::nessuna_presa(const PresaPrecedente& prima) {
-    console_.in_esame().scegli_riga(prima.indice, prima.riga);
+    st_.scegli_riga(prima.indice, prima.riga);
     // No station is taken: the row under the list names none, and no figure is shown.
     screen_.caption(evidenzia, "");
     svuota_figure_stazione();
@@ -310,7 +312,7 @@ std::optional<std::string> StationDriver::scegli_riga_stazione(const VoceClassif
             screen_.caption(l, "");
         return std::nullopt;
     }
-    console_.in_esame().scegli_riga(indice, riga);
+    st_.scegli_riga(indice, riga);
     screen_.caption(evidenzia, voce.testo());
     return riga;
 }
@@ -362,27 +364,21 @@ bool StationDriver::prepara_lista_errori(const std::string& call, bool gia_contr
     return taglia_lista_errori(*lista, gia_controllato);
 }
 
-void StationDriver::prendi_stazione(const std::string& riga, const std::string& presa,
-                                    const std::string& call) {
+void StationDriver::prendi_stazione(const std::string& riga, const std::string& presa) {
     for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
         screen_.enabled(b, true);
-    riga_presa_ = presa;
-    st_.prendi(riga);
-    const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
-    console_.in_esame().prendi(call, qrb);
+    st_.prendi(riga, presa);
     // The station is in hand from here (`prendi`): its list was cut back, and its stages and bookings are
     // open.
-    const std::string& preso = console_.in_esame().call_in_esame();
+    const std::string& preso = st_.call_in_esame();
     screen_.text(call_in_esame, preso);
     screen_.caption(Labelcallterminato, preso);
     screen_.text(loca_in_esame, st_.locatore());
-    screen_.caption(QRB_ufficioso, qrb);
-    screen_.caption(QRB_ufficiale_finale, qrb);
+    screen_.caption(QRB_ufficioso, num_plain(st_.dichiarati()));
+    screen_.caption(QRB_ufficiale_finale, num_plain(st_.qrb_finale()));
     screen_.caption(conf_err_time, " conf. errore Time a : " + preso);
     screen_.caption(conf_err_RST, " Conf. errore RST a : " + preso);
-    const std::string nuova = st_.riga_classifica_nuova();
-    console_.in_esame().aggiorna_riga(nuova);
-    screen_.caption(evidenzia, nuova);
+    screen_.caption(evidenzia, st_.evidenzia());
     screen_.caption(Labelcall, preso);
     screen_.caption(Labellocator, st_.locatore());
     screen_.caption(Lbl_prov, RigaClassifica{riga}.provincia().substr(0, 2));
@@ -391,7 +387,7 @@ void StationDriver::prendi_stazione(const std::string& riga, const std::string& 
 void StationDriver::controlla_locatori_stazione() {
     snapshot_.aggiorna();
     snapshot_.aggiorna_libreria_ita_est();
-    libs_ = StationLibraries(snapshot_, console_.in_esame().call_in_esame());
+    libs_ = StationLibraries(snapshot_, st_.call_in_esame());
     RisultatoLocatori esito = controllo_locatori(libs_, console_.classifica().categoria());
     for (const std::string& testo : esito.locatori_errati)
         dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
@@ -510,7 +506,7 @@ bool StationDriver::lascia_controllo_in_atto() {
     if (!st_.in_corso())
         return true;
     const Answer a = dialogs_.show(
-        MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + console_.in_esame().call_in_esame() +
+        MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + st_.call_in_esame() +
                        std::string(msg_stazione::kAbbandonaControllo2),
                    std::string(msg_stazione::kAbbandonaControlloTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
@@ -525,13 +521,13 @@ bool StationDriver::lascia_controllo_in_atto() {
         return false;
     ClassificaInMano& classifica = console_.classifica();
     const std::optional<std::string> lasciata =
-        riga_presa_.empty() ? std::nullopt : std::optional<std::string>(riga_da_controllare(riga_presa_));
+        st_.riga_presa().empty() ? std::nullopt
+                                 : std::optional<std::string>(riga_da_controllare(st_.riga_presa()));
     std::optional<std::size_t> k;
     std::string riga_in_mano;
     const bool lasciato = in_trap(dialogs_, 1, msg_stazione::kCodaDriver, [&] {
         Transazione modifica(paths);
-        if (const auto percorso =
-                lista_errori_in_console(paths, classifica.categoria(), console_.in_esame().call_in_esame()))
+        if (const auto percorso = lista_errori_in_console(paths, classifica.categoria(), st_.call_in_esame()))
             if (auto righe = try_read_lines(*percorso))
                 modifica.sostituisci(*percorso, join_crlf(lista_errori_tagliata(*righe)));
         std::optional<ClassificaInMano::Salvataggio> salvataggio;
@@ -556,7 +552,7 @@ bool StationDriver::lascia_controllo_in_atto() {
     if (!lasciato)
         return false;
     if (lasciata)
-        console_.in_esame().aggiorna_riga(*lasciata);
+        st_.rimetti_riga(*lasciata);
     // The station left is no longer on screen: its row shows in the list, as every station's.
     svuota_vista_stazione();
     screen_.caption(evidenzia, "");

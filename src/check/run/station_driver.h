@@ -11,13 +11,13 @@
 // in the program folder and each store file is read again only when it changed.
 
 #include "check/run/check_console.h"
-#include "check/run/controllo_stazione.h"
 #include "check/run/lista_console.h"
 #include "check/run/lista_err_orario.h"
 #include "check/run/lista_simili.h"
 #include "check/run/qso_della_stazione.h"
 #include "check/run/riga_locatori.h"
 #include "check/run/station_libraries.h"
+#include "check/run/stazione_in_esame.h"
 #include "check/run/turno_stadi.h"
 #include "check/run/web_pages.h"
 #include "common/dialogs.h"
@@ -35,13 +35,14 @@ namespace volpe {
 class StationDriver;
 struct Prenotazione;
 
-// What the seams reach: the console, the check of the station in hand (read only: a booking goes through
-// `prenota_errore`, a stage reached through the driver's `stazione()`) and its libraries, the snapshot, the
-// screen and dialogs, and the driver's continuations.
+// What the seams reach: the console, the station under check, its libraries, the snapshot, the screen and
+// dialogs, and the driver's continuations. `stazione` is the one writable handle of the station under check
+// outside its driver: a stage reached is told to it here, and a booking goes through `prenota_errore` alone.
+// Everything else reads the station through `CheckConsole::in_esame()`.
 struct StationRun {
     CheckConsole& console;
     StationDriver& driver;
-    const ControlloStazione& stazione;
+    StazioneInEsame& stazione;
     const StationLibraries& librerie;
     const StoreSnapshot& snapshot;
     Screen& screen;
@@ -125,8 +126,10 @@ public:
     // The pages and the connection test the web look-ups use; without them no page opens.
     void collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi);
 
-    // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs.
+    // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs;
+    // the second form with libraries and a snapshot of the caller's own.
     StationRun run();
+    StationRun run(const StationLibraries& librerie, const StoreSnapshot& snapshot);
     // The button "verifica UNICI": the unique-call check of the station under check, in its turn
     // (`turno_di`).
     void unici_Click();
@@ -136,10 +139,6 @@ public:
     // button in focus, and `cek_rst` enabled.
     void offri_controllo_rapporto();
 
-    // The check of the station in hand: read through the const accessor; the later checks tell it the stage
-    // their step reached through the other, and book through `prenota_errore` alone.
-    const ControlloStazione& stazione() const { return st_; }
-    ControlloStazione& stazione() { return st_; }
     // The doubts of the locator check still to decide: what holds the station back with the time errors.
     std::size_t n_dubbi_locatore() const { return dubbi_.size(); }
     // The unique-call stage the chain hands on to, asked what it lists.
@@ -229,7 +228,7 @@ private:
     bool prepara_lista_errori(const std::string& call, bool gia_controllato);
     // The station taken: the check in progress, its values, its new classification row and its captions.
     // `presa` is its row in hand as the list held it.
-    void prendi_stazione(const std::string& riga, const std::string& presa, const std::string& call);
+    void prendi_stazione(const std::string& riga, const std::string& presa);
     // The libraries read for the station and its locator check run: the wrong locators told, the doubts
     // listed.
     void controlla_locatori_stazione();
@@ -274,7 +273,8 @@ private:
     ErrorChecks& errori_;
     UniqueChecks& unici_;
     StoreSnapshot& snapshot_; // the console's
-    ControlloStazione st_;
+    // The station under check, the console's: the driver holds its one writable reference.
+    StazioneInEsame& st_;
     StationLibraries libs_;
     ListaConsole<QsoDellaStazione> dubbi_;
     ListaErrOrario err_orario_;
@@ -292,8 +292,6 @@ private:
     std::string locatore_selezionato_;
     std::string locatore_mappa_;
     std::string dichiarato_;
-    // The station's row in hand as it was when its check took it (empty before a station is taken).
-    std::string riga_presa_;
     Colour colore_infoloc_ = Colour::button_face();
 };
 

@@ -193,7 +193,7 @@ void QsoSearch::cerca_qso3_Click() {
     in_trap(dialogs_, linea, m::kCodaCercaQso3, [&] {
         svuota_corrispondente();
         const std::string partner = r_.call_da_cercare;
-        const std::string locatore = driver_.stazione().locatore();
+        const std::string locatore = console_.in_esame().locatore();
         linea = 2;
         screen_.caption(Label16, " Log del call in esame : " + console_.in_esame().call_in_esame());
         screen_.caption(Label17, " log di:" + partner);

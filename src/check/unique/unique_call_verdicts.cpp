@@ -44,7 +44,7 @@ void UniqueCallsEngine::error_call_unici_Click() {
     frame_.timer = false;
     console_.mostra_troppi_numeri(false);
     console_.timer(false);
-    const ControlloStazione& st = driver_.stazione();
+    const StazioneInEsame& st = console_.in_esame();
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
     const auto scelto = qso_scelto(true);
@@ -128,7 +128,7 @@ void UniqueCallsEngine::marca_unico_Click() {
     screen_.visible(messaggio_locatore, false);
     screen_.text(messaggio_locatore, "");
     togli_selezionata();
-    screen_.text(unici_call, std::to_string(driver_.stazione().marca_unico()));
+    screen_.text(unici_call, std::to_string(rr.stazione.marca_unico()));
     dopo_verdetto(false);
 }
 

@@ -51,13 +51,7 @@ void UniqueCallsEngine::passa_alle_ricerche() {
 }
 
 StationRun UniqueCallsEngine::run() {
-    return StationRun{console_,
-                      driver_,
-                      driver_.stazione(),
-                      librerie_ != nullptr ? *librerie_ : driver_.librerie(),
-                      snapshot_in_uso(),
-                      screen_,
-                      dialogs_};
+    return driver_.run(librerie_ != nullptr ? *librerie_ : driver_.librerie(), snapshot_in_uso());
 }
 
 const StoreSnapshot& UniqueCallsEngine::snapshot_in_uso() const {
@@ -128,7 +122,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
     if (!run.driver.stadio_unici_aperto())
         return;
     CheckOptions& opzioni = console_.contesto().opzioni;
-    const ControlloStazione& st = run.stazione;
+    const StazioneInEsame& st = run.stazione;
     int linea = 1;
     in_trap(dialogs_, linea, msg_unici::kCodaUnici, [&] {
         for (std::string_view c : {Label_extra_info_not, vis, Attendi_calcolo})
@@ -237,7 +231,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
                 screen_.text(messaggio_locatore, frame_.messaggio_locatore);
             }
         } else {
-            run.driver.stazione().termina_unici();
+            run.stazione.termina_unici();
         }
 
         linea = 22;
@@ -376,14 +370,15 @@ void UniqueCallsEngine::togli_selezionata() {
         notlog_.unico_deciso();
     }
     if (voci_.empty()) {
-        driver_.stazione().termina_unici();
+        StationRun r = run();
+        r.stazione.termina_unici();
     } else {
         console_.seleziona(Call_unici, 0);
     }
 }
 
 void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
-    const ControlloStazione& st = driver_.stazione();
+    const StazioneInEsame& st = console_.in_esame();
     if (voci_.empty()) {
         scelta_call_unici_.svuota();
         driver_.lista_simili().svuota_simili();

@@ -108,7 +108,7 @@ TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
     f.catena.errori().conf_err_time_Click();
     ASSERT_TRUE(f.catena.errori().righe_orario().empty());
 
-    f.catena.stazione().stazione().termina_unici();
+    f.catena.stazione().run().stazione.termina_unici();
     f.catena.viste().log_call_Click();
     EXPECT_EQ(f.screen.visible_of(Label_extra_info_not), true);
     EXPECT_EQ(f.screen.visible_of(vis), true);
@@ -178,7 +178,7 @@ TEST_P(StageStart, AfterTheSaveSaysSoAndListsNothing) {
     f.console->click_lista(Lista_err_orario, 0);
     f.catena.errori().conf_err_time_Click();
     f.catena.errori().aggiorna_punt_class_Click();
-    ASSERT_FALSE(f.console->controllo_in_corso());
+    ASSERT_FALSE(f.console->in_esame().in_corso());
     const std::vector<std::string> lista = lista_qz1aa(f);
     ASSERT_NE(lista.back().find("FINAL SCORE"), std::string::npos);
     const std::string classifica = slurp(f.cla("1A"));
@@ -198,7 +198,7 @@ TEST_P(UniqueStageStart, AfterSaltaIsRefused) {
     ChainFixture f;
     prendi_con_un_errore_di_tempo(f, "003", "011");
     f.console->nasondi_Click();
-    ASSERT_TRUE(f.console->controllo_in_corso());
+    ASSERT_TRUE(f.console->in_esame().in_corso());
     const std::vector<std::string> lista = lista_qz1aa(f);
     f.dialogs.set_failure_handler(severo);
     f.dialogs.expect_message(std::string(msg_stazione::kUniciSaltati));
@@ -219,7 +219,7 @@ TEST(Salta, TheRowsItClearsAreBookedNoMore) {
     f.console->nasondi_Click();
     f.catena.errori().conf_err_time_Click();
     EXPECT_EQ(lista_qz1aa(f), lista);
-    EXPECT_EQ(f.catena.stazione().stazione().n_errori_lista(), 0);
+    EXPECT_EQ(f.console->in_esame().n_errori_lista(), 0);
 }
 
 // A time pair still waiting when "SALTA" clears its list holds nothing back afterwards: the report check that

@@ -60,8 +60,10 @@ void classifica_caricata(ErrorsFixture& f) {
     std::string riga = f.console->classifica().righe()[3];
     scrivi_campo(riga, colonne_cla::kErr.fino_a(colonne_cla::kErrQrb), "    1      30");
     scrivi_campo(riga, colonne_cla::kFinale, " 900");
-    f.console->in_esame().scegli_riga(3, riga);
-    f.driver->stazione().prendi(riga);
+    StazioneInEsame& st = f.run().stazione;
+    st.prendi(riga, riga);
+    // The row as its check left it: one error of 30 km and the final score of 900.
+    st.scegli_riga(3, riga);
     f.console->classifica().segna_da_salvare();
 }
 
@@ -107,7 +109,7 @@ void stazione_con_durata(ErrorsFixture& f) {
     controllo_in_corso(f);
     write_crlf(f.paths.in_field_day("tempi.txt"),
                {tracciato_tempi("1A", "QZ1BB", 50, 3, 10), tracciato_tempi("1A", "QZ1AA", 10, 1, 0)});
-    f.driver->stazione().registra_durata(tracciato_tempi("1A", "QZ1AA", 120, 4, 15));
+    f.driver->run().stazione.registra_durata(tracciato_tempi("1A", "QZ1AA", 120, 4, 15));
 }
 
 const Caso kCasi[] = {

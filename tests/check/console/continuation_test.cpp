@@ -54,7 +54,7 @@ struct ChainFixture : ErrorsFixture {
         con_dubbio("QZ1AA");
         classifica({riga_classifica("QZ1AA", 100, 12345)});
         avvia(1);
-        driver->stazione().termina_unici();
+        driver->run().stazione.termina_unici();
         seleziona_orario(0);
     }
 };
@@ -109,11 +109,11 @@ TEST(TimeBooking, LastRowBookedWithADoubtLeftShowsTheSummaryWithoutTheUniqueCall
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
     EXPECT_EQ(f.screen.items_of(Lista_err_orario).front(), " il tempo intercorso fra il primo qso e");
     // The summary's line waits for the score confirmation that closes the check.
-    EXPECT_FALSE(f.driver->stazione().riga_tempi().empty());
+    EXPECT_FALSE(f.console->in_esame().riga_tempi().empty());
     EXPECT_TRUE(f.tempi().empty());
     EXPECT_FALSE(f.driver->lista_err_orario().righe_in_sospeso());
-    EXPECT_EQ(f.console->controllo_saltato(), 0) << "the unique calls did not start";
-    EXPECT_EQ(f.console->controllo_in_corso(), 1);
+    EXPECT_EQ(f.console->in_esame().saltato(), 0) << "the unique calls did not start";
+    EXPECT_EQ(f.console->in_esame().in_corso(), 1);
 }
 
 TEST(TimeBooking, EightCharacterCallBooksTheWholeKm) {
@@ -127,7 +127,7 @@ TEST(TimeBooking, EightCharacterCallBooksTheWholeKm) {
     const auto righe = f.righe_lista("QZ1ABC/P");
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6].substr(66), "-1234");
-    EXPECT_EQ(f.driver->stazione().km_persi(), Km(1234));
+    EXPECT_EQ(f.console->in_esame().km_persi(), Km(1234));
     EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "11111");
 }
 
@@ -143,7 +143,7 @@ TEST(TimeWaiver, LastRowWaivedBeforeTheUniqueCallsListsTheSummaryAndStartsThem) 
     f.controlli->convalida_qso_time_Click();
     EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
     EXPECT_TRUE(f.tempi().empty()) << "a skipped station is left to be checked: no duration line";
-    EXPECT_EQ(f.console->controllo_saltato(), 1) << "the unique calls started";
+    EXPECT_EQ(f.console->in_esame().saltato(), 1) << "the unique calls started";
 }
 
 TEST(TimeWaiver, StationWithNoQsoLeftGetsAZeroSummaryItsLineAndTheWarning) {
@@ -160,7 +160,7 @@ TEST(TimeWaiver, StationWithNoQsoLeftGetsAZeroSummaryItsLineAndTheWarning) {
                              std::string(msg_errori::kDurataSenzaQso1) + "\r" +
                              std::string(msg_errori::kDurataSenzaQso2));
     f.controlli->convalida_qso_time_Click();
-    EXPECT_EQ(f.driver->stazione().riga_tempi(), "1A  QZ1AA        0    Qso   0  ore   0  minuti");
+    EXPECT_EQ(f.console->in_esame().riga_tempi(), "1A  QZ1AA        0    Qso   0  ore   0  minuti");
     f.controlli->aggiorna_punt_class_Click();
     EXPECT_EQ(f.tempi(), std::vector<std::string>{"1A  QZ1AA        0    Qso   0  ore   0  minuti"});
 }
@@ -188,9 +188,9 @@ TEST(TimeWaiver, LastRowWaivedAfterTheUniqueCallsListsTheSummary) {
     f.ultima_riga_orario_dopo_gli_unici();
     f.controlli->convalida_qso_time_Click();
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
-    EXPECT_FALSE(f.driver->stazione().riga_tempi().empty());
+    EXPECT_FALSE(f.console->in_esame().riga_tempi().empty());
     EXPECT_TRUE(f.tempi().empty());
-    EXPECT_EQ(f.console->controllo_saltato(), 0);
+    EXPECT_EQ(f.console->in_esame().saltato(), 0);
 }
 
 // The station's tempi.txt line goes in with the score confirmation that closes its check, as one change with
@@ -289,6 +289,36 @@ TEST(ScoreConfirmation, BlockBackupCopyAndSave) {
     EXPECT_EQ(f.console->classifica().da_salvare(), 0);
 }
 
+// The final score is kept as its text reads back: with a claim of 65536.1 km and 300 km lost, the final
+// 65236.1 read back lies one step of the double below the claim's binade, and the km lost shown and closing
+// the list are what the two scores' texts give, as they always were.
+TEST(ScoreConfirmation, FractionalClaimShowsTheKmLostThatTheScoreTextsGive) {
+    ChainFixture f;
+    due_errori(f, 300);
+    const std::string riga = RigaStazione("QZ1AA")
+                                 .locatore("JN45AB")
+                                 .provincia("MI")
+                                 .qso(" 100")
+                                 .calldx("QZ9ZZ")
+                                 .dichiarati(" 65536.1")
+                                 .finale(" 65536.1")
+                                 .percentuale(0);
+    f.classifica({riga});
+    f.avvia(1);
+    EXPECT_EQ(f.screen.caption_of(QRB_ufficioso), "65536.1");
+    f.seleziona_orario(0);
+    f.controlli->conf_err_time_Click();
+    EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "65236.1");
+    f.controlli->aggiorna_punt_class_Click();
+    const auto righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 12u);
+    EXPECT_EQ(righe[8], std::string(66, ' ') + "- 300.000000000007 ");
+    EXPECT_EQ(righe[9], std::string(44, ' ') + "Punti qrb validi        65536.1 ");
+    EXPECT_EQ(righe[11], std::string(44, ' ') + "FINAL SCORE             65236.1 ");
+    EXPECT_EQ(f.screen.caption_of(qrb_error), "300.000000000007");
+    EXPECT_EQ(read_lines(f.cla("1A"))[1].substr(91, 23), " 1    300     65236.1  ");
+}
+
 // The not-in-log check of a station hides the probable call and the unique-call lists and renames the frame;
 // the confirmation that ends the station brings them back for the next one, and puts away the province list
 // and the archive window.
@@ -348,7 +378,7 @@ TEST(ScoreConfirmation, AfterSkipEveryStationOnceBlanksAndOneBlock) {
     f.console->nasondi_Click();
     // A skipped station's checks may confirm more than once in one press: the row goes back once, onto
     // the station's own, and one block is appended.
-    f.console->in_esame().riga_ritrovata(3);
+    f.driver->run().stazione.riga_ritrovata(3);
     f.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
     f.controlli->aggiorna_punt_class_Click();
     f.controlli->aggiorna_punt_class_Click();
@@ -401,7 +431,7 @@ TEST(ScoreReset, AnsweredNoChangesNothing) {
     f.dialogs.expect_yes_no(ScriptedDialogs::kAny, Answer::No);
     f.controlli->Azzera_punteggio_Click();
     EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 1);
+    EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 1);
 }
 
 RigaErrRapporto rapporto(std::string_view partner, std::string_view numero, double km) {
@@ -432,7 +462,7 @@ TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
     f.avvia(1);
     // Its doubt decided and its unique-call stage over.
     f.console->svuota_lista(Lista_dubbi);
-    f.driver->stazione().termina_unici();
+    f.driver->run().stazione.termina_unici();
     f.controlli->mostra_righe_rapporto({rapporto("QZ2BB", "011", 100), rapporto("QZ4DD", "012", 245)});
     f.console->click_lista(Lista_err_orario, 1);
     f.controlli->conf_err_RST_Click();
@@ -479,7 +509,7 @@ TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6], "  1    QZ2BB       007    errore Prov.ric   MI          TO         -300 ");
     EXPECT_TRUE(f.controlli->righe_provincia().empty());
-    EXPECT_EQ(f.driver->stazione().km_persi(), Km(300));
+    EXPECT_EQ(f.console->in_esame().km_persi(), Km(300));
 }
 
 // "SALTA" puts the doubts left out of reach: they no longer hold the station back, and a report check that
@@ -503,7 +533,7 @@ TEST(ExchangeBooking, AfterSaltaADoubtLeftDoesNotSkipTheProvinceCheck) {
         if (c.control == Messaggio && c.kind == ControlChange::Kind::Text && !c.text.empty())
             messaggi.push_back(c.text);
     EXPECT_EQ(messaggi.size(), 2u) << "the province check ran: " << testing::PrintToString(messaggi);
-    EXPECT_TRUE(f.driver->stazione().punteggio_confermato());
+    EXPECT_TRUE(f.console->in_esame().punteggio_confermato());
 }
 
 } // namespace

@@ -90,12 +90,9 @@ struct ErrorsFixture : ConsoleFixture {
         const std::string r = riga_classifica(call, qso, dichiarati, odx);
         console->classifica().prendi(cla(cat).string(), {std::string(intestazione_cla), r});
         // Its check in progress, as the driver's start leaves it.
-        ControlloStazione& st = driver->stazione();
-        st.prendi(r);
-        StazioneInEsame& ie = console->in_esame();
-        ie.riga_ritrovata(1);
-        ie.prendi(std::string(call), num_plain(dichiarati));
-        ie.aggiorna_riga(st.riga_classifica_nuova());
+        StazioneInEsame& st = run().stazione;
+        st.scegli_riga(1, r);
+        st.prendi(r, r);
         if (!std::filesystem::exists(lista(call, cat)))
             write_crlf(lista(call, cat), intestazione_intake(call));
         driver->snapshot().aggiorna();

@@ -37,7 +37,7 @@ void cinque_cifre(PrenotazioneFixture& f) {
                {tracciato_partecipante(fit("QZ2XY/P", 12), "JN45AA", "2A", "144", "MI"),
                 tracciato_partecipante(fit("QZ3ZZ", 12), "JN45AA", "1A", "144", "CO")});
     f.in_esame("QZ1ABC");
-    f.driver->stazione().termina_unici();
+    f.driver->run().stazione.termina_unici();
     f.scambi.Check_RST_NUM_Click(true);
     f.dialogs.forget();
     f.dialogs.set_failure_handler([](const std::string&) {});

@@ -220,7 +220,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
                 ASSERT_FALSE(unici.call_unici().empty());
                 console.nasondi_Click();
                 console.ordina_Click();
-                ASSERT_EQ(console.controllo_in_corso(), 0) << call;
+                ASSERT_EQ(console.in_esame().in_corso(), 0) << call;
                 avanti();
                 continue;
             }
@@ -256,7 +256,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
                 console.click_lista(ctl::check::Lista_err_prov, 0);
                 errori.conf_err_PRO_Click();
             }
-            ASSERT_EQ(console.controllo_in_corso(), 0) << call;
+            ASSERT_EQ(console.in_esame().in_corso(), 0) << call;
             avanti();
         }
     }

@@ -17,7 +17,7 @@ using namespace ctl::check;
 TEST(ExchangeChecks, AStationWithoutErrorsGoesOnToTheProvinceCheckAndNoFurther) {
     ScambiFixture f;
     // Its unique-call stage not ended: the confirmation is left to the operator.
-    f.driver.stazione().prendi(riga_stazione("QZ1ABC", "500"));
+    f.driver.run().stazione.prendi(riga_stazione("QZ1ABC", "500"), {});
     // QZ2XY sent 57 001, received as 59 001: a report difference, not compared while the box is unticked.
     f.stores(due_qso("001", "CO"), kLista);
     StationRun r = f.run();
@@ -28,7 +28,7 @@ TEST(ExchangeChecks, AStationWithoutErrorsGoesOnToTheProvinceCheckAndNoFurther) 
     EXPECT_EQ(f.screen.enabled_of(aggiorna_punt_class), true);
     EXPECT_EQ(f.screen.background_of(aggiorna_punt_class), colours::kGreen);
     EXPECT_TRUE(f.driver.lista_err_orario().vista_numeri());
-    EXPECT_TRUE(f.driver.stazione().rapporto_controllato());
+    EXPECT_TRUE(f.console->in_esame().rapporto_controllato());
     EXPECT_EQ(f.catena.conferme, 0) << "the operator confirms";
     // The report check's result, then the province check's (every received value here is equal or one apart,
     // so neither compared anything).
@@ -79,8 +79,9 @@ TEST(ExchangeChecks, AfterSaltaAnEmptyReportCheckConfirmsOnce) {
         ScambiFixture f;
         f.stores(due_qso("001", "CO"), kLista);
         if (mostra == 0)
-            f.driver.stazione().prendi(riga_stazione("QZ1ABC", "500")); // the unique-call stage not ended
-        f.driver.stazione().salta();
+            f.driver.run().stazione.prendi(riga_stazione("QZ1ABC", "500"),
+                                           {}); // the unique-call stage not ended
+        f.driver.run().stazione.salta();
         StationRun r = f.run();
         f.scambi.cek_rst_Click(r);
         EXPECT_EQ(f.catena.conferme, 1) << "mostra_aggiorna " << mostra;

@@ -26,10 +26,10 @@ struct Catena : test::ChecksStandIn {
 struct ScambiFixture : ConsoleFixture {
     ScambiFixture() {
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
-        console->in_esame().prendi("QZ1ABC", "");
         // Its check in progress, past the unique-call stage.
-        driver.stazione().prendi(riga_stazione("QZ1ABC", "500"));
-        driver.stazione().termina_unici();
+        StazioneInEsame& st = driver.run().stazione;
+        st.prendi(riga_stazione("QZ1ABC", "500"), {});
+        st.termina_unici();
         scambi.Check_RST_NUM_Click(false);
         catena.scambi = &scambi;
     }
@@ -42,9 +42,7 @@ struct ScambiFixture : ConsoleFixture {
             write_crlf(store_paths(paths, "1A").qso_doppi, pool_1a.doppi);
         driver.snapshot().aggiorna();
     }
-    StationRun run() {
-        return StationRun{*console, driver, driver.stazione(), librerie, driver.snapshot(), screen, dialogs};
-    }
+    StationRun run() { return driver.run(librerie, driver.snapshot()); }
 
     Catena catena;
     StationDriver driver{*console, screen, dialogs, catena, catena};

@@ -84,11 +84,10 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
                    rtrim(mid(f.console->classifica().righe()[k], 1, 12)) != call)
                 ++k;
             ASSERT_LT(k, f.console->classifica().righe().size()) << call;
-            ControlloStazione& st = driver.stazione();
-            st.prendi(f.console->classifica().righe()[k]);
+            StazioneInEsame& st = driver.run().stazione;
+            st.scegli_riga(static_cast<int>(k), f.console->classifica().righe()[k]);
+            st.prendi(f.console->classifica().righe()[k], {});
             st.termina_unici();
-            f.console->in_esame().prendi(call, "");
-            f.console->in_esame().riga_ritrovata(static_cast<int>(k));
             driver.snapshot().aggiorna();
             StationRun r = driver.run();
             controlli.cek_rst_Click(r);

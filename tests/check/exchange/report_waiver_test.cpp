@@ -37,7 +37,7 @@ TEST(ReportWaiver, TheLastReportRowWaivedGoesOnToTheProvinceCheckAndConfirmsOnce
                {tracciato_partecipante(fit("QZ2XY", 12), "JN45AA", "1A", "144", "MI"),
                 tracciato_partecipante(fit("QZ3YY", 12), "JN45AA", "1A", "144", "MI")});
     f.in_esame("QZ1ABC");
-    f.driver->stazione().termina_unici();
+    f.driver->run().stazione.termina_unici();
     const auto prima = read_lines(f.lista("QZ1ABC"));
     StationRun r = f.run();
     f.controlli->cek_rst_Click(r);

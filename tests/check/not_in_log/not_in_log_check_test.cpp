@@ -35,8 +35,7 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         // Its check in progress, as the driver's start leaves it.
-        driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AB"));
-        console->in_esame().prendi("QZ2ABC", "");
+        driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AB"), {});
         // The partners' errors shown (the option hides them at start-up).
         opzioni.check12.valore = 0;
     }
@@ -58,7 +57,7 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         snapshot.aggiorna();
         snapshot.aggiorna_libreria_ita_est();
         libs = StationLibraries(snapshot, "QZ2ABC");
-        StationRun run{*console, *driver, driver->stazione(), libs, snapshot, screen, dialogs};
+        StationRun run = driver->run(libs, snapshot);
         driver->lista_simili().svuota_simili();
         const bool ok = check->not_Click(run);
         check->righe_elencate(static_cast<int>(driver->lista_simili().size()));
@@ -204,7 +203,7 @@ TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
 // station under check is `call`.
 struct VistaFixture : NotInLogFixture {
     void riga(std::string_view call, std::string_view loggato) {
-        console->in_esame().prendi(std::string(call), "");
+        driver->run().stazione.prendi(riga_da_prendere(call, "JN45AB"), {});
         qso(call, record("1359", "QZ1OTH"));
         qso(call, record("1401", "QZ5XYZ"));
         qso("QZ5XYZ", record("1400", "QZ9ZZZ"));
@@ -337,8 +336,7 @@ struct BookingFixture : NotInLogFixture {
         lista = percorso_lista_errori(paths, "1A", "QZ2ABC");
         write_crlf(lista, intestazione());
         // The station's row claims 5000 km, as the console shows it.
-        driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AB", 5000));
-        console->in_esame().prendi(console->in_esame().call_in_esame(), "5000");
+        driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AB", 5000), {});
         due_righe();
     }
     std::vector<std::string> righe_lista() const { return read_lines(lista); }
@@ -353,10 +351,11 @@ TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe.back(), voce_attesa(1, "QZ8CC", "300 "));
     EXPECT_EQ(righe.back().size(), 72u);
-    EXPECT_EQ(f.driver->stazione().n_errori_lista(), 1);
-    EXPECT_EQ(f.driver->stazione().km_persi(), Km(300));
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 1);
-    EXPECT_EQ(f.console->in_esame().qrb_ufficiale_finale(), "4700");
+    EXPECT_EQ(f.console->in_esame().n_errori_lista(), 1);
+    EXPECT_EQ(f.console->in_esame().km_persi(), Km(300));
+    EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 1);
+    EXPECT_EQ(f.console->in_esame().qrb_finale(), 4700);
+    EXPECT_EQ(f.screen.caption_of(c::QRB_ufficiale_finale), "4700");
     // The row leaves both lists; the first row left is selected.
     EXPECT_EQ(f.simili(), std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
     EXPECT_EQ(f.spiegazioni().size(), 1u);
@@ -377,7 +376,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
     {
         BookingFixture f;
         append_lines(f.lista, {voce_attesa(1, "QZ8CC", "300 ")});
-        f.driver->stazione().prenota(std::nullopt, ""); // one entry in the list
+        f.driver->run().stazione.prenota(std::nullopt, ""); // one entry in the list
         f.console->click_lista(c::Lista_simili, 1);
         f.dialogs.expect_message(" Il call QZ8CC        \xE8 gi\xE0 presente  sulla lista degli errori \r"
                                  "    \r"
@@ -389,7 +388,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
         EXPECT_EQ(f.righe_lista().size(), 7u);
         EXPECT_EQ(f.simili().size(), 2u) << "the row stays for a waiver";
         EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
-        EXPECT_EQ(f.driver->stazione().km_persi(), Km(0));
+        EXPECT_EQ(f.console->in_esame().km_persi(), Km(0));
     }
     {
         BookingFixture f;
@@ -397,7 +396,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
                                         fit("errore call", 18) + fit("QZ8CC", 12) + fit("QZ8CD", 11) + "-" +
                                         "300 ";
         append_lines(f.lista, {errore_call});
-        f.driver->stazione().prenota(std::nullopt, ""); // one entry in the list
+        f.driver->run().stazione.prenota(std::nullopt, ""); // one entry in the list
         f.console->click_lista(c::Lista_simili, 1);
         f.check->NO_in_log_Click();
         EXPECT_EQ(f.righe_lista().back(), voce_attesa(2, "QZ8CC", "300 "));
@@ -412,8 +411,8 @@ TEST(NotInLogBooking, ABlankDistanceBooksNothingLost) {
     f.console->click_lista(c::Lista_simili, 1);
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.righe_lista().back(), voce_attesa(1, "QZ8CC", "    "));
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 1);
-    EXPECT_EQ(f.driver->stazione().km_persi(), Km(0));
+    EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 1);
+    EXPECT_EQ(f.console->in_esame().km_persi(), Km(0));
 }
 
 TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
@@ -437,7 +436,7 @@ TEST(NotInLogBooking, AfterTheLastBookingTheReportCheckRunsOnce) {
     EXPECT_TRUE(f.screen.items_of(c::lista_notlog).empty());
     EXPECT_EQ(f.conta.controlli_rst, 1);
     EXPECT_EQ(f.righe_lista().size(), 8u);
-    EXPECT_EQ(f.driver->stazione().km_persi(), Km(400));
+    EXPECT_EQ(f.console->in_esame().km_persi(), Km(400));
 }
 
 } // namespace

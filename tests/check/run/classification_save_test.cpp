@@ -48,8 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOrdine{{}, {}}));
 
 struct SaveFixture : ConsoleFixture {
-    // The check of the station in hand, as a station driver registers it.
-    SaveFixture() { console->registra_controllo(controllo); }
     // Loads the 1A classification and puts the station at `indice` under check with `finale`.
     void carica_e_controlla(int indice, std::string_view finale) {
         console->Option1_Click();
@@ -57,11 +55,16 @@ struct SaveFixture : ConsoleFixture {
         std::string riga = console->classifica().righe()[static_cast<std::size_t>(indice)];
         scrivi_campo(riga, colonne_cla::kErr.fino_a(colonne_cla::kErrQrb), "    1      30");
         scrivi_campo(riga, colonne_cla::kFinale, " " + std::string(finale));
-        console->in_esame().scegli_riga(indice, riga);
-        controllo.prendi(riga);
+        in_esame(indice, riga);
+    }
+    // The station of `riga` at `indice` taken, its check in progress, and `riga` as the row its check left.
+    void in_esame(int indice, const std::string& riga) {
+        stazione.prendi(riga, riga);
+        stazione.scegli_riga(indice, riga);
         console->classifica().segna_da_salvare();
     }
-    ControlloStazione controllo;
+    // The station under check, as the station driver holds it.
+    StazioneInEsame& stazione = console->affida_stazione();
 };
 
 TEST(ClassificationSave, WritesSortedRowsCutAt122WithoutEmptyLines) {
@@ -80,7 +83,7 @@ TEST(ClassificationSave, WritesSortedRowsCutAt122WithoutEmptyLines) {
         EXPECT_LE(r.size(), 122u);
     EXPECT_EQ(calls_di(righe), (std::vector<std::string>{"QZ1CC", "QZ1AA", "QZ1BB"}));
     EXPECT_EQ(f.console->classifica().da_salvare(), 0);
-    EXPECT_EQ(f.console->controllo_in_corso(), 0);
+    EXPECT_EQ(f.console->in_esame().in_corso(), 0);
     EXPECT_EQ(f.screen.items_of(listacall_banda)[1], righe[1] + "   1");
     EXPECT_EQ(f.screen.visible_of(Controllo_terminato), true);
     EXPECT_EQ(f.screen.background_of(prossimo), Colour::rgb(128, 255, 128));
@@ -108,7 +111,7 @@ TEST(ClassificationSave, SkippedStationIsBlankedAndTold) {
     SaveFixture f;
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "500")});
     f.carica_e_controlla(1, "450");
-    f.controllo.salta();
+    f.stazione.salta();
     f.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
     f.console->ordina_Click();
     f.dialogs.verify();
@@ -125,7 +128,7 @@ TEST(ClassificationSave, FileFromAnotherFolderIsRewrittenThere) {
     f.scrivi_classifica(altrove, {riga_stazione("QZ1AA", "100"), riga_stazione("QZ1BB", "200")});
     f.dialogs.expect_open_file(altrove.string());
     f.console->primo_carico_Click();
-    f.console->in_esame().scegli_riga(1, f.console->classifica().righe()[1]);
+    f.stazione.scegli_riga(1, f.console->classifica().righe()[1]);
     f.console->ordina_Click();
     EXPECT_EQ(calls_di(read_lines(altrove)), (std::vector<std::string>{"QZ1BB", "QZ1AA"}));
     EXPECT_FALSE(std::filesystem::exists(f.cla("1A")));
@@ -197,8 +200,7 @@ TEST(ClassificationSave, HeaderIsNeverReplacedByTheStationRow) {
     SaveFixture f;
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "100"), riga_stazione("QZ1BB", "200")});
     f.console->Option1_Click();
-    f.console->in_esame().aggiorna_riga(riga_stazione("QZ1AA", "999"));
-    f.console->in_esame().riga_ritrovata(0);
+    f.stazione.scegli_riga(0, riga_stazione("QZ1AA", "999"));
     f.console->ordina_Click();
     const auto righe = read_lines(f.cla("1A"));
     EXPECT_EQ(righe[0], cut(intestazione_cla, 122));
@@ -240,9 +242,7 @@ TEST(ClassificationSave, ListAfterEachSaveEqualsTheFullRefill) {
     const auto salva = [&](int indice, std::string_view finale) {
         std::string riga = f.console->classifica().righe()[static_cast<std::size_t>(indice)];
         scrivi_campo(riga, colonne_cla::kFinale, " " + std::string(finale));
-        f.console->in_esame().scegli_riga(indice, riga);
-        f.controllo.prendi(riga);
-        f.console->classifica().segna_da_salvare();
+        f.in_esame(indice, riga);
         f.console->ordina_Click();
     };
     // One load, then saves one after another, each on the rows the last save left.

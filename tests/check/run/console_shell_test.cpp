@@ -44,11 +44,9 @@ TEST_P(TornaMenu, RefusesWhileResultsAreOpen) {
     ConsoleFixture f;
     if (GetParam().da_salvare)
         f.console->classifica().segna_da_salvare();
-    // A check in progress, as a station driver registers it.
-    ControlloStazione controllo;
-    f.console->registra_controllo(controllo);
+    // A check in progress, as a station driver takes it.
     if (GetParam().in_corso)
-        controllo.prendi(riga_stazione("QZ1AA", "500"));
+        f.console->affida_stazione().prendi(riga_stazione("QZ1AA", "500"), {});
     const bool esce = !*GetParam().messaggio;
     if (!esce)
         f.dialogs.expect_message(GetParam().messaggio);
@@ -100,15 +98,13 @@ TEST(ConsoleShell, UscitaLeavesWithUnsavedResultsAndKeepsThem) {
 TEST(ConsoleShell, SaltaSkipsTheUniqueCallStep) {
     for (bool log_visibile : {false, true}) {
         ConsoleFixture f;
-        ControlloStazione controllo;
-        f.console->registra_controllo(controllo);
         if (log_visibile) {
             f.console->mostra_frame_log(true);
             f.screen.clear();
         }
         f.console->lampeggia_linee();
         f.console->nasondi_Click();
-        EXPECT_EQ(f.console->controllo_saltato(), 1);
+        EXPECT_EQ(f.console->in_esame().saltato(), 1);
         EXPECT_EQ(f.console->lampeggio_linee(), 0);
         EXPECT_EQ(f.host.timer_, false);
         EXPECT_EQ(f.screen.visible_of(Frame_unici), false);
@@ -181,6 +177,16 @@ TEST(ConsoleShell, SelectionByTheEngineRunsTheHandlerOnceNested) {
     EXPECT_EQ(f.console->lista_classifica().indice(), 3) << "the list holding the rows took the choice";
     EXPECT_EQ(f.screen.selection_of(listacall_banda), 3);
     EXPECT_EQ(f.screen.selection_of(Lista_dubbi), 0);
+}
+
+// The station under check has one writer outside the console: a second hand-over of it is refused, so no
+// other engine can hold a writable station beside the station driver's.
+TEST(ConsoleShell, TheStationUnderCheckIsHandedOutOnce) {
+    ConsoleFixture f;
+    StazioneInEsame& st = f.console->affida_stazione();
+    EXPECT_THROW(f.console->affida_stazione(), std::logic_error);
+    st.prendi(riga_da_prendere("QZ1AA", "JN45AB"), {});
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
 }
 
 // A control has one titolare: a second handler of the same kind for it is refused and the first stays.

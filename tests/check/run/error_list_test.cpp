@@ -26,11 +26,11 @@ class PercentageField : public ::testing::TestWithParam<CasoPercentuale> {};
 
 TEST_P(PercentageField, LastEightColumnsOfTheRow) {
     const CasoPercentuale& c = GetParam();
-    ControlloStazione st;
-    st.prendi(riga_classifica("QZ1AA", c.qso, 1000));
+    StazioneInEsame st;
+    st.prendi(riga_classifica("QZ1AA", c.qso, 1000), {});
     for (int k = 0; k < c.errori; ++k)
         st.prenota(Km(0), "QZ2BB");
-    EXPECT_EQ(st.riga_classifica_nuova().substr(114), c.campo);
+    EXPECT_EQ(st.evidenzia().substr(114), c.campo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PercentageField,
@@ -97,7 +97,7 @@ TEST(Booking, AppendsTheEntryAndUpdatesFiguresAndRow) {
     const auto righe = read_lines(f.lista("QZ1AA"));
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6], tracciato_errore(1, voce_num_ric("QZ2BB", "003", "59003", "59004", Km(345))));
-    const ControlloStazione& st = f.driver->stazione();
+    const StazioneInEsame& st = f.console->in_esame();
     EXPECT_EQ(st.n_errori_lista(), 1);
     EXPECT_EQ(st.n_errori_classifica(), 1);
     EXPECT_EQ(st.km_persi(), Km(345));
@@ -135,9 +135,9 @@ TEST_P(BookingOutsideACheck, IsRefusedAndChangesNothing) {
     ErrorsFixture f;
     f.in_esame("QZ1AA", 100, 12345);
     if (!c.in_corso)
-        f.driver->stazione().chiudi();
+        f.driver->run().stazione.chiudi();
     if (c.confermato)
-        f.driver->stazione().conferma_punteggio();
+        f.driver->run().stazione.conferma_punteggio();
     StationRun run = f.run();
     const std::string prima = slurp(f.lista("QZ1AA"));
     const std::string riga_prima = f.console->in_esame().evidenzia();
@@ -146,8 +146,8 @@ TEST_P(BookingOutsideACheck, IsRefusedAndChangesNothing) {
     f.dialogs.verify();
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_lista(), 0);
-    EXPECT_EQ(f.driver->stazione().km_persi(), Km(0));
+    EXPECT_EQ(f.console->in_esame().n_errori_lista(), 0);
+    EXPECT_EQ(f.console->in_esame().km_persi(), Km(0));
     EXPECT_FALSE(f.console->classifica().da_salvare());
 }
 
@@ -183,7 +183,7 @@ TEST_P(BookingOfACorrection, ToTheLoggedValueIsRefused) {
               c.rifiutata ? EsitoPrenotazione::Rifiutata : EsitoPrenotazione::Scritta);
     f.dialogs.verify();
     EXPECT_EQ(read_lines(f.lista("QZ1AA")).size(), c.rifiutata ? 6u : 7u);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), c.rifiutata ? 0 : 1);
+    EXPECT_EQ(f.console->in_esame().n_errori_classifica(), c.rifiutata ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,8 +218,8 @@ TEST(Booking, SecondErrorOfAPartnerWithATimeEntryIsRefused) {
     EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 50)), EsitoPrenotazione::Rifiutata);
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 1);
-    EXPECT_EQ(f.driver->stazione().km_persi(), Km(10));
+    EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 1);
+    EXPECT_EQ(f.console->in_esame().km_persi(), Km(10));
 }
 
 TEST(Booking, LocatorErrorOfAPartnerWithOnlyACallEntryIsAccepted) {
@@ -301,11 +301,11 @@ TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga);
-    const ControlloStazione& st = f.driver->stazione();
+    const StazioneInEsame& st = f.console->in_esame();
     EXPECT_EQ(st.n_errori_lista(), 0);
     EXPECT_EQ(st.n_errori_classifica(), 0);
     EXPECT_EQ(st.km_persi(), Km(0));
-    EXPECT_EQ(st.riga_classifica_nuova()[64], ' ') << "no ODX mark from the failed booking";
+    EXPECT_EQ(st.evidenzia()[64], ' ') << "no ODX mark from the failed booking";
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
     EXPECT_EQ(f.console->in_esame().evidenzia()[64], ' ');
 }
@@ -323,7 +323,7 @@ TEST(Booking, ListInUseGivesItsOwnMessageAndChangesNothing) {
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_lista(), 0);
+    EXPECT_EQ(f.console->in_esame().n_errori_lista(), 0);
 }
 
 TEST(Booking, FullDiskCutsTheListBackAndShowsTheUnexpectedError) {
@@ -337,7 +337,7 @@ TEST(Booking, FullDiskCutsTheListBackAndShowsTheUnexpectedError) {
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 0);
+    EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 0);
 }
 
 TEST(Booking, OpenErrorListViewIsRefilledWithItsLastLineSelected) {

@@ -19,6 +19,9 @@ struct ListFixture : ConsoleFixture {
     std::filesystem::path lista(std::string_view nome) const {
         return paths.categoria("1A") / (std::string(nome) + " Lista errori.err");
     }
+    // Takes the station of `call` in hand, as the station driver does with the console's station.
+    void prendi(std::string_view call) { stazione.prendi(riga_da_prendere(call, "JN45AB"), {}); }
+    StazioneInEsame& stazione = console->affida_stazione();
 };
 
 TEST(ErrorListView, SlashCallIsReadFromItsUnderscoreFile) {
@@ -27,7 +30,7 @@ TEST(ErrorListView, SlashCallIsReadFromItsUnderscoreFile) {
     for (int i = 1; i <= 9; ++i)
         righe.push_back("riga " + std::to_string(i));
     write_crlf(f.lista("QZ9AB_P"), righe);
-    f.console->in_esame().prendi("QZ9AB/P", "");
+    f.prendi("QZ9AB/P");
     f.console->vis_err_Click();
     EXPECT_EQ(f.screen.items_of(List_errori), righe);
     EXPECT_EQ(f.console->lista_errori().righe(), righe);
@@ -44,7 +47,7 @@ TEST(ErrorListView, SlashCallIsReadFromItsUnderscoreFile) {
 TEST(ErrorListView, TheTwoTogglesShareTheOneList) {
     ListFixture f;
     write_crlf(f.lista("QZ1AA"), {"a"});
-    f.console->in_esame().prendi("QZ1AA", "");
+    f.prendi("QZ1AA");
     f.console->vis_err_Click();
     f.console->vis_err2_Click();
     EXPECT_EQ(f.screen.visible_of(List_errori), false);
@@ -57,7 +60,7 @@ TEST(ErrorListView, TheTwoTogglesShareTheOneList) {
 
 TEST(ErrorListView, MissingListIsToldAndTriedAgain) {
     ListFixture f;
-    f.console->in_esame().prendi("QZ9AB/P", "");
+    f.prendi("QZ9AB/P");
     f.dialogs.expect_message(std::string(msg_console::kNessunErrore));
     f.console->vis_err_Click();
     f.dialogs.verify();
@@ -75,7 +78,7 @@ class UnsafeCall : public ::testing::TestWithParam<const char*> {};
 TEST_P(UnsafeCall, IsRefusedWithAMessage) {
     ListFixture f;
     write_crlf(f.paths.field_day() / "segreto Lista errori.err", {"non deve apparire"});
-    f.console->in_esame().prendi(GetParam(), "");
+    f.prendi(GetParam());
     f.dialogs.expect_message(std::string(msg_console::kCallNonAmmesso));
     f.console->carica_lista_errori();
     f.dialogs.verify();

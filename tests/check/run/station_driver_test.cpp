@@ -128,7 +128,7 @@ TEST(StationDriver, HeaderRowClickStopsAfterTheQuestion) {
     f.click(0);
     EXPECT_TRUE(f.dialogs.all_consumed());
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "");
-    EXPECT_EQ(f.console->controllo_in_corso(), 0);
+    EXPECT_EQ(f.console->in_esame().in_corso(), 0);
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
 }
 
@@ -254,7 +254,7 @@ TEST(StationDriver, StandInSavesTheStationAsNotChecked) {
     const auto righe = read_lines(*percorso_classifica(f.paths, "1A"));
     ASSERT_EQ(righe.size(), 2u);
     EXPECT_FALSE(riga_gia_controllata(righe[1]));
-    EXPECT_EQ(f.console->controllo_in_corso(), 0);
+    EXPECT_EQ(f.console->in_esame().in_corso(), 0);
 }
 
 TEST(StationDriver, FirstEmptyWithNoRowsOrAllChecked) {
@@ -322,7 +322,7 @@ TEST(StationDriver, MissingErrorListIsReportedAndNothingStarts) {
     f.dialogs.expect_message(std::string(msg_stazione::kListaErroriAssente));
     f.click(1);
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.console->controllo_in_corso(), 0);
+    EXPECT_EQ(f.console->in_esame().in_corso(), 0);
 }
 
 TEST(StationDriver, ZeroErrorRowAndZeroQsoRowFromColumn92) {
@@ -338,7 +338,7 @@ TEST(StationDriver, ZeroErrorRowAndZeroQsoRowFromColumn92) {
         ASSERT_EQ(f.console->in_esame().evidenzia().size(), 122u);
         EXPECT_EQ(f.console->in_esame().evidenzia().substr(91), atteso) << qso;
         EXPECT_EQ(f.screen.caption_of(evidenzia), f.console->in_esame().evidenzia());
-        EXPECT_EQ(f.console->controllo_in_corso(), 1);
+        EXPECT_EQ(f.console->in_esame().in_corso(), 1);
     }
 }
 
@@ -520,7 +520,7 @@ TEST(StationDriver, AcceptingOneDoubtSelectsTheNext) {
     attendi_fine_stazione(f.dialogs);
     f.driver->QSO_ok_Click();
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.console->controllo_in_corso(), 0);
+    EXPECT_EQ(f.console->in_esame().in_corso(), 0);
 }
 
 // A check dropped for another station leaves no changed row behind: QZ1AA's row in hand was changed (as a
@@ -537,7 +537,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ8DA", "QZ2BB", "JN45AC"}});
     f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
-    ASSERT_EQ(f.console->controllo_in_corso(), true);
+    ASSERT_EQ(f.console->in_esame().in_corso(), true);
     ASSERT_TRUE(riga_gia_controllata(f.console->in_esame().evidenzia()));
     ASSERT_TRUE(
         f.console->classifica().sostituisci_riga_stazione(cut(f.console->in_esame().evidenzia(), 122)));
@@ -556,7 +556,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     f.dialogs.expect_yes_no_cancel(inizio("QZ2BB"), Answer::No);
     f.click(2);
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.console->controllo_in_corso(), false);
+    EXPECT_EQ(f.console->in_esame().in_corso(), false);
     EXPECT_EQ(f.console->classifica().righe()[1], originale);
     EXPECT_EQ(f.console->in_esame().evidenzia(), originale);
     // Its booking gone with it, nothing is left to save: the console can be left.
@@ -606,7 +606,7 @@ TEST_P(DroppedCheck, LeavesTheStationToCheckWithItsRowAndListAgreeing) {
     }
     f.click(1);
     ASSERT_TRUE(f.dialogs.all_consumed());
-    ASSERT_TRUE(f.console->controllo_in_corso());
+    ASSERT_TRUE(f.console->in_esame().in_corso());
 
     // "1°Vuoto", its question answered Yes: the check is dropped and the first station left to check is
     // taken, with no question: QZ1AA again.
@@ -616,7 +616,7 @@ TEST_P(DroppedCheck, LeavesTheStationToCheckWithItsRowAndListAgreeing) {
     f.driver->primo_dacontrollare_Click();
     EXPECT_TRUE(f.dialogs.all_consumed());
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
-    EXPECT_TRUE(f.console->controllo_in_corso());
+    EXPECT_TRUE(f.console->in_esame().in_corso());
 
     const std::vector<std::string> file = read_lines(*percorso_classifica(f.paths, "1A"));
     ASSERT_EQ(file.size(), 2u);
@@ -915,7 +915,7 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
     f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}});
     f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
-    ASSERT_EQ(f.console->controllo_in_corso(), 1);
+    ASSERT_EQ(f.console->in_esame().in_corso(), 1);
     ASSERT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
     // Something booked for QZ1AA meanwhile.
     append_lines(f.lista("QZ1AA"), {"entry booked"});
@@ -942,7 +942,7 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
     } else {
         EXPECT_EQ(slurp(f.lista("QZ1AA")), prenotata);
         EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
-        EXPECT_EQ(f.console->controllo_in_corso(), 1);
+        EXPECT_EQ(f.console->in_esame().in_corso(), 1);
     }
 }
 

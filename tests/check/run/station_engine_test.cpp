@@ -1,7 +1,7 @@
 // The station under check in memory: the snapshot of the libraries and the station list, the split into the
 // station's QSOs and the other logs', the locator check, the row rebuild and the cut-back of an error list.
-#include "check/run/controllo_stazione.h"
 #include "check/run/station_libraries.h"
+#include "check/run/stazione_in_esame.h"
 #include "common/errors.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
@@ -227,13 +227,13 @@ class RowRebuild : public ::testing::TestWithParam<CasoRiga> {};
 
 TEST_P(RowRebuild, ColumnsFrom92) {
     const CasoRiga& k = GetParam();
-    ControlloStazione st;
-    st.prendi(riga_base(k.qso, " 1234"));
+    StazioneInEsame st;
+    st.prendi(riga_base(k.qso, " 1234"), {});
     EXPECT_EQ(st.qrb_finale(), 1234);
     // The km go with the first error, against the ODX partner when the case marks the row.
     for (int e = 0; e < k.errori; ++e)
         st.prenota(e == 0 ? Km(k.km) : Km(0), e == 0 && k.odx ? "QZ9ZZ" : "QZ2BB");
-    const std::string r = st.riga_classifica_nuova();
+    const std::string r = st.evidenzia();
     ASSERT_EQ(r.size(), 122u);
     EXPECT_EQ(r.substr(0, 64), riga_base(k.qso, " 1234").substr(0, 64));
     EXPECT_EQ(r[64], k.odx ? '*' : ' ');

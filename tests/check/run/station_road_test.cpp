@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 // The later checks found nothing: the station is saved with its rebuilt row, checked.
 struct NoFurtherError : test::ChecksStandIn {
     void unici_Click(StationRun& run) override {
-        run.driver.stazione().scelta_nuova();
+        run.stazione.scelta_nuova();
         run.console.ordina_Click();
     }
 };
@@ -103,14 +103,14 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         righe_stazioni += stazioni;
         driver.primo_dacontrollare_Click();
         for (int giro = 0; giro <= stazioni; ++giro) {
-            if (console.controllo_in_corso()) {
+            if (console.in_esame().in_corso()) {
                 const std::string call = console.in_esame().call_in_esame();
                 for (const QsoDellaStazione& d : driver.lista_dubbi().righe())
                     trovati[call].insert({d.call_lavorato(), d.locatore});
                 for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)
                     driver.QSO_ok_Click();
             }
-            ASSERT_EQ(console.controllo_in_corso(), 0) << console.in_esame().call_in_esame();
+            ASSERT_EQ(console.in_esame().in_corso(), 0) << console.in_esame().call_in_esame();
             driver.prossimo_Click();
         }
         EXPECT_NE(dialogs.prompts().back().text.find("completato"), std::string::npos);

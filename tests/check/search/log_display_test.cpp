@@ -78,7 +78,7 @@ struct TypedCallFixture : SearchFixture {
         // The unique call QZ9UNQ chosen in the unique-call stage.
         checks.unici = {"QZ9UNQ"};
         checks.scelto = "QZ9UNQ";
-        console->in_esame().prendi("QZ2ABC", "");
+        driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AB"), {});
     }
 };
 
@@ -177,12 +177,11 @@ TEST(TypedCall, Text2CapitalsOneKeyLagAndEnter) {
 
 TEST(NoneLui, ListsTheLogSelectsTheFirstAndSearchesByLocator) {
     SearchFixture f;
-    f.driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AA"));
+    f.driver->run().stazione.prendi(riga_da_prendere("QZ2ABC_P", "JN45AA"), {});
     f.qso("QZ2ABC/P", record("1400", "QZ7OTH"));
     f.qso("QZ2ABC/P", record("1401", "QZ5XYZ"));
     f.qso("QZ2ABC/P", record("1402", "QZ5XYZ"));
     touch_file(f.banda());
-    f.console->in_esame().prendi("QZ2ABC_P", "");
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
     f.ricerca->aggiungi_log_call_esame(RigaLogEsame::messaggio("old"));
     f.ricerca->Nonelui_Click();
@@ -195,7 +194,7 @@ TEST(NoneLui, ListsTheLogSelectsTheFirstAndSearchesByLocator) {
     EXPECT_EQ(f.corrisp().size(), 3u) << "the locator search's rows";
 
     SearchFixture g;
-    g.console->in_esame().prendi("QZ2ABC", "");
+    g.driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AB"), {});
     EXPECT_THROW(g.ricerca->Nonelui_Click(), EndProgram);
 }
 

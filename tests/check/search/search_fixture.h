@@ -64,7 +64,7 @@ struct SearchFixture : ConsoleFixture {
 
     // The station under exam and the rows of its log in `List_log_call_esame`, row `scelta` chosen.
     void esame(std::string_view call, const std::vector<std::string>& record_righe, int scelta = 0) {
-        console->in_esame().prendi(std::string(call), "");
+        driver->run().stazione.prendi(riga_da_prendere(call, "JN45AB"), {});
         ricerca->svuota_log_call_esame();
         for (const std::string& r : record_righe)
             ricerca->aggiungi_log_call_esame(RigaLogEsame::qso(std::string(call) + " ", r));

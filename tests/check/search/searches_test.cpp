@@ -181,14 +181,13 @@ TEST(SimilarSearch, BadLineStopsWithTheErrorMessage) {
 
 TEST(LocatorSearch, RowsOfThePoolAndTheBandFile) {
     SearchFixture f;
-    f.driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AA"));
+    f.driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AA"), {});
     f.qso("QZ2ABC", record("1400", "QZ5XYZ")); // the station's own QSO with the partner
     f.qso_contest("QZ5XYZ",
                   record("1401", "QZ2ABD", "001", "001")); // the partner's, at the station's locator
     f.qso_contest("QZ5XYZ", record("1402", "QZ7OTH", "002", "002", "JN99ZZ"));
     f.qso_estero("XX1AA", record("1403", "QZ5XYZ", "001", "001", "JN45AA"));
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
-    f.console->in_esame().prendi("QZ2ABC", "");
     f.ricerca->cerca_qso3_Click();
     const auto righe = f.corrisp();
     ASSERT_EQ(righe.size(), 5u);
@@ -205,10 +204,9 @@ TEST(LocatorSearch, RowsOfThePoolAndTheBandFile) {
 
 TEST(LocatorSearch, MissingBandFileAfterThePoolRows) {
     SearchFixture f;
-    f.driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AA"));
+    f.driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AA"), {});
     f.qso_contest("QZ5XYZ", record("1401", "QZ2ABD"));
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
-    f.console->in_esame().prendi("QZ2ABC", "");
     f.dialogs.expect_message(" il log di QZ5XYZ non \xE8 pervenuto \r oppure manca file di banda");
     f.ricerca->cerca_qso3_Click();
     EXPECT_EQ(f.corrisp().size(), 2u);
@@ -228,7 +226,7 @@ TEST(NumbersSearch, LogUnderExamSelectedQsoAndNumbers) {
         f.qso(k.call, record("1401", "QZ5XYZ", "002", "123"));
         f.qso(k.call, record("1402", "QZ5XYZ", "003", "124"));
         f.qso("QZ5XYZ", record("1401", k.call));
-        f.console->in_esame().prendi(k.call, "");
+        f.driver->run().stazione.prendi(riga_da_prendere(k.call, "JN45AB"), {});
         f.ricerca->stato().call_da_cercare = "QZ5XYZ";
         RigaErrRapporto riga;
         riga.testo = "034 " + k.call;
@@ -255,7 +253,7 @@ TEST(NumbersSearch, NoQsoWithThePartnerSelectsNothing) {
     f.qso("QZ2ABC", record("1400", "QZ7OTH"));
     f.partecipante("QZ2ABC", "JN45AA");
     touch_file(f.banda());
-    f.console->in_esame().prendi("QZ2ABC", "");
+    f.driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AB"), {});
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
     f.ricerca->cerca_qso_rst_Click();
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 1u);
@@ -270,7 +268,7 @@ TEST(NumbersSearch, NoQsoWithThePartnerSelectsNothing) {
 TEST(NumbersSearch, PortableCallUnderExamIsKeptWithSlash) {
     SearchFixture f;
     f.qso("QZ2ABC/P", record("1400", "QZ7OTH"));
-    f.console->in_esame().prendi("QZ2ABC_P", "");
+    f.driver->run().stazione.prendi(riga_da_prendere("QZ2ABC_P", "JN45AB"), {});
     f.ricerca->stato().call_da_cercare = "QZ9NOT";
     f.ricerca->cerca_qso_rst_Click();
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ2ABC/P");

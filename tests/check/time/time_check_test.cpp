@@ -65,7 +65,7 @@ TEST_P(TenMinuteRule, ListedOrAgreed) {
     EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
     EXPECT_EQ(f.driver->lista_err_orario().orari().size(), 1u);
     EXPECT_EQ(f.screen.background_of(kmerr), colours::kRed);
-    EXPECT_TRUE(f.driver->stazione().riga_tempi().empty()) << "a station with time errors gets no summary";
+    EXPECT_TRUE(f.console->in_esame().riga_tempi().empty()) << "a station with time errors gets no summary";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +105,7 @@ TEST(TimeCheck, NoPartnerRecordGivesItsMessageAndTheSummary) {
                                         "      1 ore  e  45  minuti", " ", "      call = QZ1AA",
                                         "      primo  qso ore :12:00", "      ultimo qso ore :13:45"}));
     // The line waits for the score confirmation that closes the check.
-    EXPECT_EQ(f.driver->stazione().riga_tempi(), "1A  QZ1AA        2    Qso   1  ore   45 minuti");
+    EXPECT_EQ(f.console->in_esame().riga_tempi(), "1A  QZ1AA        2    Qso   1  ore   45 minuti");
     EXPECT_TRUE(f.tempi().empty());
     EXPECT_TRUE(f.orari_controllati);
 }
@@ -163,7 +163,7 @@ TEST(TimeCheck, SwitchedOffGivesOnlyTheSummary) {
     EXPECT_TRUE(f.controlli->righe_orario().empty());
     // No title stands over the summary (nor the titles of an earlier check).
     EXPECT_EQ(f.screen.caption_of(Label11).value_or(""), "");
-    EXPECT_EQ(f.driver->stazione().riga_tempi(), "1A  QZ1AA/P      1    Qso   0  ore   0  minuti");
+    EXPECT_EQ(f.console->in_esame().riga_tempi(), "1A  QZ1AA/P      1    Qso   0  ore   0  minuti");
 }
 
 TEST(TimeCheck, StationWithoutQsoStopsTheChain) {
@@ -173,7 +173,7 @@ TEST(TimeCheck, StationWithoutQsoStopsTheChain) {
     f.dialogs.expect_message(ScriptedDialogs::kAny);
     StationRun r = f.run();
     EXPECT_FALSE(f.controlli->control_time_Click(r));
-    EXPECT_TRUE(f.driver->stazione().riga_tempi().empty());
+    EXPECT_TRUE(f.console->in_esame().riga_tempi().empty());
 }
 
 TEST(TimeCheck, EachRunStartsWithNoTimeErrorCounted) {
@@ -213,7 +213,7 @@ TEST(TimeCheck, TheSummaryWritesNothing) {
     EXPECT_TRUE(f.dialogs.texts().empty());
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
     EXPECT_TRUE(f.orari_controllati);
-    EXPECT_EQ(f.driver->stazione().riga_tempi(), "1A  QZ1AA        1    Qso   0  ore   0  minuti");
+    EXPECT_EQ(f.console->in_esame().riga_tempi(), "1A  QZ1AA        1    Qso   0  ore   0  minuti");
     EXPECT_TRUE(f.tempi().empty());
 }
 

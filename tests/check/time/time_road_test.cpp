@@ -121,13 +121,11 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
         f.console->classifica().prendi(f.cla(cat).string(), righe);
         for (std::size_t k = 1; k < righe.size(); ++k) {
             ++stazioni;
-            ControlloStazione& st = driver.stazione();
+            StazioneInEsame& st = driver.run().stazione;
             // Its check in progress, as the driver's start leaves it.
-            st.prendi(righe[k]);
-            StazioneInEsame& ie = f.console->in_esame();
-            ie.riga_ritrovata(static_cast<int>(k));
-            ie.prendi(call_di_riga(righe[k]), num_plain(val(mid(righe[k], 82, 10))));
-            ie.aggiorna_riga(st.riga_classifica_nuova());
+            st.scegli_riga(static_cast<int>(k), righe[k]);
+            st.prendi(righe[k], righe[k]);
+            const StazioneInEsame& ie = f.console->in_esame();
             driver.snapshot().aggiorna();
             StationRun r = driver.run();
             const bool orari_controllati = controlli.control_time_Click(r);

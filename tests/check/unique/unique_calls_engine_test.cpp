@@ -30,7 +30,7 @@ TEST(UniqueEngine, NothingListedTellsSoOnlyWithMessagesOnAndStartsTheReportCheck
         f.avvia();
         EXPECT_TRUE(f.engine->call_unici().empty());
         EXPECT_EQ(f.checks.controlli_rst, 1) << "the report check starts once";
-        EXPECT_TRUE(f.driver->stazione().unici_terminati());
+        EXPECT_TRUE(f.console->in_esame().unici_terminati());
         f.dialogs.verify();
     }
 }
@@ -126,7 +126,7 @@ TEST(UniqueEngine, AcceptanceAsksWhenNothingWasSuggestedAndNoKeepsTheEntry) {
     f.dialogs.expect_yes_no(std::string(msg_unici::kValido), Answer::Yes);
     f.engine->ok_call_unici_Click();
     EXPECT_TRUE(f.engine->call_unici().empty());
-    EXPECT_TRUE(f.driver->stazione().unici_terminati());
+    EXPECT_TRUE(f.console->in_esame().unici_terminati());
     EXPECT_EQ(f.checks.controlli_rst, 1)
         << "the last verdict runs the not-in-log check, then the report check";
     f.dialogs.verify();

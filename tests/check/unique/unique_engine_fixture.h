@@ -41,8 +41,7 @@ struct UniqueEngineFixture : ConsoleFixture {
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         // Its check in progress, as the driver's start leaves it.
-        driver->stazione().prendi(riga_da_prendere("IQ1AAA", "JN45AB"));
-        console->in_esame().prendi("IQ1AAA", "");
+        driver->run().stazione.prendi(riga_da_prendere("IQ1AAA", "JN45AB"), {});
     }
     void contest(const std::vector<QsoU>& qso, const std::vector<std::string>& stazioni = {"IQ1AAA"}) {
         std::vector<std::string> lib, tot, part;
@@ -65,7 +64,7 @@ struct UniqueEngineFixture : ConsoleFixture {
         snapshot.aggiorna_libreria_ita_est();
         snapshot.aggiorna_libreria_totale();
         libs = StationLibraries(snapshot, "IQ1AAA");
-        StationRun run{*console, *driver, driver->stazione(), libs, snapshot, screen, dialogs};
+        StationRun run = driver->run(libs, snapshot);
         engine->unici_Click(run);
     }
     ChecksCounting checks;

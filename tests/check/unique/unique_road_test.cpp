@@ -138,7 +138,7 @@ struct Filed {
 struct SaveAtReportCheck : test::ChecksStandIn {
     void cek_rst_Click(StationRun& run) override {
         ++stazioni;
-        run.driver.stazione().scelta_nuova();
+        run.stazione.scelta_nuova();
         run.console.ordina_Click();
     }
     int stazioni = 0;
@@ -161,10 +161,10 @@ struct CatenaUnici {
         const int n = static_cast<int>(console.classifica().righe().size()) - 1;
         driver.primo_dacontrollare_Click();
         for (int giro = 0; giro <= n; ++giro) {
-            if (console.controllo_in_corso())
+            if (console.in_esame().in_corso())
                 decidi(console.in_esame().call_in_esame());
-            EXPECT_EQ(console.controllo_in_corso(), 0) << console.in_esame().call_in_esame();
-            if (console.controllo_in_corso())
+            EXPECT_EQ(console.in_esame().in_corso(), 0) << console.in_esame().call_in_esame();
+            if (console.in_esame().in_corso())
                 break;
             driver.prossimo_Click();
         }

@@ -21,10 +21,7 @@ namespace c = ctl::check;
 
 // The unique-call stage with the station's error list holding its six header lines.
 struct Verdetti : UniqueEngineFixture {
-    Verdetti() {
-        write_crlf(lista(), std::vector<std::string>(6, "intestazione"));
-        console->in_esame().prendi(console->in_esame().call_in_esame(), "500");
-    }
+    Verdetti() { write_crlf(lista(), std::vector<std::string>(6, "intestazione")); }
     std::filesystem::path lista() const { return percorso_lista_errori(paths, "1A", "IQ1AAA"); }
     std::vector<std::string> voci() const {
         auto r = read_lines(lista());
@@ -50,8 +47,8 @@ TEST(UniqueVerdicts, SuggestedCallBookedWithoutAQuestionAndTheChainMovesOn) {
               (std::vector<std::string>{tracciato_errore(1, voce_call("IQ2BBD", "002", "IQ2BBB", Km(123)))}));
     EXPECT_EQ(f.voci()[0].substr(26, 18), "errore call       ");
     EXPECT_EQ(f.voci()[0].substr(56, 12), "IQ2BBB     -");
-    EXPECT_EQ(f.driver->stazione().km_persi(), Km(123));
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 1);
+    EXPECT_EQ(f.console->in_esame().km_persi(), Km(123));
+    EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 1);
     EXPECT_TRUE(f.engine->call_unici().empty());
     EXPECT_EQ(f.checks.controlli_rst, 1)
         << "the last verdict runs the not-in-log check, then the report check";
@@ -107,16 +104,16 @@ TEST(UniqueVerdicts, UniqueMarkDeductsNothingAndCounts) {
     f.engine->marca_unico_Click();
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0], tracciato_errore(1, voce_unico("IQ4NONE", "002")));
-    EXPECT_EQ(f.driver->stazione().km_persi(), Km(0));
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 0);
-    EXPECT_EQ(f.driver->stazione().unici_marcati(), 1);
+    EXPECT_EQ(f.console->in_esame().km_persi(), Km(0));
+    EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 0);
+    EXPECT_EQ(f.console->in_esame().unici_marcati(), 1);
     EXPECT_EQ(f.screen.text_of(c::unici_call), "1");
     EXPECT_EQ(f.checks.controlli_rst, 1);
     // No row left: two beeps, nothing written, the count unchanged.
     f.engine->marca_unico_Click();
     EXPECT_EQ(f.beeper.beeps, 2);
     EXPECT_EQ(f.voci().size(), 1u);
-    EXPECT_EQ(f.driver->stazione().unici_marcati(), 1);
+    EXPECT_EQ(f.console->in_esame().unici_marcati(), 1);
     f.dialogs.verify();
 }
 
@@ -127,7 +124,7 @@ TEST(UniqueVerdicts, SecondCallErrorOnThePartnerIsRefused) {
     ASSERT_FALSE(f.console->spunte().visualizza_messaggi());
     write_crlf(f.lista(),
                {"h", "h", "h", "h", "h", "h", tracciato_errore(1, voce_call("IQ4NONE", "001", "X", Km(1)))});
-    f.driver->stazione().prenota(std::nullopt, ""); // one entry in the list
+    f.driver->run().stazione.prenota(std::nullopt, ""); // one entry in the list
     f.dialogs.expect_input(std::string(msg_unici::kCallEsatto), std::string("IQ4NONF"));
     f.dialogs.expect_message(" Il call IQ4NONE      \xE8 gi\xE0 presente  sulla lista degli errori \r    \r"
                              " Se con lo stesso call sono stati commessi pi\xF9 errori, \r"
@@ -264,7 +261,7 @@ TEST_P(LocatorVerdictRefused, NamesThePartnerInTheRefusal) {
         tracciato_errore(1, k.call ? voce_call("QZ2BB", "001", "QZ2BC", Km(1))
                                    : voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", Km(1)));
     write_crlf(f.lista(), {"h", "h", "h", "h", "h", "h", prima});
-    f.driver->stazione().prenota(std::nullopt, ""); // one entry in the list
+    f.driver->run().stazione.prenota(std::nullopt, ""); // one entry in the list
     if (k.call)
         f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("QZ2BC"));
     f.dialogs.expect_message(k.primo_pezzo +

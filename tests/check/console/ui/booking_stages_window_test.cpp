@@ -16,10 +16,10 @@
 #include "app/ui/volpe_brughi_00_log.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
-#include "check/run/controllo_stazione.h"
 #include "check/run/error_controls.h"
 #include "check/run/error_messages.h"
 #include "check/run/station_messages.h"
+#include "check/run/stazione_in_esame.h"
 #include "check/unique/unique_controls.h"
 #include "classification/station_score.h"
 #include "common/line_file.h"
@@ -166,7 +166,7 @@ public:
     const ContestPaths& paths() const { return contest_.paths(); }
     const test::ContestGenerator& gen() const { return contest_.gen; }
     Operatore& dialogs() { return dialogs_; }
-    bool in_corso() { return console_->motore().controllo_in_corso(); }
+    bool in_corso() { return console_->motore().in_esame().in_corso(); }
 
     // The rows of a stage the engines hold now.
     std::size_t righe(Stadio s) {

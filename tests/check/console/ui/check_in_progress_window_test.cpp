@@ -7,10 +7,10 @@
 #include "check/console/ui/station_rows.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
-#include "check/run/controllo_stazione.h"
 #include "check/run/error_controls.h"
 #include "check/run/error_messages.h"
 #include "check/run/station_messages.h"
+#include "check/run/stazione_in_esame.h"
 #include "common/call_rule.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -122,7 +122,7 @@ void CheckInProgressWindowTest::firstEmptyDuringACheckAsks() {
     // Either way QZ1AA is under check with its doubt: kept, or (its row still unchecked) the first station
     // to check again, started afresh.
     QCOMPARE(b.console->motore().in_esame().call_in_esame(), std::string("QZ1AA"));
-    QCOMPARE(b.console->motore().controllo_in_corso(), true);
+    QCOMPARE(b.console->motore().in_esame().in_corso(), true);
     QCOMPARE(d.voci(c::Lista_dubbi).size(), 1);
     QVERIFY(!riga_gia_controllata(b.console->motore().classifica().righe()[1]));
     // What the dropped check booked is gone; a kept check keeps it.

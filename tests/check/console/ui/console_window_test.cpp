@@ -255,16 +255,16 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
     b.console->motore().classifica().segna_salvata();
-    b.console->stazione().stazione().prendi(test::riga_da_prendere("QZ1AA", "JN45AA"));
+    b.console->stazione().run().stazione.prendi(test::riga_da_prendere("QZ1AA", "JN45AA"), {});
     // A check in progress: the exit first asks whether to drop it; No keeps the console and the check.
-    b.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) +
+    b.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
                                 std::string(msg_stazione::kAbbandonaControllo2),
                             Answer::No);
     QVERIFY(b.d->premi(ctl::check::torna_menu));
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
-    QVERIFY(b.console->motore().controllo_in_corso());
-    b.console->stazione().stazione().chiudi();
+    QVERIFY(b.console->motore().in_esame().in_corso());
+    b.console->stazione().run().stazione.chiudi();
     b.console->motore().classifica().segna_da_salvare();
     b.dialogs.expect_message(std::string(msg_console::kDeviSalvare));
     b.console->close(); // the close box refuses in the same way

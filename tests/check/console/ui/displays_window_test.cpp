@@ -147,12 +147,12 @@ void DisplaysWindowTest::theTrafficLightIsRedWhileAStationIsInHand() {
     b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
     QVERIFY(p.premi(c::cek_rst));
     b.dialogs.verify();
-    QVERIFY(!b.console->motore().controllo_in_corso());
+    QVERIFY(!b.console->motore().in_esame().in_corso());
 
     // The next station in hand: red again.
     QVERIFY(p.premi(c::prossimo));
     b.dialogs.verify();
-    QVERIFY(b.console->motore().controllo_in_corso());
+    QVERIFY(b.console->motore().in_esame().in_corso());
     QCOMPARE(p.colore(c::Picture_semaf), QColor(255, 0, 0));
 }
 
@@ -170,7 +170,7 @@ void DisplaysWindowTest::checkProvIsBackAtRestOnceAStationIsSaved() {
     b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
     QVERIFY(p.premi(c::cek_rst));
     b.dialogs.verify();
-    QVERIFY(!b.console->motore().controllo_in_corso());
+    QVERIFY(!b.console->motore().in_esame().in_corso());
     QVERIFY(p.raggiungibile(c::Cek_pro));
     QVERIFY2(p.contrasto_testo(c::Cek_pro) >= 3.0, qPrintable(p.colore_testo(c::Cek_pro).name()));
     b.dialogs.expect_message(std::string(msg_stazione::kNessunControllo));
@@ -313,7 +313,7 @@ bool fino_a(Volpe_brughi_01_Check& console, test::PersonDriver& d, const std::fu
     for (int k = 0; k < 60 && !QTest::currentTestFailed(); ++k) {
         if (fermati())
             return true;
-        if (!console.motore().controllo_in_corso())
+        if (!console.motore().in_esame().in_corso())
             return false;
         if (!console.stazione().lista_dubbi().empty()) {
             d.premi(c::QSO_ok);

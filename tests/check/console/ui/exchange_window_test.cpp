@@ -90,13 +90,11 @@ struct ScambiBench : WindowBench {
         app.mostra(console);
         d = std::make_unique<test::PersonDriver>(console);
         QVERIFY(d->premi(ctl::check::Option1));
-        ControlloStazione& st = console->stazione().stazione();
-        st.prendi(console->motore().classifica().righe()[1]);
+        StazioneInEsame& st = console->stazione().run().stazione;
+        const std::string riga = console->motore().classifica().righe()[1];
+        st.scegli_riga(1, riga);
+        st.prendi(riga, riga);
         st.termina_unici();
-        StazioneInEsame& ie = console->motore().in_esame();
-        ie.riga_ritrovata(1);
-        ie.prendi(call_di_riga(console->motore().classifica().righe()[1]), "12345");
-        ie.aggiorna_riga(st.riga_classifica_nuova());
         console->stazione().snapshot().aggiorna();
     }
     // The chain's step to the report check, as the unique-call stage takes it when nothing is left to review.

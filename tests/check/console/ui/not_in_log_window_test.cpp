@@ -67,9 +67,8 @@ struct NotInLogBench : test::WindowBench {
             lista, {std::string(77, '='), " Lista errori", " ", " Call: QZ2ABC", std::string(77, '-'), " "});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         console->motore().classifica().scegli(percorso_classifica(stato.paths, "1A")->string());
-        console->motore().in_esame().prendi("QZ2ABC", "5000");
         // Its check in progress, as the driver's start leaves it.
-        console->stazione().stazione().prendi(test::riga_da_prendere("QZ2ABC", "JN45AB", 5000));
+        console->stazione().run().stazione.prendi(test::riga_da_prendere("QZ2ABC", "JN45AB", 5000), {});
         // The partners' errors shown (hidden at start-up).
         stato.opzioni.check12.valore = 0;
         app.mostra(console);

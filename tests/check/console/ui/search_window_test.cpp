@@ -45,8 +45,7 @@ struct SearchBench : test::WindowBench {
         touch_file(stato.paths.in_field_day("est-144-.qso"));
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         console->motore().classifica().scegli(percorso_classifica(stato.paths, "1A")->string());
-        console->motore().in_esame().prendi("QZ2ABC", "");
-        console->stazione().stazione().prendi(test::riga_da_prendere("QZ2ABC", "JN45AA"));
+        console->stazione().run().stazione.prendi(test::riga_da_prendere("QZ2ABC", "JN45AA"), {});
         app.mostra(console);
     }
     template <class W = QWidget> W* w(std::string_view nome) {

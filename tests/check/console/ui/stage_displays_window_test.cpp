@@ -177,7 +177,7 @@ void StageDisplaysWindowTest::theLightIsOffBeforeAStationIsTaken() {
     QVERIFY(spento());
     QVERIFY(d.premi(c::Option1));
     QVERIFY(spento());
-    QVERIFY(!b.console->motore().controllo_in_corso());
+    QVERIFY(!b.console->motore().in_esame().in_corso());
 }
 
 // At every stage of every station: the middle counter starts from nought, the partner of a row viewed in an

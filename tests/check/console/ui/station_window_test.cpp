@@ -109,7 +109,7 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
                 QVERIFY(p.premi(ctl::check::QSO_ok));
                 b.dialogs.verify();
             }
-            QCOMPARE(console->motore().controllo_in_corso(), false);
+            QCOMPARE(console->motore().in_esame().in_corso(), false);
             if (giro + 1 == stazioni)
                 b.dialogs.expect_message(std::string(msg_stazione::kCategoriaCompletata));
             QVERIFY(p.premi(ctl::check::prossimo));
@@ -154,7 +154,7 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     b.dialogs.expect_message(std::string(msg_not_in_log::kLibreriaMancante));
     QVERIFY(p.premi(ctl::check::QSO_ok));
     b.dialogs.verify();
-    QCOMPARE(b.console->motore().controllo_in_corso(), true);
+    QCOMPARE(b.console->motore().in_esame().in_corso(), true);
     // The operator skips the rest with "SALTA" and goes on with "check n°": the score confirmation saves the
     // station as not checked, and says so.
     QVERIFY(p.premi(ctl::check::nasondi));
@@ -162,7 +162,7 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     QVERIFY(p.premi(ctl::check::cek_rst));
     b.dialogs.verify();
     QCOMPARE(dubbi->count(), 0);
-    QCOMPARE(b.console->motore().controllo_in_corso(), false);
+    QCOMPARE(b.console->motore().in_esame().in_corso(), false);
     QVERIFY(classifica->isEnabled());
     QVERIFY(p.visibile(ctl::check::prossimo));
 
@@ -171,7 +171,7 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     b.dialogs.verify();
     QCOMPARE(b.console->motore().in_esame().call_in_esame(), std::string("QZ1AA"));
     QCOMPARE(dubbi->count(), 1);
-    QCOMPARE(b.console->motore().controllo_in_corso(), true);
+    QCOMPARE(b.console->motore().in_esame().in_corso(), true);
 }
 
 // The unique-call frame's web look-up button runs the look-up of the selected call: a call that fails the
