@@ -344,7 +344,7 @@ void ControlliErrori::conf_err_time_Click() {
 
     // The continuation, also after a press with no row selected.
     if (riepilogo_durata_ == 0 && !lista().orari().empty()) {
-        console_.seleziona(Lista_err_orario, 0);
+        console_.comandi().seleziona(Lista_err_orario, 0);
     } else if (riepilogo_durata_ == 0) {
         screen_.background(kmerr, Colour::button_face());
         for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
@@ -401,7 +401,7 @@ void ControlliErrori::convalida_qso_time_Click() {
             }
             linea = 3;
             if (n != 0)
-                console_.seleziona(Lista_err_orario, 0);
+                console_.comandi().seleziona(Lista_err_orario, 0);
         }
 
         linea = 4;

@@ -32,11 +32,11 @@ ErrorViews::ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& 
                        ExchangeChecks& scambi, Screen& screen, Dialogs& dialogs)
     : console_(console), driver_(driver), ricerche_(ricerche), scambi_(scambi), screen_(screen),
       dialogs_(dialogs) {
-    console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
-    console_.gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
+    console_.comandi().gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
+    console_.comandi().gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
     // The view button; the report and province steps' own buttons are the error checks'.
-    console_.gestore_pulsante(vis_log, [this] { vis_log_Click(); });
-    console_.gestore_pulsante(log_call, [this] { log_call_Click(); });
+    console_.comandi().gestore_pulsante(vis_log, [this] { vis_log_Click(); });
+    console_.comandi().gestore_pulsante(log_call, [this] { log_call_Click(); });
 }
 
 int ErrorViews::riempi_log_esame(const std::string& call, std::size_t coda, std::string_view cerca) {
@@ -157,7 +157,7 @@ void ErrorViews::mostra_log_esame(const RigaInVista& v, const std::string& p, co
         ricerche_.svuota_corrispondente();
         dialogs_.message(m::numero_oltre(p, c));
     } else if (n >= 1) {
-        console_.seleziona(List_log_call_esame, n - 1);
+        console_.comandi().seleziona(List_log_call_esame, n - 1);
         screen_.caption(Label17, " log del corrisp. :" + p);
     } else {
         ricerche_.mostra_scelta_log_call_esame(-1);

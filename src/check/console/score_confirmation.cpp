@@ -87,7 +87,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.background(infoloc, Colour::button_face());
         screen_.caption(infoloc, "");
         for (std::string_view l : {Lista_dubbi, Lista_locatori})
-            console_.svuota_lista(l);
+            console_.comandi().svuota_lista(l);
         svuota_lista();
         riepilogo_durata_ = 0;
         screen_.background(kmerr, Colour::button_face());

@@ -32,7 +32,7 @@ ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& d
                                LogSearches& ricerche)
     : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena),
       provincia_(screen, Lista_err_prov) {
-    console_.registra_lista(Lista_err_prov, provincia_);
+    console_.comandi().registra_lista(Lista_err_prov, provincia_);
 }
 
 const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
@@ -137,7 +137,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
             confermato = true;
         }
         if (!rapporti.empty())
-            console_.seleziona(Lista_err_orario, 0);
+            console_.comandi().seleziona(Lista_err_orario, 0);
         // After "SALTA" an empty check ends the station with the confirmation, once.
         if (st.saltato() && rapporti.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
@@ -233,7 +233,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         screen_.visible(Frame_chk_rst, false);
         console_.abilita_pulsanti();
         if (!provincia_.empty())
-            console_.seleziona(Lista_err_prov, 0);
+            console_.comandi().seleziona(Lista_err_prov, 0);
     });
 }
 
@@ -314,7 +314,7 @@ void ExchangeChecks::dopo_riga_convalidata(std::string_view lista, std::size_t r
     screen_.caption(ctl::errori::n_errori_time, std::to_string(righe));
     screen_.background(kmerr, Colour::button_face());
     if (righe != 0)
-        console_.seleziona(lista, 0);
+        console_.comandi().seleziona(lista, 0);
 }
 
 } // namespace volpe

@@ -27,11 +27,11 @@ constexpr std::string_view kInUsoNotInLog = "  <il file \xE8 in uso da altro pro
 NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSearches& ricerche,
                              Screen& screen, Dialogs& dialogs)
     : console_(console), driver_(driver), ricerche_(ricerche), screen_(screen), dialogs_(dialogs) {
-    console_.gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
-    console_.gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
-    console_.gestore_pulsante(no_errore, [this] { no_errore_Click(); });
-    console_.gestore_pulsante(NO_in_log, [this] { NO_in_log_Click(); });
-    console_.gestore_pulsante(not_, [this] { premi_not(); });
+    console_.comandi().gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
+    console_.comandi().gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
+    console_.comandi().gestore_pulsante(no_errore, [this] { no_errore_Click(); });
+    console_.comandi().gestore_pulsante(NO_in_log, [this] { NO_in_log_Click(); });
+    console_.comandi().gestore_pulsante(not_, [this] { premi_not(); });
 }
 
 void NotInLogCheck::colora_verdetto() {
@@ -90,7 +90,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
             screen_.visible(NO_in_log, true);
             screen_.visible(no_errore, true);
             verdetti_visibili_ = true;
-            console_.seleziona(Lista_simili, 0);
+            console_.comandi().seleziona(Lista_simili, 0);
             colora_verdetto();
             for (std::string_view c :
                  {internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore, messaggio_unici,
@@ -187,7 +187,7 @@ void NotInLogCheck::vedi_log2_Click() {
             }
             con_partner = ricordata >= 0;
             if (n > 0)
-                console_.seleziona(List_log_call_esame, ricordata);
+                console_.comandi().seleziona(List_log_call_esame, ricordata);
         }
 
         linea = 5;
@@ -267,7 +267,7 @@ void NotInLogCheck::NO_in_log_Click() {
         righe().togli(k);
         --n_unici_da_esaminare_;
         if (!righe().empty()) {
-            console_.seleziona(Lista_simili, 0);
+            console_.comandi().seleziona(Lista_simili, 0);
             colora_verdetto();
         }
     }
@@ -309,9 +309,9 @@ void NotInLogCheck::no_errore_Click() {
         righe().togli(static_cast<std::size_t>(righe().indice()));
         --n_unici_da_esaminare_;
         if (n_unici_da_esaminare_ > 0 && !righe().empty())
-            console_.seleziona(Lista_simili, 0);
+            console_.comandi().seleziona(Lista_simili, 0);
         colora_verdetto();
-        console_.svuota_lista(lista_call_unici);
+        console_.comandi().svuota_lista(lista_call_unici);
     }
     if (n_unici_da_esaminare_ == 0)
         righe().svuota();

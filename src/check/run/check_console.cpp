@@ -17,9 +17,10 @@ using namespace ctl::check;
 CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
                            Beeper& beeper)
     : ctx_(std::move(contesto)), screen_(screen), dialogs_(dialogs), host_(host), beeper_(beeper),
-      lista_classifica_(screen, listacall_banda), lista_errori_(screen, List_errori), snapshot_(ctx_.paths) {
-    registra_lista(listacall_banda, lista_classifica_);
-    registra_lista(List_errori, lista_errori_);
+      comandi_(screen), lista_classifica_(screen, listacall_banda), lista_errori_(screen, List_errori),
+      snapshot_(ctx_.paths) {
+    comandi_.registra_lista(listacall_banda, lista_classifica_);
+    comandi_.registra_lista(List_errori, lista_errori_);
 }
 
 void CheckConsole::riporta_errore(const std::exception& e, int linea, std::string_view coda) {
@@ -57,7 +58,7 @@ void CheckConsole::Form_Load() {
 
 void CheckConsole::torna_menu_Click() {
     // The check in progress goes first, after the operator's Yes; a No leaves the console as it is.
-    if (stazione_.in_corso() && abbandono_ && !abbandono_())
+    if (stazione_.in_corso() && !comandi_.abbandona())
         return;
     if (classifica_.da_salvare()) {
         dialogs_.message(msg_console::kDeviSalvare);
@@ -76,12 +77,6 @@ void CheckConsole::torna_menu_Click() {
     host_.torna_al_menu(cartella_con_file(ctx_.paths.da_inserire()));
 }
 
-void CheckConsole::gestore_abbandono(std::function<bool()> gestore) {
-    if (abbandono_)
-        throw std::logic_error("second drop handler registered");
-    abbandono_ = std::move(gestore);
-}
-
 StazioneInEsame& CheckConsole::affida_stazione() {
     if (stazione_affidata_)
         throw std::logic_error("the station under check handed out twice");
@@ -94,8 +89,8 @@ void CheckConsole::exit_Click() {
     // as "Exit" does. No leaves the console as it is. Yes drops the check, which leaves nothing unsaved: the
     // console is left at rest without the warning about unsaved data.
     bool lasciato = false;
-    if (stazione_.in_corso() && abbandono_) {
-        if (!abbandono_())
+    if (stazione_.in_corso()) {
+        if (!comandi_.abbandona())
             return;
         lasciato = !stazione_.in_corso();
     }
@@ -134,7 +129,7 @@ void CheckConsole::nasondi_Click() {
         linea = 3;
         // The rows of the skipped stages go out of view and out of reach: no booking takes a row of them.
         for (std::string_view l : {Lista_err_orario, Lista_dubbi, Lista_locatori})
-            svuota_lista(l);
+            comandi_.svuota_lista(l);
         // With no doubt left, its verdicts and look-ups have nothing to act on.
         for (std::string_view b :
              {conferma_errore, QSO_ok, errore_call, database, Tutti_call, Tutti_loc, internet2})
@@ -262,82 +257,6 @@ void CheckConsole::applica_colori() {
             screen_.background(bottone, Colour::rgb(c->red, c->green, c->blue));
     if (ctx_.colori.la_info_visible())
         screen_.visible(La_info, true);
-}
-
-void CheckConsole::seleziona(std::string_view lista, int indice) {
-    screen_.list_select(lista, indice);
-    click_lista(lista, indice);
-}
-
-void CheckConsole::click_lista(std::string_view lista, int indice) {
-    if (auto it = liste_.find(lista); it != liste_.end())
-        it->second->scegli(indice);
-    if (auto it = gestori_.find(lista); it != gestori_.end()) {
-        // A copy: the handler runs from its own storage whatever it does to the console meanwhile.
-        const std::function<void()> gestore = it->second;
-        gestore();
-    }
-}
-
-void CheckConsole::lascia_lista(std::string_view lista) {
-    if (auto it = liste_.find(lista); it != liste_.end())
-        it->second->scegli(-1);
-}
-
-namespace {
-
-// Each control has one owner: a second engine registering a handler for a control would silently take over
-// the first one's, so the console refuses it.
-template <class Gestore>
-void registra(std::map<std::string, Gestore, std::less<>>& gestori, std::string_view controllo,
-              Gestore gestore, std::string_view evento) {
-    if (!gestori.try_emplace(std::string(controllo), std::move(gestore)).second)
-        throw std::logic_error("second " + std::string(evento) + " handler registered for " +
-                               std::string(controllo));
-}
-
-} // namespace
-
-void CheckConsole::gestore_lista(std::string_view lista, std::function<void()> gestore) {
-    registra(gestori_, lista, std::move(gestore), "click");
-}
-
-void CheckConsole::registra_lista(std::string_view lista, SceltaLista& righe) {
-    if (!liste_.try_emplace(std::string(lista), &righe).second)
-        throw std::logic_error("second owner registered for the rows of " + std::string(lista));
-}
-
-void CheckConsole::svuota_lista(std::string_view lista) {
-    if (auto it = liste_.find(lista); it != liste_.end())
-        it->second->svuota();
-    else
-        screen_.list_clear(lista);
-}
-
-void CheckConsole::gestore_pulsante(std::string_view pulsante, std::function<void()> gestore) {
-    registra(pulsanti_, pulsante, std::move(gestore), "click");
-}
-
-bool CheckConsole::click_pulsante(std::string_view pulsante) {
-    const auto it = pulsanti_.find(pulsante);
-    if (it == pulsanti_.end())
-        return false;
-    const std::function<void()> gestore = it->second;
-    gestore();
-    return true;
-}
-
-void CheckConsole::gestore_tasto(std::string_view casella,
-                                 std::function<int(int, std::string_view)> gestore) {
-    registra(tasti_, casella, std::move(gestore), "key");
-}
-
-int CheckConsole::tasto(std::string_view casella, int codice, std::string_view testo) {
-    const auto it = tasti_.find(casella);
-    if (it == tasti_.end())
-        return codice;
-    const std::function<int(int, std::string_view)> gestore = it->second;
-    return gestore(codice, testo);
 }
 
 void CheckConsole::spunta(std::string_view voce, bool on) {

@@ -16,6 +16,7 @@
 
 #include "check/run/check_options.h"
 #include "check/run/classifica_in_mano.h"
+#include "check/run/comandi_console.h"
 #include "check/run/console_host.h"
 #include "check/run/console_menu_ticks.h"
 #include "check/run/lista_console.h"
@@ -85,15 +86,16 @@ public:
     const StoreSnapshot& snapshot() const { return snapshot_; }
     const ConsoleContext& contesto() const { return ctx_; }
 
+    // The handlers of the console's controls and the lists whose rows an engine holds, registered by the
+    // engines that own them; the window hands them the operator's clicks and keys.
+    ComandiConsole& comandi() { return comandi_; }
+
     // Window shell and navigation.
     void Form_Load();
     // "Exit" and the window's close box: a check in progress is first dropped, when the operator says so
     // (the question of the drop, registered by the station driver); then the console is left unless the
     // classification is still to be saved.
     void torna_menu_Click();
-    // What drops the check in progress before the console is left: it asks the operator and returns true
-    // when no check is left in progress. One registration (a second throws `std::logic_error`).
-    void gestore_abbandono(std::function<bool()> gestore);
     // "uscita": a check in progress is first dropped when the operator says so, as "Exit" drops it; then the
     // console is left, with the warning about unsaved data unless a check was just dropped.
     void exit_Click();
@@ -148,33 +150,6 @@ public:
     // The category colours, as the filing or a load last worked them out.
     void applica_colori();
 
-    // A list's selection set by the engine: the item is selected and the list's click handler runs at once,
-    // nested, as a click would. `click_lista` is the operator's click (the window calls it): the list that
-    // holds the rows takes the choice first, then its click handler runs.
-    void seleziona(std::string_view lista, int indice);
-    void click_lista(std::string_view lista, int indice);
-    // The operator let the chosen row of `lista` go (the window shows no row chosen): the list that holds
-    // the rows learns that none is chosen, so a verdict pressed now acts on no row. No handler runs: there
-    // is no row to show.
-    void lascia_lista(std::string_view lista);
-    // The list that holds the rows of control `lista`, registered by the engine that owns it (one per
-    // control: a second registration throws `std::logic_error`). It must outlive the console's use of it.
-    void registra_lista(std::string_view lista, SceltaLista& righe);
-    // Empties `lista` through the engine that holds its rows (the window alone when none registered it).
-    void svuota_lista(std::string_view lista);
-    // The click handler of a list, registered by the engine that owns it (the station driver, the searches).
-    // A control has one owner: the `gestore_*` registrations throw `std::logic_error` when a handler of
-    // the same kind is already registered for the control.
-    void gestore_lista(std::string_view lista, std::function<void()> gestore);
-    // A button's click handler, registered by the engine that owns the button (the searches, the later
-    // checks); `click_pulsante` runs it, and is what the window calls for a button it does not forward to
-    // an engine of its own. False when no engine registered the button.
-    void gestore_pulsante(std::string_view pulsante, std::function<void()> gestore);
-    bool click_pulsante(std::string_view pulsante);
-    // A text box's key handler: given the key's character code and the box's text before the key, it
-    // returns the character the box takes. `tasto` runs it; without a handler the key is taken as it is.
-    void gestore_tasto(std::string_view casella, std::function<int(int, std::string_view)> gestore);
-    int tasto(std::string_view casella, int codice, std::string_view testo);
     // Asks the window to give `lista` a horizontal scroll extent exactly when its widest item does not fit
     // (`estensione_orizzontale`, list_extent.h); the engines that fill a list call it after the fill.
     void imposta_barra_orizzontale(std::string_view lista) { host_.imposta_barra_orizzontale(lista); }
@@ -300,6 +275,7 @@ private:
     Dialogs& dialogs_;
     ConsoleHost& host_;
     Beeper& beeper_;
+    ComandiConsole comandi_;
     ConsoleMenuTicks spunte_;
     ClassificaInMano classifica_;
     bool troppi_numeri_visibile_ = true;
@@ -316,11 +292,6 @@ private:
     StazioneInEsame stazione_;
     ReferenceArchives archivi_;
     StoreSnapshot snapshot_;
-    std::map<std::string, std::function<void()>, std::less<>> gestori_;
-    std::map<std::string, SceltaLista*, std::less<>> liste_;
-    std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
-    std::map<std::string, std::function<int(int, std::string_view)>, std::less<>> tasti_;
-    std::function<bool()> abbandono_;
     bool stazione_affidata_ = false;
 };
 

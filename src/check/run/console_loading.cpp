@@ -70,8 +70,8 @@ void CheckConsole::reset_console() {
     archivio_visibile_ = false;
     classifica_.lascia();
     svuota_lista_classifica();
-    svuota_lista(Lista_locatori);
-    svuota_lista(Lista_err_orario);
+    comandi_.svuota_lista(Lista_locatori);
+    comandi_.svuota_lista(Lista_err_orario);
     stazione_.classifica_caricata();
     screen_.text(call_in_esame, "");
     screen_.text(loca_in_esame, "");
@@ -208,8 +208,8 @@ void CheckConsole::fine_carico(bool da_dialogo) {
     host_.imposta_barra_orizzontale(listacall_banda);
     screen_.visible(Label_info010, true);
     screen_.caption(bandaesame, classifica_.file());
-    svuota_lista(Lista_locatori);
-    svuota_lista(Lista_dubbi);
+    comandi_.svuota_lista(Lista_locatori);
+    comandi_.svuota_lista(Lista_dubbi);
     screen_.caption(qrb_error, "");
     stazione_.svuota_riga();
     screen_.caption(evidenzia, "");

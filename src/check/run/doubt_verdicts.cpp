@@ -59,7 +59,7 @@ void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
         colore_infoloc_ = Colour::button_face();
         screen_.caption(infoloc, "");
         if (!dubbi_.empty())
-            console_.seleziona(Lista_dubbi, 0);
+            console_.comandi().seleziona(Lista_dubbi, 0);
     }
     if (dubbi_.empty()) {
         for (std::string_view b :
@@ -111,7 +111,7 @@ void StationDriver::QSO_ok_Click() {
             togli_dubbio_in_esame();
             svuota_locatori();
             if (!dubbi_.empty())
-                console_.seleziona(Lista_dubbi, 0);
+                console_.comandi().seleziona(Lista_dubbi, 0);
         }
     }
     if (dubbi_.empty()) {

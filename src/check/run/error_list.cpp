@@ -202,7 +202,8 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         if (run.console.lista_errori_visibile()) {
             run.console.carica_lista_errori();
             if (!run.console.lista_errori().empty())
-                run.console.seleziona(List_errori, static_cast<int>(run.console.lista_errori().size()) - 1);
+                run.console.comandi().seleziona(List_errori,
+                                                static_cast<int>(run.console.lista_errori().size()) - 1);
         }
         return EsitoPrenotazione::Scritta;
     });

@@ -6,7 +6,7 @@
 // `ListaConsole` is a list of the console held by the engine that owns it: only its methods change it, and
 // each change is shown on the console's `Screen` at once, every row as its text (`testo_riga`; a row that is
 // only a line of text is that line). The owner registers the list with the
-// console (`CheckConsole::registra_lista`), which hands it the operator's choice before any click handler
+// console (`ComandiConsole::registra_lista`), which hands it the operator's choice before any click handler
 // runs; a handler then reads the chosen row's values, never its text.
 
 #include "common/screen.h"
@@ -101,7 +101,7 @@ public:
     // The chosen row, nullptr when none is chosen.
     const Riga* scelta() const { return e_.scelto(); }
 
-    // The choice the window already shows (a click, or `CheckConsole::seleziona`).
+    // The choice the window already shows (a click, or `ComandiConsole::seleziona`).
     void scegli(int indice) override { e_.scelta = indice; }
     // A row chosen by the code without the list's click: the window shows it too.
     void mostra_scelta(int indice) {

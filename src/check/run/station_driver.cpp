@@ -36,18 +36,19 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
     : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
       snapshot_(console.snapshot()), st_(console.affida_stazione()), dubbi_(screen, Lista_dubbi),
       err_orario_(screen), locatori_(screen, Lista_locatori), simili_(screen) {
-    console_.registra_lista(Lista_dubbi, dubbi_);
-    console_.registra_lista(Lista_err_orario, err_orario_);
-    console_.registra_lista(Lista_locatori, locatori_);
-    console_.registra_lista(Lista_simili, simili_);
-    console_.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
-    console_.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
-    console_.gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
-    console_.gestore_pulsante(errore_call, [this] { errore_call_Click(); });
-    console_.gestore_pulsante(conferma_errore, [this] { conferma_errore_Click(); });
+    console_.comandi().registra_lista(Lista_dubbi, dubbi_);
+    console_.comandi().registra_lista(Lista_err_orario, err_orario_);
+    console_.comandi().registra_lista(Lista_locatori, locatori_);
+    console_.comandi().registra_lista(Lista_simili, simili_);
+    console_.comandi().gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
+    console_.comandi().gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
+    console_.comandi().gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
+    console_.comandi().gestore_pulsante(errore_call, [this] { errore_call_Click(); });
+    console_.comandi().gestore_pulsante(conferma_errore, [this] { conferma_errore_Click(); });
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
-    console_.gestore_abbandono([this] { return st_.punteggio_confermato() || lascia_controllo_in_atto(); });
+    console_.comandi().gestore_abbandono(
+        [this] { return st_.punteggio_confermato() || lascia_controllo_in_atto(); });
 }
 
 StationRun StationDriver::run() {
@@ -408,7 +409,7 @@ void StationDriver::mostra_dubbi_locatore() {
     if (dubbi_.empty() && console_.spunte().visualizza_messaggi())
         dialogs_.message(msg_stazione::kSenzaLocatoriErrati);
     if (!dubbi_.empty())
-        console_.seleziona(Lista_dubbi, 0);
+        console_.comandi().seleziona(Lista_dubbi, 0);
     screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
     if (dubbi_.empty())
         mostra_dubbi_vuoti();
@@ -633,7 +634,7 @@ void StationDriver::primo_dacontrollare_Click() {
     while (k < console_.classifica().righe().size() && !riga_da_esaminare(console_.classifica().righe()[k]))
         ++k;
     if (k < console_.classifica().righe().size()) {
-        console_.seleziona(listacall_banda, static_cast<int>(k));
+        console_.comandi().seleziona(listacall_banda, static_cast<int>(k));
     } else {
         dialogs_.message(msg_stazione::kCategoriaCompletata);
         screen_.visible(Label_info010, true);

@@ -44,9 +44,9 @@ QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, Screen& scree
                      Beeper& beeper)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), beeper_(beeper),
       esame_(screen, List_log_call_esame), corrisp_(screen, List_log_corrispondente) {
-    console_.registra_lista(List_log_call_esame, esame_);
-    console_.registra_lista(List_log_corrispondente, corrisp_);
-    console_.gestore_lista(List_log_call_esame, [this] { List_log_call_esame_Click(); });
+    console_.comandi().registra_lista(List_log_call_esame, esame_);
+    console_.comandi().registra_lista(List_log_corrispondente, corrisp_);
+    console_.comandi().gestore_lista(List_log_call_esame, [this] { List_log_call_esame_Click(); });
     const std::pair<std::string_view, void (QsoSearch::*)()> pulsanti[] = {
         {cerca_qso2, &QsoSearch::cerca_qso2_Click},
         {cerca_qso_rst, &QsoSearch::cerca_qso_rst_Click},
@@ -60,8 +60,8 @@ QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, Screen& scree
         {infoloc, &QsoSearch::infoloc_Click},
     };
     for (const auto& [nome, handler] : pulsanti)
-        console_.gestore_pulsante(nome, [this, h = handler] { (this->*h)(); });
-    console_.gestore_tasto(
+        console_.comandi().gestore_pulsante(nome, [this, h = handler] { (this->*h)(); });
+    console_.comandi().gestore_tasto(
         Text2, [this](int tasto, std::string_view testo) { return Text2_KeyPress(tasto, testo); });
 }
 
@@ -166,7 +166,7 @@ void QsoSearch::cerca_qso_rst_Click() {
         for (RigaLogEsame& riga : t.righe)
             aggiungi_log_call_esame(std::move(riga));
         if (t.prima_con >= 0) {
-            console_.seleziona(List_log_call_esame, t.prima_con);
+            console_.comandi().seleziona(List_log_call_esame, t.prima_con);
             cerca_qso2_Click();
             screen_.enabled(Nonelui, true);
             screen_.enabled(cerca_qso3, true);
@@ -501,7 +501,7 @@ void QsoSearch::Nonelui_Click() {
             aggiungi_log_call_esame(std::move(riga));
         linea = 4;
         if (t.prima_con >= 0)
-            console_.seleziona(List_log_call_esame, t.prima_con);
+            console_.comandi().seleziona(List_log_call_esame, t.prima_con);
         linea = 5;
         cerca_qso3_Click();
         linea = 6;

@@ -25,19 +25,20 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
       ricerche_(ricerche), voci_(screen, Call_unici),
       scelta_call_unici_(screen, lista_call_unici, frame_.lista_call_unici),
       scelta_list2_(screen, List2_unici, frame_.list2_unici) {
-    console_.registra_lista(Call_unici, voci_);
-    console_.registra_lista(lista_call_unici, scelta_call_unici_);
-    console_.registra_lista(List2_unici, scelta_list2_);
-    console_.gestore_lista(Call_unici, [this] { Call_unici_Click(); });
-    console_.gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
-    console_.gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
-    console_.gestore_pulsante(ctl::check::cerca_probabile, [this] { cerca_probabile_Click(); });
-    console_.gestore_pulsante(ctl::check::cerca_su_tutto, [this] { cerca_su_tutto_Click(); });
-    console_.gestore_pulsante(ctl::check::ric_in_quel_locatore, [this] { ric_in_quel_locatore_Click(); });
-    console_.gestore_pulsante(massimo5, [this] { massimo5_Click(); });
-    console_.gestore_pulsante(error_call_unici, [this] { error_call_unici_Click(); });
-    console_.gestore_pulsante(Errore_locatore, [this] { Errore_locatore_Click(); });
-    console_.gestore_pulsante(marca_unico, [this] { marca_unico_Click(); });
+    console_.comandi().registra_lista(Call_unici, voci_);
+    console_.comandi().registra_lista(lista_call_unici, scelta_call_unici_);
+    console_.comandi().registra_lista(List2_unici, scelta_list2_);
+    console_.comandi().gestore_lista(Call_unici, [this] { Call_unici_Click(); });
+    console_.comandi().gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
+    console_.comandi().gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
+    console_.comandi().gestore_pulsante(ctl::check::cerca_probabile, [this] { cerca_probabile_Click(); });
+    console_.comandi().gestore_pulsante(ctl::check::cerca_su_tutto, [this] { cerca_su_tutto_Click(); });
+    console_.comandi().gestore_pulsante(ctl::check::ric_in_quel_locatore,
+                                        [this] { ric_in_quel_locatore_Click(); });
+    console_.comandi().gestore_pulsante(massimo5, [this] { massimo5_Click(); });
+    console_.comandi().gestore_pulsante(error_call_unici, [this] { error_call_unici_Click(); });
+    console_.comandi().gestore_pulsante(Errore_locatore, [this] { Errore_locatore_Click(); });
+    console_.comandi().gestore_pulsante(marca_unico, [this] { marca_unico_Click(); });
 }
 
 void UniqueCallsEngine::passa_alle_ricerche() {
@@ -219,7 +220,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         linea = 19;
         if (!voci_.empty()) {
             screen_.visible(Frame_unici, true);
-            console_.seleziona(Call_unici, 0);
+            console_.comandi().seleziona(Call_unici, 0);
             // The entrant's own declaration of the selected call.
             const ElencoPartecipanti& stazioni = run.snapshot.partecipanti();
             for (std::size_t k : stazioni.con_call(frame_.call_selezionato)) {
@@ -327,7 +328,7 @@ void UniqueCallsEngine::Call_unici_Click() {
         for (const MessageBox& box : frame_.avvisi)
             dialogs_.show(box);
         if (scelta >= 0)
-            console_.seleziona(Lista_simili, scelta);
+            console_.comandi().seleziona(Lista_simili, scelta);
     });
 }
 
@@ -373,7 +374,7 @@ void UniqueCallsEngine::togli_selezionata() {
         StationRun r = run();
         r.stazione.termina_unici();
     } else {
-        console_.seleziona(Call_unici, 0);
+        console_.comandi().seleziona(Call_unici, 0);
     }
 }
 

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                            Answer::Yes);
                             // What the later stages say of this small contest is not the point here.
                             f.dialogs.set_failure_handler([](const std::string&) {});
-                            f.console->click_lista(listacall_banda, 1);
+                            f.console->comandi().click_lista(listacall_banda, 1);
                         }},
         CasoCaricamento{"CallBookLookUp", [](ChainFixture& f) { f.catena.stazione().Tutti_call_Click(); }},
         CasoCaricamento{"Database", [](ChainFixture& f) { f.catena.stazione().database_Click(); }},
@@ -90,7 +90,7 @@ void prendi_con_un_errore_di_tempo(ChainFixture& f, const char* da_qz2bb, const 
     f.console->Option1_Click();
     f.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
     f.dialogs.set_failure_handler([](const std::string&) {});
-    f.console->click_lista(listacall_banda, 1);
+    f.console->comandi().click_lista(listacall_banda, 1);
 }
 
 // QZ1AA logged QZ2BB at 12:00, QZ2BB logged it at 12:30: one time error. The time row is viewed with both
@@ -102,7 +102,7 @@ TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
     prendi_con_un_errore_di_tempo(f, "003", "011");
     ASSERT_EQ(f.catena.errori().righe_orario().size(), 1u);
 
-    f.console->click_lista(Lista_err_orario, 0);
+    f.console->comandi().click_lista(Lista_err_orario, 0);
     f.catena.viste().vis_log_Click();
     ASSERT_TRUE(f.catena.stazione().lista_err_orario().vista_errore_tempo());
     f.catena.errori().conf_err_time_Click();
@@ -123,7 +123,7 @@ TEST(TimeView, TheRowClickIsTheViewsAlone) {
     ASSERT_EQ(f.catena.errori().righe_orario().size(), 1u);
     const auto qrb_prima = f.screen.caption_of(qrb_error);
 
-    f.console->click_lista(Lista_err_orario, 0);
+    f.console->comandi().click_lista(Lista_err_orario, 0);
     EXPECT_EQ(f.screen.caption_of(Label16), " Log in esame : QZ1AA");
     EXPECT_EQ(f.screen.caption_of(Label17), " log del corrisp. :QZ2BB");
     EXPECT_EQ(f.screen.caption_of(kmerr), "250");
@@ -132,7 +132,7 @@ TEST(TimeView, TheRowClickIsTheViewsAlone) {
     EXPECT_EQ(f.screen.enabled_of(conf_err_RST), false);
     EXPECT_EQ(f.screen.caption_of(qrb_error), qrb_prima);
 
-    EXPECT_THROW(f.console->gestore_lista(Lista_err_orario, [] {}), std::logic_error);
+    EXPECT_THROW(f.console->comandi().gestore_lista(Lista_err_orario, [] {}), std::logic_error);
 }
 
 // The starts of the stages act only on the station whose check is in progress, and the unique-call and
@@ -175,7 +175,7 @@ TEST_P(StageStart, AfterTheSaveSaysSoAndListsNothing) {
     ChainFixture f;
     // QZ1AA's time error booked, its score confirmed and the classification saved.
     prendi_con_un_errore_di_tempo(f, "003", "011");
-    f.console->click_lista(Lista_err_orario, 0);
+    f.console->comandi().click_lista(Lista_err_orario, 0);
     f.catena.errori().conf_err_time_Click();
     f.catena.errori().aggiorna_punt_class_Click();
     ASSERT_FALSE(f.console->in_esame().in_corso());
@@ -214,7 +214,7 @@ TEST_P(UniqueStageStart, AfterSaltaIsRefused) {
 TEST(Salta, TheRowsItClearsAreBookedNoMore) {
     ChainFixture f;
     prendi_con_un_errore_di_tempo(f, "003", "011");
-    f.console->click_lista(Lista_err_orario, 0);
+    f.console->comandi().click_lista(Lista_err_orario, 0);
     const std::vector<std::string> lista = lista_qz1aa(f);
     f.console->nasondi_Click();
     f.catena.errori().conf_err_time_Click();

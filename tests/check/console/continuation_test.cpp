@@ -39,14 +39,14 @@ struct ChainFixture : ErrorsFixture {
         dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio(call_di_riga(
                                          console->classifica().righe()[static_cast<std::size_t>(k)])),
                                      Answer::Yes);
-        console->click_lista(listacall_banda, k);
+        console->comandi().click_lista(listacall_banda, k);
     }
     std::vector<std::string> righe_lista(std::string_view call) const { return read_lines(lista(call)); }
     std::vector<std::string> tempi() const {
         auto r = try_read_lines(paths.in_field_day("tempi.txt"));
         return r ? *r : std::vector<std::string>{};
     }
-    void seleziona_orario(int k) { console->click_lista(Lista_err_orario, k); }
+    void seleziona_orario(int k) { console->comandi().click_lista(Lista_err_orario, k); }
     // QZ1AA taken with one time row (QZ2BB, 30 minutes) and a locator doubt, its unique calls done, the time
     // row chosen: waiving it lists the duration summary.
     void ultima_riga_orario_dopo_gli_unici() {
@@ -242,7 +242,7 @@ TEST(ScoreConfirmation, EachCompletedCheckAddsItsDurationLineADroppedCheckNone) 
             f.dialogs.expect_yes_no(std::string(msg_stazione::kGiaControllato), Answer::Yes);
             f.dialogs.expect_message(std::string(msg_stazione::kReportCancellato));
         }
-        f.console->click_lista(listacall_banda, 1);
+        f.console->comandi().click_lista(listacall_banda, 1);
         f.seleziona_orario(0);
         f.controlli->convalida_qso_time_Click();
         ASSERT_EQ(f.controlli->riepilogo_durata(), 1);
@@ -461,10 +461,10 @@ TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
     // Its doubt decided and its unique-call stage over.
-    f.console->svuota_lista(Lista_dubbi);
+    f.console->comandi().svuota_lista(Lista_dubbi);
     f.driver->run().stazione.termina_unici();
     f.controlli->mostra_righe_rapporto({rapporto("QZ2BB", "011", 100), rapporto("QZ4DD", "012", 245)});
-    f.console->click_lista(Lista_err_orario, 1);
+    f.console->comandi().click_lista(Lista_err_orario, 1);
     f.controlli->conf_err_RST_Click();
     auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 7u);
@@ -472,13 +472,13 @@ TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
     EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
     // The same partner again is refused; its row stays.
     f.controlli->mostra_righe_rapporto({rapporto("QZ4DD", "013", 10), rapporto("QZ2BB", "011", 100)});
-    f.console->click_lista(Lista_err_orario, 0);
+    f.console->comandi().click_lista(Lista_err_orario, 0);
     f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("QZ4DD")));
     f.controlli->conf_err_RST_Click();
     EXPECT_EQ(f.controlli->righe_rapporto().size(), 2u);
     // The last row booked: the province check finds nothing and the score confirmation follows.
     f.controlli->mostra_righe_rapporto({rapporto("QZ2BB", "011", 100)});
-    f.console->click_lista(Lista_err_orario, 0);
+    f.console->comandi().click_lista(Lista_err_orario, 0);
     f.controlli->conf_err_RST_Click();
     righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 13u);
@@ -503,7 +503,7 @@ TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
     r.partner = "QZ2BB";
     r.km = Km(300);
     f.controlli->mostra_righe_provincia({r});
-    f.console->click_lista(ctl::check::Lista_err_prov, 0);
+    f.console->comandi().click_lista(ctl::check::Lista_err_prov, 0);
     f.controlli->conf_err_PRO_Click();
     const auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 7u);

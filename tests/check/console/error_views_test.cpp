@@ -148,7 +148,7 @@ TEST(ErrorViews, ATimeRowIsReadByItsValuesAndAMismatchTold) {
     f.driver.lista_err_orario().mostra_orari({orario_qz1abc("1415", "1403", 12)});
     f.host.mostra_archivio(true);
     f.dialogs.expect_message(m::non_corrisponde_tempo("QZ1ABC"));
-    f.console->seleziona(Lista_err_orario, 0);
+    f.console->comandi().seleziona(Lista_err_orario, 0);
     f.dialogs.verify();
     EXPECT_FALSE(f.host.archivio_visibile) << "the archive window does not cover the view";
     EXPECT_EQ(f.screen.selection_of(List_log_call_esame), 2) << "the third QSO, which is not with QZ2XY";
@@ -161,7 +161,7 @@ TEST(ErrorViews, ATimeRowIsReadByItsValuesAndAMismatchTold) {
 TEST(ErrorViews, TheSummaryRowOnlyDisables) {
     ScambiFixture f;
     f.driver.lista_err_orario().mostra_riepilogo({std::string(m::kRiepilogo), " 09:30 - 13:45"});
-    f.console->seleziona(Lista_err_orario, 0);
+    f.console->comandi().seleziona(Lista_err_orario, 0);
     for (std::string_view b : {convalida_qso_time, conf_err_time, vis_log})
         EXPECT_EQ(f.screen.enabled_of(b), false) << b;
     EXPECT_TRUE(f.screen.items_of(List_log_call_esame).empty());

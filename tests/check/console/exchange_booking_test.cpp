@@ -51,7 +51,7 @@ TEST(ExchangeBookings, TheSearchByNumbersShowsTheRowsNumbersOfAFiveDigitSerial) 
     PrenotazioneFixture f;
     cinque_cifre(f);
     ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u);
-    f.console->seleziona(Lista_err_orario, 0);
+    f.console->comandi().seleziona(Lista_err_orario, 0);
     f.ricerche.stato().call_da_cercare = "QZ2XY/P";
     f.ricerche.cerca_qso_rst_Click();
     EXPECT_EQ(f.screen.caption_of(ha_ricevuto), "345");
@@ -63,11 +63,11 @@ TEST(ExchangeBookings, AFiveDigitSerialAndAnEmptyExchangeBookTheRightPartnerAndK
     cinque_cifre(f);
     ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u);
     EXPECT_EQ(f.controlli->righe_rapporto()[0].testo, "001 QZ1ABC 59 345 : 59 12345 QZ2XY/P    1234");
-    f.console->seleziona(Lista_err_orario, 0);
+    f.console->comandi().seleziona(Lista_err_orario, 0);
     f.controlli->conf_err_RST_Click();
     ASSERT_EQ(f.scambi.righe_provincia().size(), 1u) << "the province check follows the last booking";
     EXPECT_EQ(f.scambi.righe_provincia()[0].testo, "002 QZ1ABC         |  CO QZ3ZZ      567");
-    f.console->seleziona(Lista_err_prov, 0);
+    f.console->comandi().seleziona(Lista_err_prov, 0);
     f.controlli->conf_err_PRO_Click();
     const auto lista = read_lines(f.lista("QZ1ABC"));
     std::vector<std::string> voci;

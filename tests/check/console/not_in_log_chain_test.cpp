@@ -170,7 +170,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             for (std::size_t k = 1; k < righe.size(); ++k)
                 if (!riga_gia_controllata(righe[k]) &&
                     (rtrim(mid(righe[k], 1, 12)) != saltata || visitate.count(saltata) == 0)) {
-                    console.seleziona(ctl::check::listacall_banda, static_cast<int>(k));
+                    console.comandi().seleziona(ctl::check::listacall_banda, static_cast<int>(k));
                     return;
                 }
         };
@@ -192,7 +192,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             // mirror row); any other is a failure (and is waived).
             for (int k = 0; k < 100 && !errori.righe_orario().empty(); ++k) {
                 const RigaErroreOrario r = errori.righe_orario().front();
-                console.click_lista(ctl::check::Lista_err_orario, 0);
+                console.comandi().click_lista(ctl::check::Lista_err_orario, 0);
                 const auto mia = ora_sbagliata.find(call);
                 if (mia != ora_sbagliata.end() && r.partner == mia->second->check_call &&
                     r.ora_esame == mia->second->check_value && r.ora_partner == mia->second->check_right) {
@@ -234,7 +234,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             const auto it = attesi.find(call);
             for (int k = 0; k < 100 && !driver.lista_simili().empty(); ++k) {
                 const std::string riga = testo_riga(driver.lista_simili().righe().front());
-                console.click_lista(ctl::check::Lista_simili, 0);
+                console.comandi().click_lista(ctl::check::Lista_simili, 0);
                 const bool piantata =
                     it != attesi.end() &&
                     riga == fit(it->second.first, 12) + fit(it->second.second, 4) + "  NOT in log";
@@ -249,11 +249,11 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             // A report row is a planted wrong serial number, a province row a planted wrong province: each is
             // booked; then the score confirmation and the save end the station.
             for (int k = 0; k < 50 && !errori.righe_rapporto().empty(); ++k) {
-                console.click_lista(ctl::check::Lista_err_orario, 0);
+                console.comandi().click_lista(ctl::check::Lista_err_orario, 0);
                 errori.conf_err_RST_Click();
             }
             for (int k = 0; k < 50 && !scambi.righe_provincia().empty(); ++k) {
-                console.click_lista(ctl::check::Lista_err_prov, 0);
+                console.comandi().click_lista(ctl::check::Lista_err_prov, 0);
                 errori.conf_err_PRO_Click();
             }
             ASSERT_EQ(console.in_esame().in_corso(), 0) << call;

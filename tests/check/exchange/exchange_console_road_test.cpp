@@ -93,12 +93,12 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
             controlli.cek_rst_Click(r);
             for (int giro = 0; giro < 10 && !driver.lista_err_orario().rapporti().empty(); ++giro) {
                 prenotati.insert({call, driver.lista_err_orario().rapporti()[0].partner});
-                f.console->seleziona(Lista_err_orario, 0);
+                f.console->comandi().seleziona(Lista_err_orario, 0);
                 controlli.conf_err_RST_Click();
             }
             for (int giro = 0; giro < 10 && !scambi.righe_provincia().empty(); ++giro) {
                 prenotati.insert({call, scambi.righe_provincia()[0].partner});
-                f.console->seleziona(Lista_err_prov, 0);
+                f.console->comandi().seleziona(Lista_err_prov, 0);
                 controlli.conf_err_PRO_Click();
             }
             EXPECT_TRUE(driver.lista_err_orario().rapporti().empty()) << call;

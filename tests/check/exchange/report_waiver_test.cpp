@@ -44,7 +44,7 @@ TEST(ReportWaiver, TheLastReportRowWaivedGoesOnToTheProvinceCheckAndConfirmsOnce
     ASSERT_EQ(f.controlli->righe_rapporto().size(), 2u);
     ASSERT_TRUE(f.driver->lista_err_orario().vista_numeri());
 
-    f.console->seleziona(Lista_err_orario, 1);
+    f.console->comandi().seleziona(Lista_err_orario, 1);
     f.controlli->convalida_qso_time_Click();
     ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u);
     EXPECT_EQ(f.controlli->righe_rapporto()[0].partner, "QZ2XY");

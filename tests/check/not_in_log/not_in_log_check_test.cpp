@@ -110,7 +110,7 @@ TEST(NotInLogCheck, FillsBothListsInStepAndProposesTheFirstVerdict) {
 TEST(NotInLogCheck, RowKOfTheListSelectsRowKOfTheExplanations) {
     NotInLogFixture f;
     f.due_righe();
-    f.console->click_lista(c::Lista_simili, 1);
+    f.console->comandi().click_lista(c::Lista_simili, 1);
     EXPECT_EQ(f.screen.selection_of(c::lista_notlog), 1);
     EXPECT_EQ(f.screen.background_of(c::NO_in_log), colours::kLightRed);
     EXPECT_EQ(f.screen.background_of(c::no_errore), Colour::button_face());
@@ -151,7 +151,7 @@ TEST(NotInLogCheck, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
     NotInLogFixture f;
     f.due_righe();
     const auto lista = percorso_lista_errori(f.paths, "1A", "QZ2ABC");
-    f.console->click_lista(c::Lista_simili, 1);
+    f.console->comandi().click_lista(c::Lista_simili, 1);
     f.check->no_errore_Click();
     EXPECT_EQ(f.simili(), std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
     ASSERT_EQ(f.spiegazioni().size(), 1u);
@@ -345,7 +345,7 @@ struct BookingFixture : NotInLogFixture {
 
 TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
     BookingFixture f;
-    f.console->click_lista(c::Lista_simili, 1);
+    f.console->comandi().click_lista(c::Lista_simili, 1);
     f.check->NO_in_log_Click();
     const auto righe = f.righe_lista();
     ASSERT_EQ(righe.size(), 7u);
@@ -367,7 +367,7 @@ TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
 
 TEST(NotInLogBooking, ANoErroreRowIsBookedAllTheSame) {
     BookingFixture f;
-    f.console->click_lista(c::Lista_simili, 0);
+    f.console->comandi().click_lista(c::Lista_simili, 0);
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.righe_lista().back(), voce_attesa(1, "QZ5XYZ", "100 "));
 }
@@ -377,7 +377,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
         BookingFixture f;
         append_lines(f.lista, {voce_attesa(1, "QZ8CC", "300 ")});
         f.driver->run().stazione.prenota(std::nullopt, ""); // one entry in the list
-        f.console->click_lista(c::Lista_simili, 1);
+        f.console->comandi().click_lista(c::Lista_simili, 1);
         f.dialogs.expect_message(" Il call QZ8CC        \xE8 gi\xE0 presente  sulla lista degli errori \r"
                                  "    \r"
                                  " Se con lo stesso call sono stati commessi pi\xF9 errori, \r"
@@ -397,7 +397,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
                                         "300 ";
         append_lines(f.lista, {errore_call});
         f.driver->run().stazione.prenota(std::nullopt, ""); // one entry in the list
-        f.console->click_lista(c::Lista_simili, 1);
+        f.console->comandi().click_lista(c::Lista_simili, 1);
         f.check->NO_in_log_Click();
         EXPECT_EQ(f.righe_lista().back(), voce_attesa(2, "QZ8CC", "300 "));
     }
@@ -408,7 +408,7 @@ TEST(NotInLogBooking, ABlankDistanceBooksNothingLost) {
     // The second row again, with a blank distance.
     f.driver->lista_simili().togli(1);
     f.driver->lista_simili().aggiungi(RigaNotInLog{fit("QZ8CC", 12), "    ", false, "senza distanza"});
-    f.console->click_lista(c::Lista_simili, 1);
+    f.console->comandi().click_lista(c::Lista_simili, 1);
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.righe_lista().back(), voce_attesa(1, "QZ8CC", "    "));
     EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 1);

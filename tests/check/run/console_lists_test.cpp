@@ -25,29 +25,30 @@ using namespace ctl::check;
 TEST(ConsoleLists, TheOwnerTakesTheChoiceBeforeTheHandlerAndEmptiesThroughTheConsole) {
     ConsoleFixture f;
     ListaConsole<std::string> righe(f.screen, Lista_dubbi);
-    f.console->registra_lista(Lista_dubbi, righe);
+    f.console->comandi().registra_lista(Lista_dubbi, righe);
     righe.riempi({"uno", "due", "tre"});
     EXPECT_EQ(f.screen.items_of(Lista_dubbi), (std::vector<std::string>{"uno", "due", "tre"}));
     std::vector<std::string> visti;
-    f.console->gestore_lista(Lista_dubbi, [&] { visti.push_back(righe.scelta() ? *righe.scelta() : "-"); });
-    f.console->click_lista(Lista_dubbi, 1);
-    f.console->click_lista(Lista_dubbi, 7);
+    f.console->comandi().gestore_lista(Lista_dubbi,
+                                       [&] { visti.push_back(righe.scelta() ? *righe.scelta() : "-"); });
+    f.console->comandi().click_lista(Lista_dubbi, 1);
+    f.console->comandi().click_lista(Lista_dubbi, 7);
     EXPECT_EQ(visti, (std::vector<std::string>{"due", "-"})) << "a choice past the rows chooses none";
 
     // A row removed: the rest shown, none chosen.
-    f.console->click_lista(Lista_dubbi, 1);
+    f.console->comandi().click_lista(Lista_dubbi, 1);
     righe.togli(1);
     EXPECT_EQ(f.screen.items_of(Lista_dubbi), (std::vector<std::string>{"uno", "tre"}));
     EXPECT_EQ(righe.scelta(), nullptr);
 
     // Emptied by another engine, through the console: the rows go with the window's items.
-    f.console->svuota_lista(Lista_dubbi);
+    f.console->comandi().svuota_lista(Lista_dubbi);
     EXPECT_TRUE(righe.empty());
     EXPECT_TRUE(f.screen.items_of(Lista_dubbi).empty());
 
     // One titolare per list.
     ListaConsole<std::string> altra(f.screen, Lista_dubbi);
-    EXPECT_THROW(f.console->registra_lista(Lista_dubbi, altra), std::logic_error);
+    EXPECT_THROW(f.console->comandi().registra_lista(Lista_dubbi, altra), std::logic_error);
 }
 
 TEST(ConsoleLists, AQsoOfTheStationShowsItsLibraryLineAndGivesItsFields) {

@@ -163,16 +163,16 @@ TEST(ConsoleShell, InertHandlersBeepAndPointToTheDeletion) {
 TEST(ConsoleShell, SelectionByTheEngineRunsTheHandlerOnceNested) {
     ConsoleFixture f;
     ListaConsole<std::string> dubbi(f.screen, Lista_dubbi);
-    f.console->registra_lista(Lista_dubbi, dubbi);
+    f.console->comandi().registra_lista(Lista_dubbi, dubbi);
     std::vector<std::string> ordine;
-    f.console->gestore_lista(Lista_dubbi,
-                             [&] { ordine.push_back("dubbi " + std::to_string(dubbi.indice())); });
-    f.console->gestore_lista(listacall_banda, [&] {
+    f.console->comandi().gestore_lista(Lista_dubbi,
+                                       [&] { ordine.push_back("dubbi " + std::to_string(dubbi.indice())); });
+    f.console->comandi().gestore_lista(listacall_banda, [&] {
         ordine.push_back("banda");
-        f.console->seleziona(Lista_dubbi, 0);
+        f.console->comandi().seleziona(Lista_dubbi, 0);
         ordine.push_back("banda fine");
     });
-    f.console->seleziona(listacall_banda, 3);
+    f.console->comandi().seleziona(listacall_banda, 3);
     EXPECT_EQ(ordine, (std::vector<std::string>{"banda", "dubbi 0", "banda fine"}));
     EXPECT_EQ(f.console->lista_classifica().indice(), 3) << "the list holding the rows took the choice";
     EXPECT_EQ(f.screen.selection_of(listacall_banda), 3);
@@ -193,21 +193,21 @@ TEST(ConsoleShell, TheStationUnderCheckIsHandedOutOnce) {
 TEST(ConsoleShell, ASecondHandlerForAControlIsRefusedAndTheFirstStays) {
     ConsoleFixture f;
     std::vector<std::string> corse;
-    f.console->gestore_lista(Lista_dubbi, [&] { corse.push_back("lista"); });
-    f.console->gestore_pulsante(vis_log, [&] { corse.push_back("pulsante"); });
-    f.console->gestore_tasto(Text2, [](int, std::string_view) { return 'A'; });
-    EXPECT_THROW(f.console->gestore_lista(Lista_dubbi, [&] { corse.push_back("altra lista"); }),
+    f.console->comandi().gestore_lista(Lista_dubbi, [&] { corse.push_back("lista"); });
+    f.console->comandi().gestore_pulsante(vis_log, [&] { corse.push_back("pulsante"); });
+    f.console->comandi().gestore_tasto(Text2, [](int, std::string_view) { return 'A'; });
+    EXPECT_THROW(f.console->comandi().gestore_lista(Lista_dubbi, [&] { corse.push_back("altra lista"); }),
                  std::logic_error);
-    EXPECT_THROW(f.console->gestore_pulsante(vis_log, [&] { corse.push_back("altro pulsante"); }),
+    EXPECT_THROW(f.console->comandi().gestore_pulsante(vis_log, [&] { corse.push_back("altro pulsante"); }),
                  std::logic_error);
-    EXPECT_THROW(f.console->gestore_tasto(Text2, [](int, std::string_view) { return 'B'; }),
+    EXPECT_THROW(f.console->comandi().gestore_tasto(Text2, [](int, std::string_view) { return 'B'; }),
                  std::logic_error);
-    f.console->click_lista(Lista_dubbi, 0);
-    EXPECT_TRUE(f.console->click_pulsante(vis_log));
+    f.console->comandi().click_lista(Lista_dubbi, 0);
+    EXPECT_TRUE(f.console->comandi().click_pulsante(vis_log));
     EXPECT_EQ(corse, (std::vector<std::string>{"lista", "pulsante"}));
-    EXPECT_EQ(f.console->tasto(Text2, 'a', ""), 'A');
+    EXPECT_EQ(f.console->comandi().tasto(Text2, 'a', ""), 'A');
     // Another control takes its own handler.
-    EXPECT_NO_THROW(f.console->gestore_lista(Lista_locatori, [] {}));
+    EXPECT_NO_THROW(f.console->comandi().gestore_lista(Lista_locatori, [] {}));
 }
 
 // Every control the engine drives through a run of the shell's handlers is in the list the window test

@@ -109,7 +109,7 @@ struct DriverFixture : ConsoleFixture {
     void partecipanti(const std::vector<std::string>& righe) {
         write_crlf(store_paths(paths, "1A").partecipanti_ita, righe);
     }
-    void click(int indice) { console->click_lista(listacall_banda, indice); }
+    void click(int indice) { console->comandi().click_lista(listacall_banda, indice); }
 
     test::ChecksStandIn checks;
     std::unique_ptr<StationDriver> driver;
@@ -791,7 +791,7 @@ TEST(Lookups, RicLocTwiceAppendsTheBlockTwice) {
 
 TEST(Lookups, NoDoubtSelectedAddsNothing) {
     LookupFixture f;
-    f.console->click_lista(Lista_dubbi, -1);
+    f.console->comandi().click_lista(Lista_dubbi, -1);
     const std::size_t prima = f.driver->lista_locatori().size();
     f.driver->Tutti_call_Click();
     f.driver->Tutti_loc_Click();
@@ -826,7 +826,7 @@ TEST(Lookups, NoConnectionMessageOpensNoMap) {
 
 TEST(Lookups, LocatorListClickPreparesTheMapButton) {
     LookupFixture f;
-    f.console->click_lista(Lista_locatori, 0);
+    f.console->comandi().click_lista(Lista_locatori, 0);
     EXPECT_EQ(f.driver->locatore_mappa(), "JN45AC");
     EXPECT_EQ(f.screen.caption_of(vedi_locator), "Visualizza in mappa il locatore : JN45AC");
 }
@@ -882,7 +882,7 @@ TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
     ASSERT_EQ(richieste.size(), 1u);
     EXPECT_EQ(richieste[0], testi(f.driver->lista_locatori().righe()));
     EXPECT_EQ(richieste[0].back(), std::string(12, ' ') + larga);
-    f.console->click_lista(Lista_locatori, 0);
+    f.console->comandi().click_lista(Lista_locatori, 0);
     ASSERT_EQ(richieste.size(), 2u);
     EXPECT_EQ(richieste[1], testi(f.driver->lista_locatori().righe()));
 }

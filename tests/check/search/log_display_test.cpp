@@ -26,7 +26,7 @@ TEST(PartnerLog, RowsAndTheLaterWholeCallSelected) {
         f.qso_contest("QZ5XYZ", r);
     f.qso_contest("QZ6OTH", record("1404", "QZ2ABC"));
     f.esame("QZ2ABC", {record("1402", "QZ5XYZ")});
-    f.console->seleziona(c::List_log_call_esame, 0);
+    f.console->comandi().seleziona(c::List_log_call_esame, 0);
     ASSERT_EQ(f.corrisp().size(), 4u);
     EXPECT_EQ(f.corrisp()[0], "QZ5XYZ " + senza(tracciato_somma_qso_tutti(r1, "2A", "JN45AA", "QZ5XYZ"), 21));
     EXPECT_EQ(f.screen.selection_of(c::List_log_corrispondente), 2);
@@ -39,7 +39,7 @@ TEST(PartnerLog, AbsentLogGivesFourRowsAndDisablesTheSearch) {
     SearchFixture f;
     f.qso_contest("QZ6OTH", record("1404", "QZ2ABC"));
     f.esame("QZ2ABC", {record("1402", "QZ5XYZ_P")});
-    f.console->seleziona(c::List_log_call_esame, 0);
+    f.console->comandi().seleziona(c::List_log_call_esame, 0);
     const std::vector<std::string> atteso = {"  LOG non VISUALIZZABILE in questa finestra", "",
                                              " il log di QZ5XYZ/P  partecipa in altra categoria",
                                              "                 (oppure non \xE8 pervenuto)"};
@@ -53,7 +53,7 @@ TEST(PartnerLog, HiddenFrameProvinceListAndSeparatorRow) {
     f.esame("QZ2ABC", {record("1402", "QZ5XYZ"), " -----"});
     f.vista_numeri(true);
     f.console->mostra_frame_log(false);
-    f.console->seleziona(c::List_log_call_esame, 0);
+    f.console->comandi().seleziona(c::List_log_call_esame, 0);
     EXPECT_TRUE(f.corrisp().empty());
     EXPECT_EQ(f.screen.visible_of(c::cerca_qso2), false);
     EXPECT_EQ(f.screen.caption_of(c::cerca_senza_like), "");
@@ -61,13 +61,13 @@ TEST(PartnerLog, HiddenFrameProvinceListAndSeparatorRow) {
     f.console->mostra_frame_log(true);
     f.ricerca->stato().lista_err_prov_visibile = true;
     f.screen.clear();
-    f.console->seleziona(c::List_log_call_esame, 0);
+    f.console->comandi().seleziona(c::List_log_call_esame, 0);
     EXPECT_EQ(f.screen.changes().size(), 1u) << "only the selection itself";
 
     f.ricerca->stato().lista_err_prov_visibile = false;
     f.dialogs.expect_message(
         " errore imprevisto numero: 5 nella linea : 5   17 Contatta il fornitore del software");
-    f.console->seleziona(c::List_log_call_esame, 1);
+    f.console->comandi().seleziona(c::List_log_call_esame, 1);
     f.dialogs.verify();
 }
 
@@ -200,7 +200,7 @@ TEST(NoneLui, ListsTheLogSelectsTheFirstAndSearchesByLocator) {
 
 TEST(InfoLoc, BeepsTwice) {
     SearchFixture f;
-    EXPECT_TRUE(f.console->click_pulsante(c::infoloc));
+    EXPECT_TRUE(f.console->comandi().click_pulsante(c::infoloc));
     EXPECT_EQ(f.beeper.beeps, 2);
 }
 

@@ -139,7 +139,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
             while (controlli.riepilogo_durata() == 0 && !controlli.righe_orario().empty()) {
                 const RigaErroreOrario r = controlli.righe_orario().front();
                 EXPECT_TRUE(trovate.insert({r.call_esame, r.partner, r.ora_esame, r.ora_partner}).second);
-                f.console->click_lista(Lista_err_orario, 0);
+                f.console->comandi().click_lista(Lista_err_orario, 0);
                 if (it != difettosi.end() && it->second->check_call == r.partner) {
                     EXPECT_EQ(r.ricevuto, right("000" + it->second->check_numero, 3));
                     EXPECT_EQ(r.km, Km(it->second->check_km));

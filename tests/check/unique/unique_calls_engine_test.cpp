@@ -148,7 +148,7 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
     EXPECT_EQ(f.ricerche->stato().call_da_cercare, "IQ3CCC");
     EXPECT_EQ(f.engine->call_unico_scelto(), "IQ3CCC")
         << "what the searches are told: the chosen unique call";
-    EXPECT_TRUE(f.console->click_pulsante(c::ok_call_unici)) << "the button is the engine's";
+    EXPECT_TRUE(f.console->comandi().click_pulsante(c::ok_call_unici)) << "the button is the engine's";
     EXPECT_TRUE(f.engine->call_unici().empty());
     EXPECT_EQ(f.checks.controlli_rst, 1);
     f.dialogs.verify();
@@ -179,7 +179,7 @@ TEST(UniqueEngine, AfterAVerdictTheNextEntrysOwnCallFocusesTheAcceptanceEvenWith
 
 TEST(UniqueEngine, MaxFiveMenuTogglesItsTick) {
     UniqueEngineFixture f;
-    EXPECT_TRUE(f.console->click_pulsante(c::massimo5));
+    EXPECT_TRUE(f.console->comandi().click_pulsante(c::massimo5));
     EXPECT_EQ(f.engine->opz_massimo_5(), 1);
     EXPECT_EQ(f.screen.checked_of(c::massimo5), true);
     f.engine->massimo5_Click();
@@ -203,7 +203,7 @@ TEST(UniqueEngine, TheWebLookUpOpensThePageOfTheUniqueCallInView) {
     ASSERT_EQ(f.engine->call_unici().size(), 2u);
     EXPECT_EQ(f.screen.caption_of(c::internet), "cerca IQ2BBD su QRZ");
     f.driver->internet_Click();
-    f.console->click_lista(c::Call_unici, 1);
+    f.console->comandi().click_lista(c::Call_unici, 1);
     EXPECT_EQ(f.screen.caption_of(c::internet), "cerca IQ7ZZZ su QRZ");
     f.driver->internet_Click();
     EXPECT_EQ(pagine.aperte,

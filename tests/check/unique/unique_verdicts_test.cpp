@@ -172,7 +172,7 @@ struct Dubbi : ConsoleFixture {
                                      QsoLibreria{"QZ2BB", i == 0 && due ? "JN45AD" : "JN45AC", 100, "MI"}));
         write_crlf(store_paths(paths, "1A").lib_banda, r);
         dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
-        console->click_lista(c::listacall_banda, 1);
+        console->comandi().click_lista(c::listacall_banda, 1);
     }
     CountingUnique checks;
     std::unique_ptr<StationDriver> driver;
@@ -234,7 +234,7 @@ TEST(LocatorVerdicts, AHeadingOfTheLookUpsGivesNoCallToBook) {
     const auto intestazione =
         std::find(righe.begin(), righe.end(), std::string(12, ' ') + "ricerca in  JN45");
     ASSERT_NE(intestazione, righe.end());
-    f.console->click_lista(c::Lista_locatori, static_cast<int>(intestazione - righe.begin()));
+    f.console->comandi().click_lista(c::Lista_locatori, static_cast<int>(intestazione - righe.begin()));
     f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("QZ2BC"));
     f.driver->errore_call_Click();
     ASSERT_EQ(f.voci().size(), 1u);

@@ -1,7 +1,7 @@
 #pragma once
 // The console's screen adapter: the common Qt adapter, except that a selection the engine makes is shown
-// with the list's signals blocked. The engine runs the list's handler itself (`CheckConsole::seleziona`), so
-// the widget's own signal must not run it a second time.
+// with the list's signals blocked. The engine runs the list's handler itself (`ComandiConsole::seleziona`),
+// so the widget's own signal must not run it a second time.
 
 #include "common/ui/qt_screen.h"
 

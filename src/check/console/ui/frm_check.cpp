@@ -18,8 +18,9 @@ VolpeWindow* crea_frm_check(VolpeApplication& app) {
                          [s = &w->catena().scambi()](bool spuntato) { s->Check_RST_NUM_Click(spuntato); });
     // The menu item of the same-locator list's five-row limit.
     if (auto* massimo5 = w->findChild<QAction*>(QStringLiteral("massimo5")))
-        QObject::connect(massimo5, &QAction::triggered, w,
-                         [w] { w->esegui([w] { w->motore().click_pulsante(ctl::check::massimo5); }); });
+        QObject::connect(massimo5, &QAction::triggered, w, [w] {
+            w->esegui([w] { w->motore().comandi().click_pulsante(ctl::check::massimo5); });
+        });
     return w;
 }
 

@@ -222,7 +222,7 @@ bool Volpe_brughi_01_Check::tasto_text2(QLineEdit* casella, QKeyEvent* evento) {
         return false;
     const std::string prima = testo_volpe(casella->text());
     int risposta = codice;
-    esegui([&] { risposta = motore_->tasto(c::Text2, codice, prima); });
+    esegui([&] { risposta = motore_->comandi().tasto(c::Text2, codice, prima); });
     if (codice == 13)
         return true;
     if (risposta != codice && risposta > 0 && risposta < 256) {
@@ -319,7 +319,7 @@ QPushButton* Volpe_brughi_01_Check::pulsante(std::string_view nome, const QStrin
         // A button the console does not handle itself runs what an engine registered for it, if any.
         const std::string n(nome);
         connect(b, &QPushButton::clicked, this,
-                [this, n] { esegui([this, &n] { motore_->click_pulsante(n); }); });
+                [this, n] { esegui([this, &n] { motore_->comandi().click_pulsante(n); }); });
     }
     return b;
 }
@@ -344,9 +344,9 @@ ListaCliccabile* Volpe_brughi_01_Check::lista(std::string_view nome) {
     l->al_clic = [this, n](int riga) {
         esegui([this, &n, riga] {
             if (riga < 0)
-                motore_->lascia_lista(n);
+                motore_->comandi().lascia_lista(n);
             else
-                motore_->click_lista(n, riga);
+                motore_->comandi().click_lista(n, riga);
         });
     };
     return l;

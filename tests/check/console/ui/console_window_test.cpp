@@ -287,7 +287,7 @@ void ConsoleWindowTest::engineSelectionRunsTheHandlerOnce() {
     int scelta_alla_domanda = -2;
     b.dialogs.set_on_prompt([&](const test::Shown&) { scelta_alla_domanda = b.lista()->currentRow(); });
     b.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::No);
-    b.console->motore().seleziona(ctl::check::listacall_banda, 1);
+    b.console->motore().comandi().seleziona(ctl::check::listacall_banda, 1);
     b.dialogs.verify();
     QCOMPARE(scelta_alla_domanda, 1);
     QCOMPARE(b.lista()->currentRow(), -1);

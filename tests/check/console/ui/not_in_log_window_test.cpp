@@ -107,7 +107,7 @@ void NotInLogWindowTest::rowsViewBlinkingAndVerdictsUpToTheReportCheck() {
     NotInLogBench b;
     test::PersonDriver d(b.console);
     // "NOT" is pressed by code only, as the unique-call stage ends.
-    b.console->esegui([&] { b.console->motore().click_pulsante(c::not_); });
+    b.console->esegui([&] { b.console->motore().comandi().click_pulsante(c::not_); });
     const QStringList simili = b.righe(c::Lista_simili);
     QCOMPARE(simili.size(), 2);
     QCOMPARE(simili[0], QStringLiteral("QZ5XYZ      100   NO errore"));
