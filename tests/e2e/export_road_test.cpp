@@ -138,8 +138,8 @@ private slots:
             CountingBeeper beeper;
             CheckConsole console(ConsoleContext{paths, contest, "0.3.9", opzioni, ricarica, colori},
                                  NoWindow::screen(), dialogs, host, beeper);
-            console.archivi().archivio_caricato = 1;
-            console.archivi().dati_caricati = 1;
+            console.archivi().dati().archivio_caricato = 1;
+            console.archivi().dati().dati_caricati = 1;
             NessunAltroErrore checks;
             StationDriver driver(console, NoWindow::screen(), dialogs, checks, checks);
             cat == "1A" ? console.Option1_Click() : console.Option2_Click();

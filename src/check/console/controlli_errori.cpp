@@ -292,7 +292,7 @@ void ControlliErrori::visualizza_doppi_Click(bool spuntato) {
 // Booking and waiving a time row.
 
 void ControlliErrori::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
-    console_.mostra_frame_log(false);
+    console_.frame_log().mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})
         screen_.visible(b, true);

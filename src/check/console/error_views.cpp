@@ -144,7 +144,7 @@ void ErrorViews::intesta_vista(const std::string& p, const std::string& c) {
     }
     screen_.caption(Label16, " Log in esame : " + c);
     screen_.caption(Label17, " log del corrisp. :" + p);
-    console_.nomina_corrispondente(p);
+    console_.frame_log().nomina_corrispondente(p);
 }
 
 void ErrorViews::mostra_log_esame(const RigaInVista& v, const std::string& p, const std::string& c) {
@@ -223,9 +223,9 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
     Confronto esito;
     if (!driver_.lista_err_orario().vista_numeri()) {
         if (!nomina_partner) {
-            console_.mostra_frame_log(true);
+            console_.frame_log().mostra(true);
             screen_.visible(Frame_Classifica_gene_banda, false);
-            console_.nascondi_archivio();
+            console_.archivi().nascondi_archivio();
             nascondi_pulsanti_classifica();
             dialogs_.message(m::non_corrisponde_tempo(c));
             screen_.visible(cerca_qso2, false);
@@ -236,7 +236,7 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
         screen_.text(Lbl_qso_err, "");
     } else {
         if (!nomina_partner) {
-            console_.mostra_frame_log(true);
+            console_.frame_log().mostra(true);
             screen_.visible(Frame_Classifica_gene_banda, false);
             screen_.enabled(elenco, false);
             screen_.visible(cerca_qso_rst, true);
@@ -251,7 +251,7 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
             screen_.visible(cerca_qso2, false);
             screen_.visible(Lbl_qso_err, true);
             screen_.text(Lbl_qso_err, m::qso_non_corrisponde(c, v.numero, p));
-            console_.nascondi_archivio();
+            console_.archivi().nascondi_archivio();
             nascondi_pulsanti_classifica();
         }
         if (doppio_in_esame) {
@@ -343,7 +343,7 @@ void ErrorViews::Lista_err_prov_Click() {
         const std::string& partner = riga.partner;
         screen_.caption(Label16, " Log in esame : " + call);
         screen_.caption(Label17, " log del corrisp. :" + partner);
-        console_.nomina_corrispondente(partner);
+        console_.frame_log().nomina_corrispondente(partner);
 
         passo = 5;
         driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
@@ -399,7 +399,7 @@ void ErrorViews::vis_log_Click() {
             dialogs_.message(m::kSelezionaUnQso);
             return;
         }
-        console_.nascondi_archivio();
+        console_.archivi().nascondi_archivio();
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
         const bool extra = console_.contesto().opzioni.check12.valore == 0 &&
@@ -407,7 +407,7 @@ void ErrorViews::vis_log_Click() {
                            !driver_.lista_err_orario().vista_errore_tempo();
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
-        console_.mostra_frame_log(true);
+        console_.frame_log().mostra(true);
         screen_.visible(Label_info_errati, false);
         if (!driver_.lista_err_orario().vista_numeri()) {
             screen_.caption(ha_ricevuto, "");
@@ -469,7 +469,7 @@ void ErrorViews::log_call_Click() {
         }
 
         passo = 4;
-        console_.mostra_frame_log(true);
+        console_.frame_log().mostra(true);
         screen_.visible(Frame_Classifica_gene_banda, false);
     });
 }

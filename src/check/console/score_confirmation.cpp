@@ -42,7 +42,7 @@ void ControlliErrori::riposa_pannelli_unici() {
     // call and the lists of the unique calls and renamed the frame.
     screen_.visible(messaggio_locatore, true);
     screen_.background(messaggio_locatore, colours::kLightRed);
-    console_.mostra_troppi_numeri(false);
+    console_.lampeggio().mostra_troppi_numeri(false);
     for (std::string_view c :
          {List2_unici, Call_unici, lista_call_unici, num_unici, indice_cal, cerca_probabile,
           Prob_call_corretto, Label1, Label14, Label18, Label13, call_scorretto, Label32})
@@ -83,7 +83,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         }
 
         linea = 4;
-        console_.chiudi_frame_log();
+        console_.frame_log().chiudi();
         screen_.background(infoloc, Colour::button_face());
         screen_.caption(infoloc, "");
         for (std::string_view l : {Lista_dubbi, Lista_locatori})
@@ -156,7 +156,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.background(ordina, colours::kGreen);
         classifica.segna_da_salvare();
         screen_.visible(Bar2, false);
-        console_.nascondi_archivio();
+        console_.archivi().nascondi_archivio();
         screen_.focus(ordina);
         if (ordinata)
             console_.ordina_dopo_conferma();

@@ -304,7 +304,7 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
 }
 
 void ExchangeChecks::apri_convalida(std::initializer_list<std::string_view> pulsanti) {
-    console_.mostra_frame_log(false);
+    console_.frame_log().mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     for (std::string_view b : pulsanti)
         screen_.visible(b, true);

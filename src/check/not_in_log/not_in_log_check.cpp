@@ -52,7 +52,7 @@ void NotInLogCheck::prepara_lista() {
                                Prob_call_corretto, indice_cal, Label1, Label14, Label32, call_scorretto,
                                Label18, lista_call_unici, Label13, Line2, Line3, Line4, Line5, Line6, Line7})
         screen_.visible(c, false);
-    console_.mostra_troppi_numeri(false);
+    console_.lampeggio().mostra_troppi_numeri(false);
     // The time check's summary belongs to the stages before.
     screen_.text(Messaggio, "");
     screen_.caption(Label22, " NOT in LOG");
@@ -191,7 +191,7 @@ void NotInLogCheck::vedi_log2_Click() {
         }
 
         linea = 5;
-        console_.mostra_frame_log(true);
+        console_.frame_log().mostra(true);
         screen_.visible(Frame_Classifica_gene_banda, false);
         const std::string cerca = "Cerca il qso di " + call + " nel log di " + partner;
         screen_.caption(cerca_qso2, cerca);
@@ -215,7 +215,7 @@ void NotInLogCheck::vedi_log2_Click() {
                       std::string(" "),
                       "Il call " + partner + " sopra evidenziato \xE8 un probabile NOT IN LOG."})
                     ricerche_.aggiungi_log_corrispondente(std::move(riga));
-                console_.lampeggia_linee();
+                console_.lampeggio().lampeggia_linee();
             }
             if (r.esito_scambio == 1) {
                 for (std::string riga :
@@ -237,7 +237,7 @@ void NotInLogCheck::vedi_log2_Click() {
 void NotInLogCheck::NO_in_log_Click() {
     const StazioneInEsame& st = console_.in_esame();
     screen_.caption(no_errore, "NO error");
-    console_.ferma_lampeggio();
+    console_.lampeggio().ferma_lampeggio();
     screen_.visible(vis_err2, true);
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
@@ -273,7 +273,7 @@ void NotInLogCheck::NO_in_log_Click() {
     }
 
     screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
-    console_.mostra_frame_log(false);
+    console_.frame_log().mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.caption(cerca_qso2, kCercaErroreCall);
     screen_.caption(cerca_senza_like, kCercaErroreCall);
@@ -299,7 +299,7 @@ void NotInLogCheck::NO_in_log_Click() {
 
 void NotInLogCheck::no_errore_Click() {
     const StazioneInEsame& st = console_.in_esame();
-    console_.ferma_lampeggio();
+    console_.lampeggio().ferma_lampeggio();
     screen_.visible(vis_err2, true);
     screen_.caption(no_errore, "NO error");
 
@@ -320,7 +320,7 @@ void NotInLogCheck::no_errore_Click() {
     screen_.caption(cerca_senza_like, kCercaErroreCall);
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica})
         screen_.visible(c, true);
-    console_.mostra_frame_log(false);
+    console_.frame_log().mostra(false);
     if (righe().empty()) {
         for (std::string_view c : {lista_notlog, NO_in_log, no_errore, vedi_log2})
             screen_.visible(c, false);

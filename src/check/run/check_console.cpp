@@ -17,10 +17,17 @@ using namespace ctl::check;
 CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
                            Beeper& beeper)
     : ctx_(std::move(contesto)), screen_(screen), dialogs_(dialogs), host_(host), beeper_(beeper),
-      comandi_(screen), lista_classifica_(screen, listacall_banda), lista_errori_(screen, List_errori),
-      snapshot_(ctx_.paths) {
+      comandi_(screen), lampeggio_(screen, host), frame_log_(screen),
+      lista_classifica_(screen, listacall_banda), lista_errori_(screen, List_errori), snapshot_(ctx_.paths),
+      archivi_(ctx_.paths, screen, dialogs, host, snapshot_, call_selezionato_,
+               [this](bool on) { opzione_book(on); }) {
     comandi_.registra_lista(listacall_banda, lista_classifica_);
     comandi_.registra_lista(List_errori, lista_errori_);
+}
+
+void CheckConsole::opzione_book(bool on) {
+    ctx_.opzioni.Check5 = on ? CheckOption{true, 1} : CheckOption{false, 0};
+    spunta(Check5, on);
 }
 
 void CheckConsole::riporta_errore(const std::exception& e, int linea, std::string_view coda) {
@@ -104,7 +111,7 @@ void CheckConsole::chiudi_Click() {
     for (std::string_view b :
          {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
         screen_.visible(b, true);
-    mostra_frame_log(false);
+    frame_log_.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.visible(Picture_semaf, true);
 }
@@ -122,7 +129,7 @@ void CheckConsole::nasondi_Click() {
     };
     in_trap(segnala, [&] {
         linea = 1;
-        ferma_lampeggio();
+        lampeggio_.ferma_lampeggio();
         linea = 2;
         screen_.visible(Frame_unici, false);
         screen_.visible(Frame_Controllo_locatori, true);
@@ -143,69 +150,11 @@ void CheckConsole::nasondi_Click() {
         screen_.background(unici, Colour::button_face());
         screen_.enabled(unici, false);
         linea = 5;
-        chiudi_frame_log();
+        frame_log_.chiudi();
         screen_.visible(Frame_Classifica_gene_banda, true);
         linea = 6;
         stazione_.salta();
     });
-}
-
-void CheckConsole::Timer1_Timer() {
-    if (lampeggio_linee_) {
-        linee_visibili_ = !linee_visibili_;
-        for (std::string_view l : {Line8, Line9, Line1})
-            screen_.visible(l, linee_visibili_);
-    } else {
-        mostra_troppi_numeri(!troppi_numeri_visibile_);
-    }
-}
-
-void CheckConsole::timer(bool attivo) {
-    host_.timer(attivo);
-}
-
-void CheckConsole::lampeggia_linee() {
-    linee_visibili_ = true;
-    for (std::string_view l : {Line8, Line9, Line1})
-        screen_.visible(l, true);
-    lampeggio_linee_ = true;
-    timer(true);
-}
-
-void CheckConsole::ferma_lampeggio() {
-    // The lines point at a probable not-in-log only while they blink.
-    if (lampeggio_linee_)
-        for (std::string_view l : {Line8, Line9, Line1})
-            screen_.visible(l, false);
-    linee_visibili_ = false;
-    lampeggio_linee_ = false;
-    timer(false);
-}
-
-void CheckConsole::mostra_troppi_numeri(bool on) {
-    troppi_numeri_visibile_ = on;
-    screen_.visible(troppi_numeri, on);
-}
-
-void CheckConsole::mostra_frame_log(bool on) {
-    if (on)
-        screen_.visible(Frame_Classifica_gene_banda, false);
-    screen_.visible(Frame_Log_errori_tempo, on);
-    frame_log_visibile_ = on;
-    if (!on && corrispondente_nominato_) {
-        screen_.text(Messaggio, "");
-        corrispondente_nominato_ = false;
-    }
-}
-
-void CheckConsole::nomina_corrispondente(std::string_view partner) {
-    screen_.text(Messaggio, " corrispondente=" + std::string(partner));
-    corrispondente_nominato_ = true;
-}
-
-void CheckConsole::chiudi_frame_log() {
-    if (frame_log_visibile_)
-        mostra_frame_log(false);
 }
 
 void CheckConsole::elimina_L_Click() {
@@ -241,7 +190,7 @@ void CheckConsole::apri_dal_menu(std::string_view titolo) {
 bool CheckConsole::ricarica_dovuta() {
     if (!ctx_.ricarica.ricarica_dovuta())
         return false;
-    archivi_.dati_caricati = false;
+    archivi_.da_ricaricare();
     return true;
 }
 

@@ -17,8 +17,11 @@
 #include "check/run/check_options.h"
 #include "check/run/classifica_in_mano.h"
 #include "check/run/comandi_console.h"
+#include "check/run/console_archives.h"
 #include "check/run/console_host.h"
 #include "check/run/console_menu_ticks.h"
+#include "check/run/frame_log_errori.h"
+#include "check/run/lampeggio_console.h"
 #include "check/run/lista_console.h"
 #include "check/run/reference_archives.h"
 #include "check/run/stazione_in_esame.h"
@@ -78,8 +81,10 @@ public:
     // its methods (the menu handlers, the station's start, the duplicate view, the unique-call check).
     const ConsoleMenuTicks& spunte() const { return spunte_; }
     ConsoleMenuTicks& spunte() { return spunte_; }
-    ReferenceArchives& archivi() { return archivi_; }
-    const ReferenceArchives& archivi() const { return archivi_; }
+    // The reference archives (the call book, the station list and libraries brought up to date) and the
+    // archive window.
+    ArchiviConsole& archivi() { return archivi_; }
+    const ArchiviConsole& archivi() const { return archivi_; }
     // The stores the checks read (libraries, pools, station list), kept for the whole run: the station
     // driver and the later checks read them through it, and it holds the one copy of the station list.
     StoreSnapshot& snapshot() { return snapshot_; }
@@ -102,26 +107,12 @@ public:
     void chiudi_Click();
     void abilita_pulsanti();
     void nasondi_Click();
-    void Timer1_Timer();
-    // Starts or stops the blink timer.
-    void timer(bool attivo);
-    // The three lines of a probable not-in-log shown and set blinking with the timer, until
-    // `ferma_lampeggio` (which stops the timer).
-    void lampeggia_linee();
-    void ferma_lampeggio();
-    bool lampeggio_linee() const { return lampeggio_linee_; }
-    // The blinking warning of the unique-call frame (`troppi_numeri`), shown or hidden through this alone;
-    // the blink turns it over.
-    void mostra_troppi_numeri(bool on);
-    // `Frame_Log_errori_tempo`, the frame of the two logs side by side, shown or hidden through these alone.
-    // It shares its area with the classification, which it puts out of view when it shows; hidden, it takes
-    // with it the partner it named (`nomina_corrispondente`).
-    bool frame_log_visibile() const { return frame_log_visibile_; }
-    void mostra_frame_log(bool on);
-    // The partner of the error row whose logs the frame shows, named in `Messaggio` while the frame shows.
-    void nomina_corrispondente(std::string_view partner);
-    // The frame hidden, when it is shown.
-    void chiudi_frame_log();
+    // The blinking warnings and their timer (the window's `Timer1` ticks through this).
+    LampeggioConsole& lampeggio() { return lampeggio_; }
+    const LampeggioConsole& lampeggio() const { return lampeggio_; }
+    // `Frame_Log_errori_tempo`, the frame of the two logs side by side.
+    FrameLogErrori& frame_log() { return frame_log_; }
+    const FrameLogErrori& frame_log() const { return frame_log_; }
     void beep() { beeper_.beep(); }
     void elimina_L_Click();
     void Label7_Click();
@@ -194,23 +185,6 @@ public:
     void NO_piumeno1_Click();
     void vis_mess_Click();
 
-    // Reference archives and the archive window. The station list is not held here: `carica_archivi` brings
-    // the snapshot's up to date and names a list that is missing or not one.
-    void carica_archivi();
-    // The station list and the libraries (and a call book when none is in memory) loaded unless a load
-    // completed in this run: what every check that reads them runs first. A call book the archive window
-    // loaded does not count as a load of the station list and libraries. After a reload warning for a log
-    // filed since, they are loaded again: the filing added the log's QSOs to the total library.
-    void assicura_archivi();
-    // The archive window hidden (the score confirmation and the error views put it away).
-    void nascondi_archivio();
-    bool archivio_visibile() const { return archivio_visibile_; }
-    void Vis_archivio_Click();
-    void espandi_archivio_Click();
-    void chiudi_archivio_Click();
-    void cerca_Click();
-    void Command1_Click();
-
     // Error list and band-classification entry. The error list of the station (`List_errori`), as last
     // loaded, one line of the file a row; shown or hidden by these alone.
     void carica_lista_errori();
@@ -262,13 +236,10 @@ private:
     void interruttore(std::string_view voce, CheckOption& opzione);
     void gruppo_presenze(int cliccato);
     void vedi_lista_errori(std::string_view pulsante, std::string_view apri, std::string_view chiudi);
-    // Reads one call book into `archivi_.archivio_call` and the archive window; throws on a bad record.
-    void leggi_book(const std::string& bytes, const std::filesystem::path& file);
-    // The general call book of `carica_archivi`, from its statement `linea` on: read, decoded and counted, or
-    // told missing, or (unreadable, cut short, corrupt) named with its file and cause. Never throws: the load
-    // goes on with the station list and the libraries whatever the book.
-    void carica_book_generale(int& linea);
     void riporta_errore(const std::exception& e, int linea, std::string_view coda);
+    // The option that hides the unique calls found in the call book, on or off as the general book's load
+    // found a usable book, with its tick.
+    void opzione_book(bool on);
 
     ConsoleContext ctx_;
     Screen& screen_;
@@ -278,20 +249,16 @@ private:
     ComandiConsole comandi_;
     ConsoleMenuTicks spunte_;
     ClassificaInMano classifica_;
-    bool troppi_numeri_visibile_ = true;
-    bool lampeggio_linee_ = false;
-    bool linee_visibili_ = true;
-    bool archivio_visibile_ = false;
+    LampeggioConsole lampeggio_;
     bool cancellazione_abilitata_ = false;
     std::string call_selezionato_;
-    bool frame_log_visibile_ = false;
-    bool corrispondente_nominato_ = false;
+    FrameLogErrori frame_log_;
     ListaConsole<VoceClassifica> lista_classifica_;
     ListaConsole<std::string> lista_errori_;
     bool lista_errori_visibile_ = false;
     StazioneInEsame stazione_;
-    ReferenceArchives archivi_;
     StoreSnapshot snapshot_;
+    ArchiviConsole archivi_;
     bool stazione_affidata_ = false;
 };
 

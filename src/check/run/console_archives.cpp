@@ -1,5 +1,4 @@
-// The reference archives (`carica_archivi`) and the call-book archive window.
-#include "check/run/check_console.h"
+#include "check/run/console_archives.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_messages.h"
 #include "common/error_trap.h"
@@ -13,7 +12,17 @@ namespace volpe {
 
 using namespace ctl::check;
 
-void CheckConsole::leggi_book(const std::string& bytes, const std::filesystem::path& file) {
+ArchiviConsole::ArchiviConsole(const ContestPaths& paths, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
+                               StoreSnapshot& snapshot, const std::string& call_proposto,
+                               std::function<void(bool)> opzione_book)
+    : paths_(paths), screen_(screen), dialogs_(dialogs), host_(host), snapshot_(snapshot),
+      call_proposto_(call_proposto), opzione_book_(std::move(opzione_book)) {}
+
+void ArchiviConsole::riporta_errore(const std::exception& e, int linea, std::string_view coda) {
+    dialogs_.message(errore_imprevisto(e, linea, coda));
+}
+
+void ArchiviConsole::leggi_book(const std::string& bytes, const std::filesystem::path& file) {
     std::vector<std::string> righe = decodifica_book(bytes, file.string());
     Screen& archivio = host_.archivio();
     // The bar counts the records decoded, one by one.
@@ -29,15 +38,14 @@ void CheckConsole::leggi_book(const std::string& bytes, const std::filesystem::p
     archivio.text(ctl::archivio::tot_in_archivio, std::to_string(archivi_.n_archivio_call()));
 }
 
-void CheckConsole::carica_book_generale(int& linea) {
+void ArchiviConsole::carica_book_generale(int& linea) {
     ReferenceArchives& a = archivi_;
     // Without a usable book the checks go on as with none: the option that hides book calls is off.
     const auto senza_book = [&] {
         a.book_presente = 0;
-        ctx_.opzioni.Check5 = {false, 0};
-        spunta(Check5, false);
+        opzione_book_(false);
     };
-    const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook);
+    const auto file_book = file_di_riferimento(paths_.programma(), names::kVolpeBook);
     // A book that cannot be read or decoded (cut short, corrupt) is named once, with the file and the cause,
     // and is not tried again in this run; it never keeps the station list and the libraries out.
     const auto segnala = [&](const std::exception& e) {
@@ -63,13 +71,12 @@ void CheckConsole::carica_book_generale(int& linea) {
         if (a.num_righe_book == 0) {
             a.book_presente = 0;
         } else {
-            ctx_.opzioni.Check5 = {true, 1};
-            spunta(Check5, true);
+            opzione_book_(true);
         }
     });
 }
 
-void CheckConsole::carica_archivi() {
+void ArchiviConsole::carica_archivi() {
     ReferenceArchives& a = archivi_;
     if (a.archivio_assente == 1)
         dialogs_.message(msg_console::kArchivioInternoAssente);
@@ -116,12 +123,12 @@ void CheckConsole::carica_archivi() {
     screen_.enabled(ric_in_quel_locatore, true);
 }
 
-void CheckConsole::assicura_archivi() {
+void ArchiviConsole::assicura_archivi() {
     if (!archivi_.dati_caricati)
         carica_archivi();
 }
 
-void CheckConsole::Vis_archivio_Click() {
+void ArchiviConsole::Vis_archivio_Click() {
     ReferenceArchives& a = archivi_;
     const auto segnala = [&](const std::exception& e) {
         screen_.visible(Bar2, false);
@@ -129,7 +136,7 @@ void CheckConsole::Vis_archivio_Click() {
     };
     in_trap(segnala, [&] {
         if (!a.archivio_caricato) {
-            const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBrughiBook);
+            const auto file_book = file_di_riferimento(paths_.programma(), names::kVolpeBrughiBook);
             const auto book = try_read_bytes(file_book);
             if (!book) {
                 dialogs_.message(msg_console::kArchivioAssente);
@@ -144,25 +151,25 @@ void CheckConsole::Vis_archivio_Click() {
         a.archivio_caricato = true;
         screen_.focus(primo_carico);
         host_.mostra_archivio(true);
-        archivio_visibile_ = true;
+        visibile_ = true;
         screen_.visible(chiudi_archivio, true);
         screen_.visible(Vis_archivio, false);
         screen_.caption(espandi_archivio, " chiudi libreria");
     });
 }
 
-void CheckConsole::espandi_archivio_Click() {
+void ArchiviConsole::espandi_archivio_Click() {
     screen_.visible(Frame_fine_controllo, false);
-    if (!archivio_visibile_) {
+    if (!visibile_) {
         Vis_archivio_Click();
         host_.mostra_archivio(true);
-        archivio_visibile_ = true;
+        visibile_ = true;
         screen_.caption(espandi_archivio, "Chiudi archivio");
         screen_.visible(chiudi_archivio, true);
         screen_.visible(Vis_archivio, false);
     } else {
         host_.mostra_archivio(false);
-        archivio_visibile_ = false;
+        visibile_ = false;
         screen_.caption(espandi_archivio, "Visualizza archivio");
         screen_.visible(chiudi_archivio, false);
         screen_.visible(Vis_archivio, true);
@@ -170,28 +177,28 @@ void CheckConsole::espandi_archivio_Click() {
     archivi_.archivio_caricato = true;
 }
 
-void CheckConsole::chiudi_archivio_Click() {
+void ArchiviConsole::chiudi_archivio_Click() {
     host_.mostra_archivio(false);
-    archivio_visibile_ = false;
+    visibile_ = false;
     screen_.visible(chiudi_archivio, false);
     screen_.visible(Vis_archivio, true);
     screen_.caption(espandi_archivio, " Visualizza libreria");
 }
 
-void CheckConsole::Command1_Click() {
+void ArchiviConsole::Command1_Click() {
     nascondi_archivio();
 }
 
-void CheckConsole::nascondi_archivio() {
+void ArchiviConsole::nascondi_archivio() {
     host_.mostra_archivio(false);
-    archivio_visibile_ = false;
+    visibile_ = false;
 }
 
-void CheckConsole::cerca_Click() {
+void ArchiviConsole::cerca_Click() {
     Screen& archivio = host_.archivio();
     archivio.list_clear(ctl::archivio::Lista_trovati);
     const std::string risposta =
-        upper_ascii(dialogs_.ask(msg_console::kCercaPrompt, msg_console::kCercaTitolo, call_selezionato_));
+        upper_ascii(dialogs_.ask(msg_console::kCercaPrompt, msg_console::kCercaTitolo, call_proposto_));
     if (risposta.empty())
         return;
     bool trovato = false;

@@ -26,7 +26,7 @@ public:
     // Gives a list box a horizontal scroll extent exactly when its widest item does not fit
     // (`estensione_orizzontale`, list_extent.h).
     virtual void imposta_barra_orizzontale(std::string_view lista) = 0;
-    // The blink timer (`Timer1`, 300 ms): each tick calls `CheckConsole::Timer1_Timer`.
+    // The blink timer (`Timer1`, 300 ms): each tick calls `LampeggioConsole::Timer1_Timer`.
     virtual void timer(bool attivo) = 0;
 
     // Back to the main window (visible, enabled, focused). `caricaedi_visibile`: the main window's

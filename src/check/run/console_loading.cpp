@@ -66,8 +66,7 @@ void CheckConsole::reset_console() {
     screen_.enabled(cek_rst, false);
     screen_.visible(Frame_unici, false);
     screen_.visible(Frame_Controllo_locatori, false);
-    host_.mostra_archivio(false);
-    archivio_visibile_ = false;
+    archivi_.nascondi_archivio();
     classifica_.lascia();
     svuota_lista_classifica();
     comandi_.svuota_lista(Lista_locatori);

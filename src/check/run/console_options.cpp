@@ -47,7 +47,7 @@ void CheckConsole::Check5_Click() {
     }
     o = {true, 1};
     spunta(Check5, true);
-    if (archivi_.book_presente == 0) {
+    if (archivi_.dati().book_presente == 0) {
         dialogs_.message(msg_console::kCheck5Impossibile);
         o = {false, 0};
         spunta(Check5, false);

@@ -148,7 +148,7 @@ void StationDriver::listacall_banda_Click() {
         accendi_semaforo();
 
         linea = 10;
-        console_.assicura_archivi();
+        console_.archivi().assicura_archivi();
 
         linea = 11;
         azzera_controllo_stazione();
@@ -494,7 +494,7 @@ void StationDriver::check_N_ric_Click() {
 
 void StationDriver::avvia_controllo_rapporto() {
     screen_.visible(Frame_Classifica_gene_banda, true);
-    console_.chiudi_frame_log();
+    console_.frame_log().chiudi();
     screen_.background(cek_rst, colours::kGreen);
     screen_.visible(Frame_chk_rst, false);
     screen_.refresh();
@@ -662,7 +662,7 @@ void StationDriver::Lista_dubbi_Click() {
         screen_.background(b, Colour::button_face());
     for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
         screen_.enabled(b, false);
-    console_.mostra_frame_log(false);
+    console_.frame_log().mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.caption(Locatore_in_log_arrivato, "");
     svuota_locatori();

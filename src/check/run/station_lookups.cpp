@@ -14,14 +14,14 @@ void StationDriver::svuota_locatori() {
 }
 
 void StationDriver::Tutti_call_Click() {
-    console_.assicura_archivi();
+    console_.archivi().assicura_archivi();
     // With no doubt selected there is no call: an empty text would match every book row.
     const QsoDellaStazione* dubbio = dubbi_.scelta();
     if (dubbio == nullptr)
         return;
     const std::string call_selezionato = dubbio->call_lavorato();
     console_.proponi_call(call_selezionato);
-    const auto& book = console_.archivi().archivio_call;
+    const auto& book = console_.archivi().dati().archivio_call;
     const std::string ultimi4 = right(call_selezionato, 4);
     const std::string ultimi3 = right(call_selezionato, 3);
     for (const VoceBook& v : book)
@@ -41,7 +41,7 @@ void StationDriver::Tutti_call_Click() {
 }
 
 void StationDriver::Tutti_loc_Click() {
-    console_.carica_archivi();
+    console_.archivi().carica_archivi();
     const QsoDellaStazione* dubbio = dubbi_.scelta();
     if (dubbio == nullptr)
         return;
@@ -50,7 +50,7 @@ void StationDriver::Tutti_loc_Click() {
     const std::string quadrato = left(locatore_selezionato_, 4);
     locatori_.aggiungi(RigaLocatori::ricerca_in(quadrato));
     if (!quadrato.empty())
-        for (const VoceBook& v : console_.archivi().archivio_call)
+        for (const VoceBook& v : console_.archivi().dati().archivio_call)
             if (v.locatore().find(quadrato) != std::string::npos)
                 locatori_.aggiungi(RigaLocatori::da_book(v));
     locatori_.aggiungi(RigaLocatori::intestazione("            ricerca terminata"));
@@ -59,17 +59,17 @@ void StationDriver::Tutti_loc_Click() {
 
 void StationDriver::database_Click() {
     bool trovato = false;
-    if (!console_.archivi().dati_caricati) {
+    if (!console_.archivi().dati().dati_caricati) {
         screen_.visible(Bar2, true);
-        console_.carica_archivi();
+        console_.archivi().carica_archivi();
         screen_.visible(Bar2, false);
     }
-    if (console_.archivi().archivio_assente == 1)
+    if (console_.archivi().dati().archivio_assente == 1)
         return;
     locatori_.aggiungi(RigaLocatori::intestazione(std::string(33, '-')));
     locatori_.aggiungi(RigaLocatori::intestazione("       Libreria interna"));
     const std::string& call = console_.call_selezionato();
-    const ElencoBook& book = console_.archivi().archivio_call;
+    const ElencoBook& book = console_.archivi().dati().archivio_call;
     for (std::size_t k : book.con_call(call)) {
         locatori_.aggiungi(RigaLocatori::da_book(book[k]));
         trovato = true;

@@ -323,7 +323,7 @@ void QsoSearch::List_log_call_esame_Click() {
     }
     screen_.caption(cerca_qso2, "");
     screen_.caption(cerca_senza_like, "");
-    if (!console_.frame_log_visibile())
+    if (!console_.frame_log().visibile())
         return;
     Aggiornamento a(*this);
     int linea = 4;
@@ -389,7 +389,7 @@ void QsoSearch::log_calldacercare_Click() {
     Aggiornamento a(*this);
     int linea = 3;
     in_trap(dialogs_, linea, m::kCodaCallDaCercare, [&] {
-        console_.mostra_frame_log(true);
+        console_.frame_log().mostra(true);
         screen_.visible(Frame_Classifica_gene_banda, false);
         svuota_corrispondente();
         svuota_log_call_esame();

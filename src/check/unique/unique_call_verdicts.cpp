@@ -42,8 +42,8 @@ void UniqueCallsEngine::error_call_unici_Click() {
     apri_prenotazione_unici();
     frame_.troppi_numeri_visibile = false;
     frame_.timer = false;
-    console_.mostra_troppi_numeri(false);
-    console_.timer(false);
+    console_.lampeggio().mostra_troppi_numeri(false);
+    console_.lampeggio().timer(false);
     const StazioneInEsame& st = console_.in_esame();
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));

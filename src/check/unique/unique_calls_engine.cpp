@@ -67,7 +67,7 @@ std::optional<std::string> UniqueCallsEngine::call_unico_scelto() const {
 
 DatiUnici UniqueCallsEngine::dati() const {
     return DatiUnici{altre_,
-                     console_.archivi(),
+                     console_.archivi().dati(),
                      snapshot_in_uso().libreria_totale(),
                      snapshot_in_uso().partecipanti(),
                      console_.in_esame().call_in_esame(),
@@ -76,7 +76,7 @@ DatiUnici UniqueCallsEngine::dati() const {
 }
 
 void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
-    const ReferenceArchives& a = console_.archivi();
+    const ReferenceArchives& a = console_.archivi().dati();
     const StoreSnapshot& snapshot = run.snapshot;
     const bool stesso_snapshot =
         indice_ && &indice_->snapshot() == &snapshot && indicizzazioni_indice_ == snapshot.indicizzazioni();
@@ -114,8 +114,8 @@ void UniqueCallsEngine::mostra_simili(ElencoScelto<RigaSimile> simili) {
 
 void UniqueCallsEngine::mostra_frame() {
     applica(frame_, screen_);
-    console_.mostra_troppi_numeri(frame_.troppi_numeri_visibile);
-    console_.timer(frame_.timer);
+    console_.lampeggio().mostra_troppi_numeri(frame_.troppi_numeri_visibile);
+    console_.lampeggio().timer(frame_.timer);
     passa_alle_ricerche();
 }
 
@@ -158,7 +158,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         for (std::string_view c :
              {Frame_Controllo_locatori, Frame_chk_rst, messaggio_locatore, NO_in_log, no_errore, vedi_log2})
             screen_.visible(c, false);
-        console_.chiudi_frame_log();
+        console_.frame_log().chiudi();
         for (std::string_view c :
              {internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore, messaggio_unici, ok_call_unici,
               marca_unico, error_call_unici, OM_UN_ok, log_calldacercare, log_call,
@@ -303,7 +303,7 @@ bool UniqueCallsEngine::not_Click(StationRun& run) {
 }
 
 void UniqueCallsEngine::riempi_lista_simili(StationRun&) {
-    console_.assicura_archivi();
+    console_.archivi().assicura_archivi();
     if (voci_.scelta() == nullptr)
         return;
     ElencoScelto<RigaSimile> simili = driver_.lista_simili().simili();
@@ -385,7 +385,7 @@ void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
         driver_.lista_simili().svuota_simili();
     }
     screen_.text(num_unici, std::to_string(voci_.size()));
-    console_.chiudi_frame_log();
+    console_.frame_log().chiudi();
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica, Picture_semaf})
         screen_.visible(c, true);
     const auto fine = [&] {

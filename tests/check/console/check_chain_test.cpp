@@ -39,12 +39,12 @@ class ArchivesAfterTheWindow : public ::testing::TestWithParam<CasoCaricamento> 
 TEST_P(ArchivesAfterTheWindow, TheFirstCheckThatNeedsThemLoadsStationListAndLibraries) {
     ChainFixture f;
     // "Visualizza Archivio Call" before any station: a call book in memory, nothing else.
-    f.console->Vis_archivio_Click();
-    ASSERT_TRUE(f.console->archivi().archivio_caricato);
+    f.console->archivi().Vis_archivio_Click();
+    ASSERT_TRUE(f.console->archivi().dati().archivio_caricato);
     ASSERT_TRUE(f.console->snapshot().partecipanti().empty());
 
     GetParam().azione(f);
-    const ReferenceArchives& a = f.console->archivi();
+    const ReferenceArchives& a = f.console->archivi().dati();
     EXPECT_TRUE(a.dati_caricati);
     EXPECT_EQ(f.console->snapshot().partecipanti().righe(),
               std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});

@@ -350,7 +350,7 @@ TEST(ScoreConfirmation, BringsBackWhatTheNotInLogCheckHid) {
     EXPECT_EQ(f.screen.background_of(messaggio_unici), Colour::button_face());
     EXPECT_EQ(f.screen.background_of(messaggio_locatore), colours::kLightRed);
     EXPECT_FALSE(f.host.archivio_visibile);
-    EXPECT_FALSE(f.console->archivio_visibile());
+    EXPECT_FALSE(f.console->archivi().archivio_visibile());
 }
 
 TEST(ScoreConfirmation, NoErrorGivesABlockOfZero) {

@@ -62,9 +62,9 @@ inline std::vector<std::string> intestazione_intake(std::string_view call) {
 
 struct ErrorsFixture : ConsoleFixture {
     ErrorsFixture() {
-        console->archivi().archivio_caricato = 1;
-        console->archivi().dati_caricati = 1;
-        console->archivi().book_letto = true;
+        console->archivi().dati().archivio_caricato = 1;
+        console->archivi().dati().dati_caricati = 1;
+        console->archivi().dati().book_letto = true;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici);
         controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, nullptr);
         rinvio.checks = controlli.get();

@@ -60,8 +60,8 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
 
     AutoDialogs dialogs;
     f.nuova_console();
-    f.console->archivi().archivio_caricato = 1;
-    f.console->archivi().dati_caricati = 1;
+    f.console->archivi().dati().archivio_caricato = 1;
+    f.console->archivi().dati().dati_caricati = 1;
     test::ChecksStandIn unici;
     test::ErrorChecksLater rinvio;
     StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici);

@@ -192,9 +192,9 @@ TEST(NotInLogCheck, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnc
 TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
     NotInLogFixture f;
     f.due_righe();
-    f.console->lampeggia_linee();
+    f.console->lampeggio().lampeggia_linee();
     f.check->no_errore_Click();
-    EXPECT_EQ(f.console->lampeggio_linee(), 0);
+    EXPECT_EQ(f.console->lampeggio().lampeggio_linee(), 0);
     EXPECT_EQ(f.host.timer_, false);
     EXPECT_EQ(f.screen.caption_of(c::no_errore), "NO error");
 }
@@ -274,19 +274,19 @@ TEST(NotInLogView, EachRatingAddsItsLines) {
         if (k.didascalia_no_errore) {
             EXPECT_EQ(f.screen.caption_of(c::no_errore), k.didascalia_no_errore) << k.loggato;
         }
-        EXPECT_EQ(f.console->lampeggio_linee(), k.lampeggia ? 1 : 0) << k.loggato;
+        EXPECT_EQ(f.console->lampeggio().lampeggio_linee(), k.lampeggia ? 1 : 0) << k.loggato;
         EXPECT_EQ(f.host.timer_.value_or(false), k.lampeggia) << k.loggato;
         if (k.lampeggia) {
             // Each tick of the timer shows or hides the three lines; the waiver stops it.
             EXPECT_EQ(f.screen.visible_of(c::Line8), true);
-            f.console->Timer1_Timer();
+            f.console->lampeggio().Timer1_Timer();
             EXPECT_EQ(f.screen.visible_of(c::Line8), false);
             EXPECT_EQ(f.screen.visible_of(c::Line1), false);
-            f.console->Timer1_Timer();
+            f.console->lampeggio().Timer1_Timer();
             EXPECT_EQ(f.screen.visible_of(c::Line9), true);
             f.check->no_errore_Click();
             EXPECT_EQ(f.host.timer_, false);
-            EXPECT_EQ(f.console->lampeggio_linee(), 0);
+            EXPECT_EQ(f.console->lampeggio().lampeggio_linee(), 0);
         }
     }
 }
@@ -427,10 +427,10 @@ TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
 
 TEST(NotInLogBooking, AfterTheLastBookingTheReportCheckRunsOnce) {
     BookingFixture f;
-    f.console->lampeggia_linee();
+    f.console->lampeggio().lampeggia_linee();
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.host.timer_, false) << "a verdict stops the blinking";
-    EXPECT_EQ(f.console->lampeggio_linee(), 0);
+    EXPECT_EQ(f.console->lampeggio().lampeggio_linee(), 0);
     f.check->NO_in_log_Click();
     EXPECT_TRUE(f.simili().empty());
     EXPECT_TRUE(f.screen.items_of(c::lista_notlog).empty());

@@ -107,9 +107,9 @@ TEST_P(ArchiveLoad, EachMissingFileHasItsMessageAndTheLoadCompletes) {
         f.estera();
     for (const auto& m : c.messaggi)
         f.dialogs.expect_message(m);
-    f.console->carica_archivi();
+    f.console->archivi().carica_archivi();
     f.dialogs.verify();
-    const auto& a = f.console->archivi();
+    const auto& a = f.console->archivi().dati();
     EXPECT_EQ(a.dati_caricati, 1);
     EXPECT_EQ(a.archivio_caricato, 1);
     EXPECT_EQ(a.archivio_assente, 0);
@@ -137,15 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Start-up found no call book: the load says so first and is tried all the same.
 TEST(ArchiveLoad, BookMissingAtStartUpIsToldThenLoaded) {
     ArchiveFixture f;
-    f.console->archivi().archivio_assente = 1;
+    f.console->archivi().dati().archivio_assente = 1;
     f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
     f.partecipanti();
     f.libreria();
     f.dialogs.expect_message(std::string(msg_console::kArchivioInternoAssente));
-    f.console->carica_archivi();
+    f.console->archivi().carica_archivi();
     f.dialogs.verify();
-    EXPECT_EQ(f.console->archivi().archivio_assente, 0);
-    EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
+    EXPECT_EQ(f.console->archivi().dati().archivio_assente, 0);
+    EXPECT_EQ(f.console->archivi().dati().n_archivio_call(), 1);
     EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::lista_archivio),
               std::vector<std::string>{"QZ1AA       JN45AB"});
     EXPECT_EQ(f.screen.progress_maximum_of(Bar2), 1);
@@ -160,7 +160,7 @@ TEST(ArchiveLoad, Bar2CountsTheRecordsDecoded) {
                                  record_book("QZ1CC", "JN45AD", "zz"));
     f.partecipanti();
     f.libreria();
-    f.console->carica_archivi();
+    f.console->archivi().carica_archivi();
     EXPECT_EQ(f.screen.progress_maximum_of(Bar2), 3);
     EXPECT_EQ(f.screen.progress_values(Bar2), (std::vector<int>{1, 2, 3}));
     std::vector<ControlChange::Kind> ordine;
@@ -177,10 +177,10 @@ TEST(ArchiveLoad, EmptyBookLeavesCheck5AsItWas) {
     f.book("Volpe_book.bin", "");
     f.partecipanti();
     f.libreria();
-    f.console->carica_archivi();
-    EXPECT_EQ(f.console->archivi().book_presente, 0);
+    f.console->archivi().carica_archivi();
+    EXPECT_EQ(f.console->archivi().dati().book_presente, 0);
     EXPECT_EQ(f.opzioni.Check5, (CheckOption{false, 0}));
-    EXPECT_EQ(f.console->archivi().dati_caricati, 1);
+    EXPECT_EQ(f.console->archivi().dati().dati_caricati, 1);
 }
 
 TEST(ArchiveLoad, NamesAreFoundWhateverTheirCase) {
@@ -189,7 +189,7 @@ TEST(ArchiveLoad, NamesAreFoundWhateverTheirCase) {
     write_crlf(f.paths.in_field_day("ita_partecipanti.ITA"), {"QZ1AA       JN45AB 1A  144"});
     write_crlf(f.paths.in_field_day("ITA_LIBRERIA_TOTALE.TOT"), {"x"});
     write_crlf(f.paths.in_field_day("est-BIBLIOTECA.qso"), {"y"});
-    f.console->carica_archivi();
+    f.console->archivi().carica_archivi();
     EXPECT_TRUE(f.dialogs.shown().empty());
     EXPECT_EQ(f.console->snapshot().partecipanti().size(), 1u) << "the checks read the list found";
     EXPECT_EQ(f.console->snapshot().libreria_totale().righe(), (std::vector<std::string>{"x", "y"}));
@@ -200,15 +200,15 @@ TEST(ArchiveLoad, SecondCallReadsNothing) {
     f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
     f.partecipanti();
     f.libreria();
-    f.console->carica_archivi();
+    f.console->archivi().carica_archivi();
     std::filesystem::remove(f.paths.in_programma("Volpe_book.bin"));
     std::filesystem::remove(f.paths.in_field_day("Ita_partecipanti.ita"));
     f.libreria();
     append_lines(f.paths.in_field_day("Ita_Libreria_totale.tot"), {"new"});
-    f.console->carica_archivi();
+    f.console->archivi().carica_archivi();
     EXPECT_TRUE(f.dialogs.shown().empty());
     EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 1u);
-    EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
+    EXPECT_EQ(f.console->archivi().dati().n_archivio_call(), 1);
 }
 
 // A log filed after the console was left adds its QSOs to the total library: with the reload warning the
@@ -219,23 +219,23 @@ TEST(ArchiveLoad, ALogFiledSinceTheConsoleWasLeftIsReadAtTheNextCheck) {
     f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
     f.partecipanti();
     f.libreria();
-    f.console->assicura_archivi();
+    f.console->archivi().assicura_archivi();
     const ElencoLibreriaTotale& libreria = f.console->snapshot().libreria_totale();
     ASSERT_EQ(libreria.size(), 1u);
     append_lines(f.paths.in_field_day("Ita_Libreria_totale.tot"), {"QZ3LATE     QZ1AA       JN45AB"});
     f.console->apri_dal_menu("Volpe");
-    f.console->assicura_archivi();
+    f.console->archivi().assicura_archivi();
     EXPECT_EQ(libreria.size(), 1u) << "nothing filed: the libraries stay as read";
 
     f.ricarica.check_gia_usato = 1;
     f.ricarica.log_inserito = 1;
     f.dialogs.expect_message(std::string(msg_console::kRicaricaClassifica));
     f.console->apri_dal_menu("Volpe");
-    f.console->assicura_archivi();
+    f.console->archivi().assicura_archivi();
     ASSERT_EQ(libreria.size(), 2u);
     EXPECT_EQ(libreria[1].riga(), "QZ3LATE     QZ1AA       JN45AB");
     EXPECT_EQ(libreria.con_call("QZ1AA"), (std::vector<std::size_t>{1})) << "the index is the new library's";
-    EXPECT_EQ(f.console->archivi().n_archivio_call(), 1) << "the call book read once stays";
+    EXPECT_EQ(f.console->archivi().dati().n_archivio_call(), 1) << "the call book read once stays";
     f.dialogs.verify();
 }
 
@@ -253,9 +253,9 @@ TEST(ArchiveLoad, AStationListThatIsNotOneIsNamed) {
     }
     write_file(f.paths.in_field_day("Ita_partecipanti.ita"), casuale);
     f.dialogs.expect_message(msg_partecipanti::non_valido(f.paths.in_field_day("Ita_partecipanti.ita"), 2));
-    f.console->carica_archivi();
+    f.console->archivi().carica_archivi();
     f.dialogs.verify();
-    EXPECT_EQ(f.console->archivi().dati_caricati, 1);
+    EXPECT_EQ(f.console->archivi().dati().dati_caricati, 1);
 }
 
 struct CasoBookRotto {
@@ -280,9 +280,9 @@ TEST_P(DamagedBook, IsNamedOnceAndTheStationListAndLibrariesStillLoad) {
     f.dialogs.expect_message(errore_imprevisto(c.numero, 5, msg_console::kCodaArchivi) +
                              "\r file: " + f.paths.in_programma("Volpe_book.bin").string() +
                              " - file non leggibile" + std::string(msg_console::kSenzaBook));
-    f.console->carica_archivi();
+    f.console->archivi().carica_archivi();
     f.dialogs.verify();
-    const auto& a = f.console->archivi();
+    const auto& a = f.console->archivi().dati();
     EXPECT_EQ(a.dati_caricati, 1);
     EXPECT_EQ(a.archivio_caricato, 1);
     EXPECT_EQ(f.console->snapshot().partecipanti().righe(),
@@ -295,7 +295,7 @@ TEST_P(DamagedBook, IsNamedOnceAndTheStationListAndLibrariesStillLoad) {
     EXPECT_EQ(f.screen.visible_of(Bar2), false);
     EXPECT_EQ(f.screen.enabled_of(cerca_su_tutto), true);
     EXPECT_TRUE(f.host.archivio_.items_of(ctl::archivio::lista_archivio).empty());
-    f.console->carica_archivi();
+    f.console->archivi().carica_archivi();
     f.dialogs.verify();
 }
 
@@ -318,15 +318,15 @@ TEST(ArchiveWindow, OpenedFirstThenACheckLoadsTheLibrariesAndKeepsTheEditionBook
     f.partecipanti();
     f.libreria();
     f.estera();
-    f.console->Vis_archivio_Click();
+    f.console->archivi().Vis_archivio_Click();
     EXPECT_TRUE(f.host.archivio_visibile);
     EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::lista_archivio),
               std::vector<std::string>{"QZ9ED       JN33AA"});
     EXPECT_EQ(f.host.archivio_.words_of(ctl::archivio::tot_in_archivio), "1");
     EXPECT_EQ(f.screen.words_of(espandi_archivio), " chiudi libreria");
     EXPECT_EQ(f.screen.visible_of(chiudi_archivio), true);
-    f.console->carica_archivi();
-    const auto& a = f.console->archivi();
+    f.console->archivi().carica_archivi();
+    const auto& a = f.console->archivi().dati();
     EXPECT_EQ(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
     EXPECT_EQ(f.console->snapshot().partecipanti().size(), 1u);
     EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 2u);
@@ -337,25 +337,25 @@ TEST(ArchiveWindow, OpenedFirstThenACheckLoadsTheLibrariesAndKeepsTheEditionBook
 TEST(ArchiveWindow, MissingEditionBook) {
     ArchiveFixture f;
     f.dialogs.expect_message(std::string(msg_console::kArchivioAssente));
-    f.console->Vis_archivio_Click();
+    f.console->archivi().Vis_archivio_Click();
     f.dialogs.verify();
     EXPECT_FALSE(f.host.archivio_visibile);
-    EXPECT_EQ(f.console->archivi().archivio_assente, 1);
-    EXPECT_EQ(f.console->archivi().archivio_caricato, 0);
+    EXPECT_EQ(f.console->archivi().dati().archivio_assente, 1);
+    EXPECT_EQ(f.console->archivi().dati().archivio_caricato, 0);
 }
 
 TEST(ArchiveWindow, ToggleAndClose) {
     ArchiveFixture f;
     f.book("Volpe_brughi_book.bin", record_book("QZ9ED", "JN33AA"));
-    f.console->espandi_archivio_Click();
+    f.console->archivi().espandi_archivio_Click();
     EXPECT_TRUE(f.host.archivio_visibile);
     EXPECT_EQ(f.screen.words_of(espandi_archivio), "Chiudi archivio");
-    f.console->espandi_archivio_Click();
+    f.console->archivi().espandi_archivio_Click();
     EXPECT_FALSE(f.host.archivio_visibile);
     EXPECT_EQ(f.screen.words_of(espandi_archivio), "Visualizza archivio");
     EXPECT_EQ(f.screen.visible_of(Vis_archivio), true);
-    f.console->Vis_archivio_Click();
-    f.console->chiudi_archivio_Click();
+    f.console->archivi().Vis_archivio_Click();
+    f.console->archivi().chiudi_archivio_Click();
     EXPECT_FALSE(f.host.archivio_visibile);
     EXPECT_EQ(f.screen.words_of(espandi_archivio), " Visualizza libreria");
     // The book was read once.
@@ -373,10 +373,10 @@ TEST_P(ArchiveSearch, SubstringOfCallOrLocatorInUpperCase) {
     ArchiveFixture f;
     f.book("Volpe_brughi_book.bin",
            record_book("QZ1AA", "JN45AB") + record_book("JN45X", "JO11AA") + record_book("QZ2BB", "JN33CD"));
-    f.console->Vis_archivio_Click();
+    f.console->archivi().Vis_archivio_Click();
     f.console->proponi_call("QZ1AA");
     f.dialogs.expect_input(std::string(msg_console::kCercaPrompt), GetParam().risposta);
-    f.console->cerca_Click();
+    f.console->archivi().cerca_Click();
     f.dialogs.verify();
     EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::Lista_trovati), GetParam().trovati);
 }

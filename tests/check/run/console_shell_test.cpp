@@ -99,13 +99,13 @@ TEST(ConsoleShell, SaltaSkipsTheUniqueCallStep) {
     for (bool log_visibile : {false, true}) {
         ConsoleFixture f;
         if (log_visibile) {
-            f.console->mostra_frame_log(true);
+            f.console->frame_log().mostra(true);
             f.screen.clear();
         }
-        f.console->lampeggia_linee();
+        f.console->lampeggio().lampeggia_linee();
         f.console->nasondi_Click();
         EXPECT_EQ(f.console->in_esame().saltato(), 1);
-        EXPECT_EQ(f.console->lampeggio_linee(), 0);
+        EXPECT_EQ(f.console->lampeggio().lampeggio_linee(), 0);
         EXPECT_EQ(f.host.timer_, false);
         EXPECT_EQ(f.screen.visible_of(Frame_unici), false);
         EXPECT_EQ(f.screen.visible_of(Frame_Controllo_locatori), true);
@@ -133,16 +133,16 @@ TEST(ConsoleShell, AbilitaPulsantiLeavesOrdinaWhileChiudiShowsIt) {
 
 TEST(ConsoleShell, TimerBlinksTheLinesOrTheBox) {
     ConsoleFixture f;
-    f.console->Timer1_Timer();
-    f.console->Timer1_Timer();
-    f.console->Timer1_Timer();
+    f.console->lampeggio().Timer1_Timer();
+    f.console->lampeggio().Timer1_Timer();
+    f.console->lampeggio().Timer1_Timer();
     EXPECT_EQ(f.screen.visible_of(troppi_numeri), false);
     EXPECT_FALSE(f.screen.visible_of(Line8).has_value());
-    f.console->lampeggia_linee();
-    f.console->Timer1_Timer();
+    f.console->lampeggio().lampeggia_linee();
+    f.console->lampeggio().Timer1_Timer();
     for (auto l : {Line8, Line9, Line1})
         EXPECT_EQ(f.screen.visible_of(l), false);
-    f.console->Timer1_Timer();
+    f.console->lampeggio().Timer1_Timer();
     for (auto l : {Line8, Line9, Line1})
         EXPECT_EQ(f.screen.visible_of(l), true);
     EXPECT_EQ(f.screen.visible_of(troppi_numeri), false);
@@ -219,9 +219,9 @@ TEST(ConsoleShell, EveryControlTheShellDrivesIsListedForTheWindow) {
     f.console->Option1_Click();
     f.console->abilita_pulsanti();
     f.console->chiudi_Click();
-    f.console->lampeggia_linee();
-    f.console->Timer1_Timer();
-    f.console->Timer1_Timer();
+    f.console->lampeggio().lampeggia_linee();
+    f.console->lampeggio().Timer1_Timer();
+    f.console->lampeggio().Timer1_Timer();
     f.console->nasondi_Click();
     f.console->apri_dal_menu("titolo");
     ASSERT_GT(f.screen.controls().size(), 20u);

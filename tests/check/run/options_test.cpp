@@ -155,7 +155,7 @@ TEST(Options, Check5NeedsALoadedCallBook) {
     write_file(f.paths.in_programma("Volpe_book.bin"), record_book("QZ1AA", "JN45AB", "xx"));
     f.dialogs.expect_message(std::string(msg_console::kPartecipantiAssente));
     f.dialogs.expect_message(std::string(msg_console::kLibreriaAssente));
-    f.console->carica_archivi();
+    f.console->archivi().carica_archivi();
     f.dialogs.verify();
     EXPECT_EQ(f.opzioni.Check5, (CheckOption{true, 1}));
     f.console->Check5_Click();

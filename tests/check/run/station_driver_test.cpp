@@ -74,9 +74,9 @@ struct Qso {
 // checks the stand-in or the ones given.
 struct DriverFixture : ConsoleFixture {
     explicit DriverFixture(test::ChecksStandIn* poi = nullptr) {
-        console->archivi().archivio_caricato = 1;
-        console->archivi().dati_caricati = 1;
-        console->archivi().book_letto = true;
+        console->archivi().dati().archivio_caricato = 1;
+        console->archivi().dati().dati_caricati = 1;
+        console->archivi().dati().book_letto = true;
         test::ChecksStandIn& c = poi ? *poi : checks;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c);
     }
@@ -749,8 +749,8 @@ struct LookupFixture : DriverFixture {
         libreria({{"QZ1AA", "QZ2ABC", "JN45AB"}, {"QZ3CC", "QZ2ABC", "JN45AC"}});
         partecipanti({tracciato_partecipante(fit("QZ2ABC", 12), "JN45AB", "2A", "144", "MI"),
                       tracciato_partecipante(fit("QZ2ABC/P", 12), "JN45AD", "2A", "144", "MI")});
-        console->archivi().archivio_call = {"QZ2ABC/P    JN45AA", "F/QZ2ABC    JN45AB", "QZ3ABC      JN55AA",
-                                            "QZ9XYZ      JN45CC"};
+        console->archivi().dati().archivio_call = {"QZ2ABC/P    JN45AA", "F/QZ2ABC    JN45AB",
+                                                   "QZ3ABC      JN55AA", "QZ9XYZ      JN45CC"};
         driver->collega_web(pagine, connessione, IndirizziWeb{});
         dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
         click(1);
@@ -842,7 +842,7 @@ class Database : public ::testing::TestWithParam<CasoDatabase> {};
 
 TEST_P(Database, ExactCallInBookAndStationList) {
     LookupFixture f;
-    f.console->archivi().archivio_call.push_back("QZ2ABC      JN45ZZ");
+    f.console->archivi().dati().archivio_call.push_back("QZ2ABC      JN45ZZ");
     f.console->proponi_call(GetParam().call);
     const std::size_t prima = f.driver->lista_locatori().size();
     f.driver->database_Click();
@@ -876,7 +876,7 @@ TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
             richieste.push_back(f.screen.items_of(Lista_locatori));
     };
     const std::string larga = "QZ2ABC      JN45ZZ  una riga di libreria molto pi\xF9 larga delle altre";
-    f.console->archivi().archivio_call.push_back(larga);
+    f.console->archivi().dati().archivio_call.push_back(larga);
     f.console->proponi_call("QZ2ABC");
     f.driver->database_Click();
     ASSERT_EQ(richieste.size(), 1u);
@@ -889,7 +889,7 @@ TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
 
 TEST(Database, MissingBookListsNothing) {
     LookupFixture f;
-    f.console->archivi().archivio_assente = 1;
+    f.console->archivi().dati().archivio_assente = 1;
     const std::size_t prima = f.driver->lista_locatori().size();
     f.driver->database_Click();
     EXPECT_EQ(f.driver->lista_locatori().size(), prima);

@@ -94,8 +94,8 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         CountingBeeper beeper;
         CheckConsole console(ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen,
                              dialogs, host, beeper);
-        console.archivi().archivio_caricato = 1;
-        console.archivi().dati_caricati = 1;
+        console.archivi().dati().archivio_caricato = 1;
+        console.archivi().dati().dati_caricati = 1;
         NoFurtherError checks;
         StationDriver driver(console, screen, dialogs, checks, checks);
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();

@@ -52,13 +52,13 @@ TEST(PartnerLog, HiddenFrameProvinceListAndSeparatorRow) {
     f.qso_contest("QZ5XYZ", record("1400", "QZ2ABC"));
     f.esame("QZ2ABC", {record("1402", "QZ5XYZ"), " -----"});
     f.vista_numeri(true);
-    f.console->mostra_frame_log(false);
+    f.console->frame_log().mostra(false);
     f.console->comandi().seleziona(c::List_log_call_esame, 0);
     EXPECT_TRUE(f.corrisp().empty());
     EXPECT_EQ(f.screen.visible_of(c::cerca_qso2), false);
     EXPECT_EQ(f.screen.caption_of(c::cerca_senza_like), "");
 
-    f.console->mostra_frame_log(true);
+    f.console->frame_log().mostra(true);
     f.ricerca->stato().lista_err_prov_visibile = true;
     f.screen.clear();
     f.console->comandi().seleziona(c::List_log_call_esame, 0);

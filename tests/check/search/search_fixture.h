@@ -32,7 +32,7 @@ struct SearchFixture : ConsoleFixture {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c);
         ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
-        console->mostra_frame_log(true);
+        console->frame_log().mostra(true);
     }
 
     std::filesystem::path pool_1a() const { return paths.categoria("1A") / "1AIta_somma_qso.qso"; }

@@ -56,8 +56,8 @@ struct UniqueEngineFixture : ConsoleFixture {
         write_crlf(store_paths(paths, "1A").libreria_ita_est, tot);
         write_crlf(store_paths(paths, "1A").libreria_totale, tot);
         write_crlf(store_paths(paths, "1A").partecipanti_ita, part);
-        console->archivi().archivio_caricato = true;
-        console->archivi().dati_caricati = true;
+        console->archivi().dati().archivio_caricato = true;
+        console->archivi().dati().dati_caricati = true;
     }
     void avvia() {
         snapshot.aggiorna();

@@ -146,9 +146,9 @@ struct CountingUnique : test::ChecksStandIn {
 
 struct Dubbi : ConsoleFixture {
     Dubbi() {
-        console->archivi().archivio_caricato = 1;
-        console->archivi().dati_caricati = 1;
-        console->archivi().book_letto = true;
+        console->archivi().dati().archivio_caricato = 1;
+        console->archivi().dati().dati_caricati = 1;
+        console->archivi().dati().book_letto = true;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
@@ -227,7 +227,7 @@ TEST(LocatorVerdicts, CallErrorWithoutSuggestionProposesTheLoggedCall) {
 // corrected call is asked, never taken from the heading's text.
 TEST(LocatorVerdicts, AHeadingOfTheLookUpsGivesNoCallToBook) {
     Dubbi f;
-    f.console->archivi().archivio_call = {"QZ9AB       JN45CD"};
+    f.console->archivi().dati().archivio_call = {"QZ9AB       JN45CD"};
     f.avvia(2);
     f.driver->Tutti_loc_Click();
     const auto righe = f.screen.items_of(c::Lista_locatori);

@@ -80,7 +80,7 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
     struct Pulsante {
         std::string_view nome;
         const char* caption;
-        void (CheckConsole::*handler)();
+        Volpe_brughi_01_Check::Gestore handler;
         bool visibile;
     };
     const Pulsante pulsanti[] = {

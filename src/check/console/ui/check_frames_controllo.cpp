@@ -34,7 +34,7 @@ QLineEdit* casella(std::string_view nome) {
 
 // A button of a frame: its caption never widens the frame (the columns share the frame's width).
 QPushButton* pulsante(Volpe_brughi_01_Check& w, std::string_view nome, const QString& caption,
-                      void (CheckConsole::*handler)() = nullptr) {
+                      Volpe_brughi_01_Check::Gestore handler = {}) {
     return elastico(w.pulsante(nome, caption, handler));
 }
 

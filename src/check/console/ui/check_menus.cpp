@@ -27,10 +27,10 @@ void costruisci_menu(Volpe_brughi_01_Check& w) {
            &CheckConsole::Visualizza_solo_classifica_Click);
     vista->addSeparator();
     w.voce(vista, c::Vis_archivio, QStringLiteral("Visualizza Archivio Call"),
-           &CheckConsole::Vis_archivio_Click);
-    w.voce(vista, c::chiudi_archivio, QStringLiteral("Chiudi archivio Call"),
-           &CheckConsole::chiudi_archivio_Click)
-        ->setVisible(false);
+           [](CheckConsole& c) { c.archivi().Vis_archivio_Click(); });
+    w.voce(vista, c::chiudi_archivio, QStringLiteral("Chiudi archivio Call"), [](CheckConsole& c) {
+         c.archivi().chiudi_archivio_Click();
+     })->setVisible(false);
     vista->addSeparator();
     w.voce(vista, c::visualizza_qso_doppi, QStringLiteral("Visualizza i QSO doppi"), nullptr);
     vista->addSeparator();
@@ -50,14 +50,14 @@ void costruisci_menu(Volpe_brughi_01_Check& w) {
     QAction* espandi = barra->addAction(QStringLiteral("Visualizza Archivio"));
     con_nome(espandi, c::espandi_archivio);
     QObject::connect(espandi, &QAction::triggered, &w,
-                     [&w] { w.esegui([&w] { w.motore().espandi_archivio_Click(); }); });
+                     [&w] { w.esegui([&w] { w.motore().archivi().espandi_archivio_Click(); }); });
 
     QMenu* opzioni = barra->addMenu(QStringLiteral("Opzioni di controllo"));
     con_nome(opzioni, c::opzioni);
     struct Voce {
         std::string_view nome;
         const char* caption;
-        void (CheckConsole::*handler)();
+        Volpe_brughi_01_Check::Gestore handler;
     };
     const Voce voci[] = {
         {c::no_control_time, "Attiva controllo orario", &CheckConsole::no_control_time_Click},

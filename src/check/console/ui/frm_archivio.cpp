@@ -6,14 +6,14 @@
 namespace volpe {
 
 VolpeWindow* crea_frm_archivio(VolpeApplication& app) {
-    const auto su_console = [&app](void (CheckConsole::*handler)()) {
+    const auto su_archivi = [&app](void (ArchiviConsole::*handler)()) {
         return [&app, handler] {
             if (auto* console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check()))
-                console->esegui([console, handler] { (console->motore().*handler)(); });
+                console->esegui([console, handler] { (console->motore().archivi().*handler)(); });
         };
     };
-    return new Volpe_brughi_19_archivio(app, su_console(&CheckConsole::cerca_Click),
-                                        su_console(&CheckConsole::Command1_Click));
+    return new Volpe_brughi_19_archivio(app, su_archivi(&ArchiviConsole::cerca_Click),
+                                        su_archivi(&ArchiviConsole::Command1_Click));
 }
 
 } // namespace volpe

@@ -57,9 +57,9 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
                                                             stato.versione.versione_programma, stato.opzioni,
                                                             stato.ricarica, stato.colori_categoria},
                                              *screen_, app_.dialogs(), *this, *this);
-    motore_->archivi().book_presente = stato.book_presente;
-    motore_->archivi().archivio_assente = stato.archivio_assente;
-    motore_->archivi().num_righe_book = stato.num_righe_book;
+    motore_->archivi().dati().book_presente = stato.book_presente;
+    motore_->archivi().dati().archivio_assente = stato.archivio_assente;
+    motore_->archivi().dati().num_righe_book = stato.num_righe_book;
     catena_ = std::make_unique<CatenaControlli>(*motore_, *screen_, app_.dialogs(), *this);
     // The web look-ups take their base addresses from the program's settings file.
     catena_->stazione().collega_web(pagine_, connessione_,
@@ -67,7 +67,8 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(300);
-    connect(timer1_, &QTimer::timeout, this, [this] { esegui([this] { motore_->Timer1_Timer(); }); });
+    connect(timer1_, &QTimer::timeout, this,
+            [this] { esegui([this] { motore_->lampeggio().Timer1_Timer(); }); });
     costruisci();
     collega_stazione();
     collega_errori();
@@ -309,12 +310,11 @@ void Volpe_brughi_01_Check::beep() {
     QApplication::beep();
 }
 
-QPushButton* Volpe_brughi_01_Check::pulsante(std::string_view nome, const QString& caption,
-                                             void (CheckConsole::*handler)()) {
+QPushButton* Volpe_brughi_01_Check::pulsante(std::string_view nome, const QString& caption, Gestore handler) {
     auto* b = con_nome(new QPushButton(caption), nome);
     if (handler) {
         connect(b, &QPushButton::clicked, this,
-                [this, handler] { esegui([this, handler] { ((*motore_).*handler)(); }); });
+                [this, handler] { esegui([this, &handler] { handler(*motore_); }); });
     } else {
         // A button the console does not handle itself runs what an engine registered for it, if any.
         const std::string n(nome);
@@ -325,11 +325,11 @@ QPushButton* Volpe_brughi_01_Check::pulsante(std::string_view nome, const QStrin
 }
 
 QAction* Volpe_brughi_01_Check::voce(QMenu* menu, std::string_view nome, const QString& caption,
-                                     void (CheckConsole::*handler)()) {
+                                     Gestore handler) {
     QAction* a = con_nome(menu->addAction(caption), nome);
     if (handler)
         connect(a, &QAction::triggered, this,
-                [this, handler] { esegui([this, handler] { ((*motore_).*handler)(); }); });
+                [this, handler] { esegui([this, &handler] { handler(*motore_); }); });
     return a;
 }
 

@@ -71,10 +71,11 @@ public:
     // Beeper.
     void beep() override;
 
+    // A handler of the engine or of one of the objects it holds (a member function of the console converts).
+    using Gestore = std::function<void(CheckConsole&)>;
     // Builders' helpers: a control named `nome` whose click runs `handler` of the engine.
-    QPushButton* pulsante(std::string_view nome, const QString& caption, void (CheckConsole::*handler)());
-    QAction* voce(QMenu* menu, std::string_view nome, const QString& caption,
-                  void (CheckConsole::*handler)());
+    QPushButton* pulsante(std::string_view nome, const QString& caption, Gestore handler);
+    QAction* voce(QMenu* menu, std::string_view nome, const QString& caption, Gestore handler);
     ListaCliccabile* lista(std::string_view nome);
 
 protected:

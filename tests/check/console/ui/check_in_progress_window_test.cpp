@@ -93,7 +93,7 @@ void CheckInProgressWindowTest::archiveWindowFirstThenAStationLoadsTheStationLis
     PersonDriver d(b.console);
     // "Visualizza Archivio Call" before any station: the edition book is read and shown.
     QVERIFY(d.menu(c::Vis_archivio));
-    const ReferenceArchives& a = b.console->motore().archivi();
+    const ReferenceArchives& a = b.console->motore().archivi().dati();
     QVERIFY(a.archivio_caricato);
     QVERIFY(b.console->motore().snapshot().partecipanti().empty());
     b.inizia_primo(d);

@@ -55,8 +55,8 @@ struct VerdettoBench : WindowBench {
             test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
         }
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
-        console->motore().archivi().archivio_caricato = 1;
-        console->motore().archivi().dati_caricati = 1;
+        console->motore().archivi().dati().archivio_caricato = 1;
+        console->motore().archivi().dati().dati_caricati = 1;
         app.mostra(console);
     }
     // QZ1AA taken from the classification, as the operator clicks its row and starts the check.

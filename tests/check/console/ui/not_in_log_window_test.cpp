@@ -133,7 +133,7 @@ void NotInLogWindowTest::rowsViewBlinkingAndVerdictsUpToTheReportCheck() {
     QCOMPARE(b.w<QListWidget>(c::List_log_call_esame)->currentRow(), 1);
 
     // The blinking of the arrow lines: each tick of the timer shows or hides them.
-    b.console->motore().lampeggia_linee();
+    b.console->motore().lampeggio().lampeggia_linee();
     const bool prima = b.w(c::Line8)->isVisible();
     QTRY_VERIFY_WITH_TIMEOUT(b.w(c::Line8)->isVisible() != prima, 2000);
     QVERIFY(b.console->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());

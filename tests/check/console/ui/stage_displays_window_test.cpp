@@ -466,7 +466,7 @@ void StageDisplaysWindowTest::theNotInLogLinesShowOnlyWhileTheyBlink() {
     test::ConsoleWalk giro(*b.console, d, b.planted);
     giro.on_stage = [&](const char* fase) {
         ++viste;
-        QVERIFY(!b.console->motore().lampeggio_linee());
+        QVERIFY(!b.console->motore().lampeggio().lampeggio_linee());
         for (std::string_view linea : {c::Line1, c::Line8, c::Line9})
             QVERIFY2(!d.visibile(linea),
                      qPrintable(QString::fromLatin1(fase) + QLatin1Char(' ') + QLatin1String(linea.data())));

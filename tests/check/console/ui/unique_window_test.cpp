@@ -80,7 +80,7 @@ struct UniqueBench : WindowBench {
         test::write_crlf(store_paths(stato.paths, "1A").libreria_totale, tot);
         test::write_crlf(store_paths(stato.paths, "1A").partecipanti_ita, part);
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
-        ReferenceArchives& a = console->motore().archivi();
+        ReferenceArchives& a = console->motore().archivi().dati();
         a.archivio_caricato = 1;
         a.dati_caricati = 1;
         console->motore().snapshot().aggiorna_libreria_totale();
