@@ -441,8 +441,8 @@ void ErrorViews::log_call_Click() {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
-        if (console_.lista_errori_visibile())
-            console_.nascondi_lista_errori();
+        if (console_.lista_errori().visibile())
+            console_.lista_errori().nascondi();
 
         passo = 2;
         ricerche_.svuota_corrispondente();

@@ -148,7 +148,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         linea = 9;
         screen_.caption(Text3, "");
         screen_.enabled(load_cla_banda, true);
-        console_.nascondi_lista_errori();
+        console_.lista_errori().nascondi();
         screen_.caption(vis_err, "Visualizza errori");
         screen_.background(vis_err, Colour::button_face());
         screen_.visible(ordina, true);

@@ -18,11 +18,11 @@ CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dia
                            Beeper& beeper)
     : ctx_(std::move(contesto)), screen_(screen), dialogs_(dialogs), host_(host), beeper_(beeper),
       comandi_(screen), lampeggio_(screen, host), frame_log_(screen),
-      lista_classifica_(screen, listacall_banda), lista_errori_(screen, List_errori), snapshot_(ctx_.paths),
+      lista_classifica_(screen, listacall_banda),
+      lista_errori_(ctx_.paths, classifica_, stazione_, screen, dialogs, comandi_), snapshot_(ctx_.paths),
       archivi_(ctx_.paths, screen, dialogs, host, snapshot_, call_selezionato_,
                [this](bool on) { opzione_book(on); }) {
     comandi_.registra_lista(listacall_banda, lista_classifica_);
-    comandi_.registra_lista(List_errori, lista_errori_);
 }
 
 void CheckConsole::opzione_book(bool on) {

@@ -23,6 +23,7 @@
 #include "check/run/frame_log_errori.h"
 #include "check/run/lampeggio_console.h"
 #include "check/run/lista_console.h"
+#include "check/run/lista_errori_console.h"
 #include "check/run/reference_archives.h"
 #include "check/run/stazione_in_esame.h"
 #include "common/dialogs.h"
@@ -185,14 +186,11 @@ public:
     void NO_piumeno1_Click();
     void vis_mess_Click();
 
-    // Error list and band-classification entry. The error list of the station (`List_errori`), as last
-    // loaded, one line of the file a row; shown or hidden by these alone.
-    void carica_lista_errori();
-    const ListaConsole<std::string>& lista_errori() const { return lista_errori_; }
-    bool lista_errori_visibile() const { return lista_errori_visibile_; }
-    void nascondi_lista_errori();
-    void vis_err_Click();
-    void vis_err2_Click();
+    // The error list of the station under check (`List_errori`).
+    ListaErroriConsole& lista_errori() { return lista_errori_; }
+    const ListaErroriConsole& lista_errori() const { return lista_errori_; }
+
+    // The band-classification window: entered with the classification in hand, left back to the console.
     void Solo_Classifica_Click();
     void Visualizza_solo_classifica_Click();
     // The band window's exit back to the console.
@@ -235,7 +233,6 @@ private:
     void spunta(std::string_view voce, bool on);
     void interruttore(std::string_view voce, CheckOption& opzione);
     void gruppo_presenze(int cliccato);
-    void vedi_lista_errori(std::string_view pulsante, std::string_view apri, std::string_view chiudi);
     void riporta_errore(const std::exception& e, int linea, std::string_view coda);
     // The option that hides the unique calls found in the call book, on or off as the general book's load
     // found a usable book, with its tick.
@@ -254,9 +251,8 @@ private:
     std::string call_selezionato_;
     FrameLogErrori frame_log_;
     ListaConsole<VoceClassifica> lista_classifica_;
-    ListaConsole<std::string> lista_errori_;
-    bool lista_errori_visibile_ = false;
     StazioneInEsame stazione_;
+    ListaErroriConsole lista_errori_;
     StoreSnapshot snapshot_;
     ArchiviConsole archivi_;
     bool stazione_affidata_ = false;

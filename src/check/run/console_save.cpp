@@ -83,7 +83,7 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         screen_.caption(qrb_error, num_plain(stazione_.dichiarati() - stazione_.qrb_finale()));
         screen_.caption(Text3, "");
         screen_.enabled(elenco, true);
-        nascondi_lista_errori();
+        lista_errori_.nascondi();
         screen_.caption(vis_err, "Visualizza errori");
         screen_.background(vis_err, Colour::button_face());
         screen_.visible(Frame_fine_controllo, false);

@@ -199,11 +199,11 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         }
 
         linea = 6;
-        if (run.console.lista_errori_visibile()) {
-            run.console.carica_lista_errori();
-            if (!run.console.lista_errori().empty())
-                run.console.comandi().seleziona(List_errori,
-                                                static_cast<int>(run.console.lista_errori().size()) - 1);
+        if (run.console.lista_errori().visibile()) {
+            run.console.lista_errori().carica();
+            if (!run.console.lista_errori().righe().empty())
+                run.console.comandi().seleziona(
+                    List_errori, static_cast<int>(run.console.lista_errori().righe().size()) - 1);
         }
         return EsitoPrenotazione::Scritta;
     });

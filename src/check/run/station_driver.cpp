@@ -239,7 +239,7 @@ void StationDriver::svuota_vista_stazione() {
     screen_.caption(conf_err_time, msg_console::kConfErrTime);
     screen_.caption(conf_err_RST, msg_console::kConfErrRst);
     svuota_figure_stazione();
-    console_.nascondi_lista_errori();
+    console_.lista_errori().nascondi();
     screen_.caption(vis_err, "Visualizza errori");
     screen_.background(vis_err, Colour::button_face());
     for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})

@@ -150,7 +150,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         // The red light again: the exchange checks that turned it green are still to come.
         screen_.visible(Picture_semaf, true);
         screen_.background(Picture_semaf, colours::kRed);
-        console_.nascondi_lista_errori();
+        console_.lista_errori().nascondi();
         screen_.caption(vis_err2, "Visualizza errori");
         screen_.background(vis_err2, Colour::button_face());
         screen_.text(unici_call, "0");

@@ -343,7 +343,7 @@ TEST(Booking, FullDiskCutsTheListBackAndShowsTheUnexpectedError) {
 TEST(Booking, OpenErrorListViewIsRefilledWithItsLastLineSelected) {
     ErrorsFixture f;
     f.in_esame("QZ1AA");
-    f.console->carica_lista_errori();
+    f.console->lista_errori().carica();
     StationRun run = f.run();
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
     EXPECT_EQ(f.screen.items_of(List_errori).size(), 7u);

@@ -31,14 +31,14 @@ TEST(ErrorListView, SlashCallIsReadFromItsUnderscoreFile) {
         righe.push_back("riga " + std::to_string(i));
     write_crlf(f.lista("QZ9AB_P"), righe);
     f.prendi("QZ9AB/P");
-    f.console->vis_err_Click();
+    f.console->lista_errori().vis_err_Click();
     EXPECT_EQ(f.screen.items_of(List_errori), righe);
     EXPECT_EQ(f.console->lista_errori().righe(), righe);
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ9AB/P");
     EXPECT_EQ(f.screen.visible_of(List_errori), true);
     EXPECT_EQ(f.screen.words_of(vis_err), "Chiudi lista errori");
     EXPECT_EQ(f.screen.background_of(vis_err), colours::kYellow);
-    f.console->vis_err_Click();
+    f.console->lista_errori().vis_err_Click();
     EXPECT_EQ(f.screen.visible_of(List_errori), false);
     EXPECT_EQ(f.screen.words_of(vis_err), "Visualizza errori");
     EXPECT_EQ(f.screen.background_of(vis_err), Colour::button_face());
@@ -48,12 +48,12 @@ TEST(ErrorListView, TheTwoTogglesShareTheOneList) {
     ListFixture f;
     write_crlf(f.lista("QZ1AA"), {"a"});
     f.prendi("QZ1AA");
-    f.console->vis_err_Click();
-    f.console->vis_err2_Click();
+    f.console->lista_errori().vis_err_Click();
+    f.console->lista_errori().vis_err2_Click();
     EXPECT_EQ(f.screen.visible_of(List_errori), false);
     EXPECT_EQ(f.screen.words_of(vis_err2), "Vis. errori");
     EXPECT_EQ(f.screen.words_of(vis_err), "Chiudi lista errori");
-    f.console->vis_err2_Click();
+    f.console->lista_errori().vis_err2_Click();
     EXPECT_EQ(f.screen.words_of(vis_err2), "Nasc. errori");
     EXPECT_EQ(f.screen.visible_of(List_errori), true);
 }
@@ -62,13 +62,13 @@ TEST(ErrorListView, MissingListIsToldAndTriedAgain) {
     ListFixture f;
     f.prendi("QZ9AB/P");
     f.dialogs.expect_message(std::string(msg_console::kNessunErrore));
-    f.console->vis_err_Click();
+    f.console->lista_errori().vis_err_Click();
     f.dialogs.verify();
     EXPECT_EQ(f.screen.visible_of(List_errori), false);
     EXPECT_EQ(f.screen.words_of(vis_err), "Chiudi lista errori");
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ9AB/P");
     write_crlf(f.lista("QZ9AB_P"), {"a", "b"});
-    f.console->vis_err_Click();
+    f.console->lista_errori().vis_err_Click();
     EXPECT_EQ(f.screen.items_of(List_errori).size(), 2u);
 }
 
@@ -80,7 +80,7 @@ TEST_P(UnsafeCall, IsRefusedWithAMessage) {
     write_crlf(f.paths.field_day() / "segreto Lista errori.err", {"non deve apparire"});
     f.prendi(GetParam());
     f.dialogs.expect_message(std::string(msg_console::kCallNonAmmesso));
-    f.console->carica_lista_errori();
+    f.console->lista_errori().carica();
     f.dialogs.verify();
     EXPECT_TRUE(f.screen.items_of(List_errori).empty());
     EXPECT_EQ(f.screen.visible_of(List_errori), false);

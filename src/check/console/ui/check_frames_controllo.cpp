@@ -155,10 +155,12 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
 
     // The error list, the duplicates of the time check, the counters and the progress of the checks.
     ++r;
-    l->addWidget(pulsante(w, c::vis_err, QStringLiteral("visualizza errori"), &CheckConsole::vis_err_Click),
+    l->addWidget(pulsante(w, c::vis_err, QStringLiteral("visualizza errori"),
+                          [](CheckConsole& c) { c.lista_errori().vis_err_Click(); }),
                  r, 0);
-    l->addWidget(pulsante(w, c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), r,
-                 1);
+    l->addWidget(pulsante(w, c::vis_err2, QStringLiteral("Vis. errori"),
+                          [](CheckConsole& c) { c.lista_errori().vis_err2_Click(); }),
+                 r, 1);
     l->addWidget(elastico(con_nome(new QCheckBox(QStringLiteral("visual. qso doppi ")), c::visualizza_doppi)),
                  r, 2);
     l->addWidget(casella(c::indice_loc), r, 3);
