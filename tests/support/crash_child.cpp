@@ -124,6 +124,12 @@ FailingOperation::~FailingOperation() {
     set_fault_injector(std::move(previous_));
 }
 
+bool failed_after_the_change_counted(const FailingOperation& failure) {
+    const std::string name = failure.file().filename().string();
+    return failure.happened() && failure.operation() == FileOperation::Removal &&
+           (nome_di_copia(name) || is_temporary_name(name));
+}
+
 std::map<std::string, std::string> tree_snapshot(const fs::path& program) {
     std::map<std::string, std::string> out;
     const ContestPaths paths(program);

@@ -57,6 +57,11 @@ private:
     FaultInjector previous_;
 };
 
+// True when the failure made was the removal of a copy a change keeps of an old content, or of a temporary
+// it writes beside its file: a change removes those once it counted, so the change went through, and what the
+// failure left goes at the next start or with the next change.
+bool failed_after_the_change_counted(const FailingOperation& failure);
+
 // Every regular file under `program` (relative path -> bytes; a link -> "link to <target>"), but the lock
 // file of the work folder and the journals set aside after their change ended (they name the folder's files,
 // and are rewritten by every change).
