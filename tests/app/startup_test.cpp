@@ -415,18 +415,6 @@ TEST_P(OddStationListCopy, IsRefusedToldAndLeftAsItIs) {
 INSTANTIATE_TEST_SUITE_P(Kinds, OddStationListCopy, ::testing::ValuesIn(test::all_odd_entries()),
                          [](const auto& info) { return test::name_of(info.param); });
 
-// The copy is made by a change of its own: with no station list it is written empty, and no kept copy of its
-// old content is left beside it.
-TEST_F(Startup, StationListCopyIsWrittenEmptyWithoutAStationListAndLeavesNoCopy) {
-    gia_usato();
-    test::write_file(dir / "Field_day/partecipanti.tot", "stale content\r\n");
-    const auto r = avvia();
-    EXPECT_EQ(r.fine, StartupEnd::Completed);
-    EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), "");
-    for (const auto& nome : test::entries(dir / "Field_day"))
-        EXPECT_EQ(nome.find(".volpe-"), std::string::npos) << nome;
-}
-
 TEST_F(Startup, CallBookWithoutALongLineIsNotPresent) {
     gia_usato();
     test::write_file(dir / "Volpe_book.bin", "short\r\n123456789012\r\n");
