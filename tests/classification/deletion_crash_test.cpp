@@ -125,28 +125,17 @@ TEST(DeletionFault, AFailureAtEveryOperationChangesNothingSaysSoAndTheRetryDelet
         Contest c(gen);
         AutoDialogs dialogs;
         dialogs.keep_prompts(true);
-        bool cancellato = false;
-        bool contata = false;
-        {
-            const FailingOperation guasto(k, ENOSPC);
-            cancellato = classification::cancella_log_da_classifica(c.paths, c.riga,
-                                                                    c.cla.filename().string(), dialogs);
-            ASSERT_TRUE(guasto.happened());
-            contata = failed_after_the_change_counted(guasto);
-        }
-        if (contata) {
-            // Only the removal of a copy the change kept, once it counted: the station is deleted, and the
-            // next start leaves the folder as one clean deletion.
-            EXPECT_TRUE(cancellato);
-            AutoDialogs avvio;
-            ASSERT_TRUE(ripristina_e_avvisa(c.paths, avvio));
-            EXPECT_EQ(tree_snapshot(c.dir.path()), r.dopo)
-                << snapshot_differences(tree_snapshot(c.dir.path()), r.dopo);
-            if (HasFailure())
-                break;
+        // Only the removal of a copy the change kept fails once it counted: the station is deleted, and the
+        // next start leaves the folder as one clean deletion.
+        const auto esito = run_failing_at(k, ENOSPC, [&] {
+            return classification::cancella_log_da_classifica(c.paths, c.riga, c.cla.filename().string(),
+                                                              dialogs);
+        });
+        const bool contata = check_run_with_a_failure(esito, c.paths, r.dopo);
+        if (HasFailure())
+            break;
+        if (contata)
             continue;
-        }
-        EXPECT_FALSE(cancellato);
         ASSERT_FALSE(dialogs.prompts().empty());
         const std::string& testo = dialogs.prompts().back().text;
         EXPECT_NE(testo.find(classification::msg_canc::kNonCancellato), std::string::npos) << testo;

@@ -288,8 +288,7 @@ TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
                 try {
                     cambia(c.paths);
                     contata = true;
-                    EXPECT_EQ(guasto.operation(), FileOperation::Removal);
-                    EXPECT_TRUE(nome_di_copia(guasto.file().filename().string())) << guasto.file();
+                    EXPECT_TRUE(test::failed_after_the_change_counted(guasto)) << guasto.file();
                     EXPECT_TRUE(fs::exists(guasto.file())) << "the copy whose removal failed stays";
                 } catch (const ErroreTransazione& e) {
                     EXPECT_TRUE(e.ripristinato());
@@ -308,8 +307,8 @@ TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
             }
             EXPECT_FALSE(fs::exists(percorso_giornale(c.paths)));
             if (contata) {
-                EXPECT_EQ(ripristina_transazioni(c.paths).esito, RipristinoTransazioni::Esito::Nessuno);
-                EXPECT_EQ(c.albero(), r.dopo) << test::snapshot_differences(c.albero(), r.dopo);
+                EXPECT_EQ(test::snapshot_after_the_next_start(c.paths), r.dopo)
+                    << test::snapshot_differences(c.albero(), r.dopo);
                 if (HasFailure())
                     return;
                 continue;
@@ -372,8 +371,8 @@ TEST(Transazione, WhereTheFileSystemMakesNoLinksTheOldContentsAreCopiedAndPutBac
             // it.
             EXPECT_EQ(fallita->first, FileOperation::Removal);
             EXPECT_TRUE(nome_di_copia(fallita->second.filename().string())) << fallita->second;
-            EXPECT_EQ(ripristina_transazioni(c.paths).esito, RipristinoTransazioni::Esito::Nessuno);
-            EXPECT_EQ(c.albero(), r.dopo) << test::snapshot_differences(c.albero(), r.dopo);
+            EXPECT_EQ(test::snapshot_after_the_next_start(c.paths), r.dopo)
+                << test::snapshot_differences(c.albero(), r.dopo);
             if (HasFailure())
                 return;
             continue;

@@ -204,27 +204,14 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
         ErrorsFixture f;
         caso.prepara(f);
         f.dialogs.set_failure_handler([](const std::string&) {});
-        bool fatta = false;
-        bool contata = false;
-        {
-            const FailingOperation guasto(k, ENOSPC);
-            fatta = fai(caso, f);
-            ASSERT_TRUE(guasto.happened());
-            contata = failed_after_the_change_counted(guasto);
-        }
-        if (contata) {
-            // Only the removal of a copy the change kept, once it counted: the change went through, and the
-            // next start leaves the folder as one clean change.
-            EXPECT_TRUE(fatta);
-            AutoDialogs dialogs;
-            ASSERT_TRUE(ripristina_e_avvisa(f.paths, dialogs));
-            EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo)
-                << snapshot_differences(tree_snapshot(f.paths.programma()), r.dopo);
-            if (HasFailure())
-                return;
+        // Only the removal of a copy the change kept fails once it counted: the change went through, and the
+        // next start leaves the folder as one clean change.
+        const auto esito = run_failing_at(k, ENOSPC, [&] { return fai(caso, f); });
+        const bool contata = check_run_with_a_failure(esito, f.paths, r.dopo);
+        if (HasFailure())
+            return;
+        if (contata)
             continue;
-        }
-        EXPECT_FALSE(fatta);
         if (caso.avvisa) {
             // One message, after the case's own question if it asks one, naming a file of the folder (never a
             // hidden name of the mechanism) and the cause.
