@@ -163,6 +163,29 @@ bool nome_di_resto(const fs::path& file) {
     return nome_di_copia(nome) || is_temporary_name(nome);
 }
 
+// What the entries of a change leave beside their files until the change ends: a replacement's temporary, the
+// old content kept, and the leftovers its journal carried.
+std::vector<fs::path> da_togliere(const std::vector<Voce>& voci) {
+    std::vector<fs::path> out;
+    for (const Voce& v : voci) {
+        if (v.tipo == Tipo::Sostituzione)
+            out.push_back(v.altro);
+        if ((v.tipo == Tipo::Sostituzione || v.tipo == Tipo::Rimozione || v.tipo == Tipo::Contenuto) &&
+            !v.copia.empty())
+            out.push_back(v.copia);
+        if (v.tipo == Tipo::Resto && nome_di_resto(v.file))
+            out.push_back(v.file);
+    }
+    return out;
+}
+
+// Each of `file` that is there removed (a removal offered to the test hook, that can fail); those still
+// there.
+std::vector<fs::path> togli_presenti(std::vector<fs::path> file) {
+    std::erase_if(file, [](const fs::path& f) { return !presente(f) || togli(f); });
+    return file;
+}
+
 // The journals set aside whose kept copies and temporaries are known gone, each as its file stood then: the
 // look for what a killed process left need not read them again while they stand as they were.
 std::mutex& mutex_pulite() {
@@ -190,39 +213,8 @@ std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Voc
     return problemi;
 }
 
-namespace {
-
-// What the entries of a change leave beside their files until the change ends: a replacement's temporary, the
-// old content kept, and the leftovers its journal carried.
-std::vector<fs::path> da_togliere(const std::vector<Voce>& voci) {
-    std::vector<fs::path> out;
-    for (const Voce& v : voci) {
-        if (v.tipo == Tipo::Sostituzione)
-            out.push_back(v.altro);
-        if ((v.tipo == Tipo::Sostituzione || v.tipo == Tipo::Rimozione || v.tipo == Tipo::Contenuto) &&
-            !v.copia.empty())
-            out.push_back(v.copia);
-        if (v.tipo == Tipo::Resto && nome_di_resto(v.file))
-            out.push_back(v.file);
-    }
-    return out;
-}
-
-// Each of `file` that is there removed (a removal offered to the test hook, that can fail); those still
-// there.
-std::vector<fs::path> togli_presenti(std::vector<fs::path> file) {
-    std::erase_if(file, [](const fs::path& f) { return !presente(f) || togli(f); });
-    return file;
-}
-
-} // namespace
-
-std::vector<fs::path> rimasti_dopo_pulizia(const std::vector<Voce>& voci) {
-    return togli_presenti(da_togliere(voci));
-}
-
 bool pulisci(const std::vector<Voce>& voci) {
-    return rimasti_dopo_pulizia(voci).empty();
+    return togli_presenti(da_togliere(voci)).empty();
 }
 
 std::vector<Voce> resti_da_portare(const ContestPaths& paths, const fs::path& giornale,

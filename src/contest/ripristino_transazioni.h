@@ -59,9 +59,7 @@ namespace transazioni {
 std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Transazione::Voce>& voci,
                                                            bool da_giornale);
 // The kept copies and temporary files of a change that ended (and the leftovers its journal carried),
-// removed; each removal is offered to the test hook. Returns those still there.
-std::vector<std::filesystem::path> rimasti_dopo_pulizia(const std::vector<Transazione::Voce>& voci);
-// The same; false when one is still there.
+// removed, each removal offered to the test hook; false when one is still there.
 bool pulisci(const std::vector<Transazione::Voce>& voci);
 // Before the journal of the change `in_corso` is written over the journal set aside as `giornale`'s last:
 // what that journal names as kept or written beside its files by its change, and could not be removed (by
