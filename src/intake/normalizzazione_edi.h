@@ -3,9 +3,11 @@
 //
 // Given the lines of a log, returns the rebuilt log: the header up to and including the first line that
 // contains "QSORecords", every QSO record of the section that follows the "[QSORecords" line in its
-// normalised form (record_qso.h), and the "[END" line as it was. Empty lines of the QSO part, lines shorter
-// than six characters, lines between the two "QSORecords" lines and every line after the first "[END" line
-// (the end marker in any case of its letters) are gone.
+// normalised form (record_qso.h), and the "[END" line (the end marker in any case of its letters) as it was.
+// Lines of the QSO part and after the end line that hold nothing but blanks, and lines between the two
+// "QSORecords" lines, are gone. A line with text that the rebuilt log would lose refuses the log as a record
+// without its fields does (`RecordErrato`, the line named): a line shorter than six characters, and an end
+// line followed by anything but blanks (a record overwritten by "[EnD" before the log's own end line).
 //
 // The caller writes the lines back over the log (atomically) only when the outcome is `Normalizzato`; on any
 // other outcome the log must stay as it was. Messages are shown here, through the dialogs, before returning.
@@ -28,9 +30,9 @@ enum class EsitoNormalizzazione {
     // No QSO line after a "[QSORecords" line: the log is refused (`log_respinto` = 1 and the reject flag
     // `err_manca_riga_qsorecord`); the log is unchanged.
     MancaRigaQsoRecord,
-    // A record without the fields it needs (wrong number of ";"): `err_normalizzazione`; the run gives the
-    // log
-    // the new name "-_-Qso <contarighe_2> bad qso.edi" in place.
+    // A record without the fields it needs (wrong number of ";", or too short), or an end line with text
+    // after it: `err_normalizzazione`; the run gives the log the new name "-_-Qso <contarighe_2> bad qso.edi"
+    // in place, its content untouched.
     RecordErrato,
     // An unexpected error (a record that cannot be split, a log too long for the rebuild): its message has
     // been
