@@ -564,6 +564,9 @@ TEST(XlsxReadback, AWorkbookAsWrittenPassesAnyDifferenceFromTheModelDoesNot) {
     const std::string senza_riga9 = xml.substr(0, riga9) + xml.substr(xml.find("<row r=\"10\""));
     const std::string a6 = xml.substr(xml.find("<c r=\"A6\""), xml.find("</c>", xml.find("<c r=\"A6\"")) + 4 -
                                                                    xml.find("<c r=\"A6\""));
+    const std::size_t ultima_cella = xml.rfind("<c r=");
+    const std::string senza_ultima_cella =
+        xml.substr(0, ultima_cella) + xml.substr(xml.find("</row>", ultima_cella));
     struct Caso {
         const char* nome;
         std::string parte;
@@ -571,6 +574,8 @@ TEST(XlsxReadback, AWorkbookAsWrittenPassesAnyDifferenceFromTheModelDoesNot) {
     };
     const Caso casi[] = {
         {"a number changed", foglio, sostituito(xml, "<v>42</v>", "<v>43</v>")},
+        {"a cell gone", foglio, sostituito(xml, a6, "")},
+        {"the last cell gone", foglio, senza_ultima_cella},
         {"a row gone", foglio, senza_riga9},
         {"a cell moved", foglio, sostituito(xml, "<c r=\"D7\"", "<c r=\"D8\"")},
         {"a cell's value gone", foglio, sostituito(xml, a6, "<c r=\"A6\"/>")},

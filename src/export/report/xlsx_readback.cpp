@@ -28,7 +28,8 @@ using Posizione = std::pair<int, int>; // row, column (1-based)
 using Atteso = std::variant<std::monostate, double, std::string>;
 
 std::string u8(QStringView s) {
-    return s.toString().toStdString();
+    const QByteArray b = s.toUtf8();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
 std::string attributo(const QXmlStreamReader& r, const char* nome) {
@@ -245,7 +246,7 @@ std::string descrivi(const Atteso& v) {
 class ConfrontoFoglio : public LettoreParte {
 public:
     ConfrontoFoglio(const Foglio& f, const std::vector<std::string>& stringhe)
-        : foglio_(f), stringhe_(stringhe), attese_(celle_attese(f)) {
+        : foglio_(f), stringhe_(stringhe), attese_(celle_attese(f)), prossima_(attese_.begin()) {
         for (const auto& [pos, v] : attese_)
             righe_attese_.insert(pos.first);
         for (const auto& [r, h] : f.altezze())
@@ -279,9 +280,10 @@ public:
     std::string differenza() const {
         if (!differenza_.empty())
             return differenza_;
-        for (const auto& [pos, v] : attese_)
-            if (!trovate_.contains(pos))
-                return "cell " + riferimento(pos) + " missing";
+        if (mancante_)
+            return "cell " + riferimento(*mancante_) + " missing";
+        if (prossima_ != attese_.end())
+            return "cell " + riferimento(prossima_->first) + " missing";
         for (int attesa : righe_attese_)
             if (!righe_.contains(attesa))
                 return "row " + std::to_string(attesa) + " missing";
@@ -325,13 +327,15 @@ private:
             return;
         }
         ultima_ = *pos;
-        const auto atteso = attese_.find(*pos);
-        if (atteso == attese_.end()) {
+        // The cells come in order: those the writer puts before this one and not read are missing.
+        for (; prossima_ != attese_.end() && prossima_->first < *pos; ++prossima_)
+            if (!mancante_)
+                mancante_ = prossima_->first;
+        if (prossima_ == attese_.end() || prossima_->first != *pos) {
             differenza_ = "cell " + rif + " not written by the program";
             return;
         }
-        trovate_.insert(*pos);
-        cella_ = CellaLetta{rif, atteso, attributo(r, "t"), std::nullopt, false};
+        cella_ = CellaLetta{rif, prossima_++, attributo(r, "t"), std::nullopt, false};
     }
 
     // Only a <v> with text in it belongs in a cell.
@@ -380,9 +384,11 @@ private:
     const Foglio& foglio_;
     const std::vector<std::string>& stringhe_;
     const std::map<Posizione, Atteso> attese_;
+    // The next cell the writer puts after the last one read, and the first one it puts that was not read.
+    std::map<Posizione, Atteso>::const_iterator prossima_;
+    std::optional<Posizione> mancante_;
     std::set<int> righe_attese_;
     std::set<int> righe_;
-    std::set<Posizione> trovate_;
     int riga_ = 0;
     Posizione ultima_{0, 0};
     std::optional<CellaLetta> cella_;
