@@ -55,6 +55,19 @@ std::string messaggio_fine_anticipata(int numero, std::string_view nome_file_log
                                     "contenga    ");
 }
 
+// The refusal of a header line that holds "QSORecords" before the "[QSORecords" line: the header would end
+// there, and the lines after it up to the "[QSORecords" line would be lost by the rewrite.
+std::string messaggio_qsorecords_anticipato(int numero, std::string_view nome_file_log,
+                                            std::string_view riga) {
+    std::string m = " la riga " + num_text(numero) + " di " + std::string(nome_file_log) +
+                    "  contiene 'QSORecords' prima della riga [QSORecords. ";
+    m += "\r  " + std::string(riga) + "        ";
+    m += "\r probabilmente il log \xE8 stato corretto manualmente.          ";
+    m += "\r Controlla che solo la riga [QSORecords;<qso>] contenga la parola QSORecords    ";
+    m += "\r l'inserimento \xE8 sospeso, correggi il log.";
+    return m;
+}
+
 } // namespace
 
 NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std::string_view nome_file_log,
@@ -72,6 +85,19 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
         intestazione.push_back(riga);
         if (contains(riga, "QSORecords"))
             break;
+    }
+    // The header ends at its first line holding "QSORecords" and the QSO part starts after the "[QSORecords"
+    // line: when those are two lines, the rewrite would lose the lines between them and the "[QSORecords"
+    // line itself, so the log is refused as it is, the early line named.
+    if (!contains(intestazione.back(), "[QSORecords") &&
+        std::any_of(righe_log.begin() + static_cast<std::ptrdiff_t>(intestazione.size()), righe_log.end(),
+                    [](const std::string& riga) { return contains(riga, "[QSORecords"); })) {
+        const int numero = static_cast<int>(intestazione.size());
+        dialogs.message(messaggio_qsorecords_anticipato(numero, nome_file_log, intestazione.back()), {},
+                        Icon::Critical);
+        out.contarighe_2 = numero;
+        out.esito = EsitoNormalizzazione::QsoRecordsAnticipato;
+        return out;
     }
 
     // QSO part: the non-empty lines after the "[QSORecords" line, up to and including the first "[END" line

@@ -206,6 +206,20 @@ const std::vector<Caso>& casi() {
          FineIntake::Respinto,
          PostoLog::Rinominato,
          kDaInserire + kFile + "-_-Qso 3 bad qso.edi"},
+        // The header would end at the club's line and the rewrite would lose every line after it up to the
+        // "[QSORecords" line, that line too: the log is refused, its content untouched.
+        {"HeaderLineHoldingQsoRecordsIsRenamedUntouched",
+         [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 11, "PClub=QSORecords club"); }); },
+         "",
+         {M(" la riga  11 di " + kFile +
+            "  contiene 'QSORecords' prima della riga [QSORecords. \r"
+            "  PClub=QSORecords club        \r"
+            " probabilmente il log \xE8 stato corretto manualmente.          \r"
+            " Controlla che solo la riga [QSORecords;<qso>] contenga la parola QSORecords    \r"
+            " l'inserimento \xE8 sospeso, correggi il log.")},
+         FineIntake::Respinto,
+         PostoLog::Rinominato,
+         kDaInserire + kFile + "-_-riga QSORecords errata.edi"},
         {"RecordThatCannotBeSplitStopsTheRunAndStaysPut",
          [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;0815;IW1BBB 1;59"); }); },
          "",

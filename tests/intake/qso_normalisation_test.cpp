@@ -67,20 +67,6 @@ TEST(Normalisation, DropsLinesThatHoldOnlyBlanks) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST(Normalisation, LinesBetweenTheTwoQsoRecordsLinesAreDropped) {
-    auto lines = EdiBuilder().lines();
-    const std::size_t q = qso_records_line(lines);
-    lines.insert(lines.begin() + static_cast<long>(q), {"; QSORecords follow", "note"});
-
-    ScriptedDialogs dialogs;
-    const auto out = normalizza_edi(lines, "1A-IQ2XX.edi", dialogs);
-
-    ASSERT_EQ(out.esito, EsitoNormalizzazione::Normalizzato);
-    auto expected = EdiBuilder().lines();
-    expected[q] = "; QSORecords follow"; // the header ends with the first line holding "QSORecords"
-    EXPECT_EQ(out.righe, expected);
-}
-
 TEST(Normalisation, ThirteenSeparatorsWithABlankPass) {
     auto lines = EdiBuilder().lines();
     const std::size_t q = qso_records_line(lines);
@@ -234,6 +220,33 @@ const Refusal kRefusals[] = {
      {early_end_message(" 3", kOverwritten)},
      EsitoNormalizzazione::RecordErrato,
      3},
+    // The header ends at its first line holding "QSORecords": one before the "[QSORecords" line would make
+    // the rewrite lose the lines between them and the "[QSORecords" line itself. The early line is named by
+    // its number in the file.
+    {"HeaderLineHoldingQsoRecordsBeforeItsLine",
+     [] {
+         auto lines = EdiBuilder().lines();
+         lines.insert(lines.begin() + static_cast<long>(qso_records_line(lines)),
+                      {"; QSORecords follow", "", "note"});
+         return lines;
+     },
+     {" la riga  38 di 1A-IQ2XX.edi  contiene 'QSORecords' prima della riga [QSORecords. \r"
+      "  ; QSORecords follow        \r probabilmente il log \xE8 stato corretto manualmente.          "
+      "\r Controlla che solo la riga [QSORecords;<qso>] contenga la parola QSORecords    "
+      "\r l'inserimento \xE8 sospeso, correggi il log."},
+     EsitoNormalizzazione::QsoRecordsAnticipato,
+     38},
+    // Without a "[QSORecords" line after it, the line holding "QSORecords" ends the header of a log that has
+    // no QSO line.
+    {"QsoRecordsLineWithoutItsBracket",
+     [] {
+         auto lines = EdiBuilder().lines();
+         lines[qso_records_line(lines)] = "QSORecords;3";
+         return lines;
+     },
+     {"Problemi con il file edi , manca la riga QSORecord, (qso dichiarati)!2!"},
+     EsitoNormalizzazione::MancaRigaQsoRecord,
+     0},
     {"TextAfterTheEndLine",
      [] {
          auto lines = EdiBuilder().lines();
