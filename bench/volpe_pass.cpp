@@ -407,7 +407,7 @@ int search(const ContestPaths& paths, const std::string& call) {
     const auto cerca = [&](std::string_view riga, std::string_view esame) {
         std::string partner = partner_della_riga(riga);
         std::replace(partner.begin(), partner.end(), '_', '/');
-        return ricerca_partner(snapshot.pool_categoria(), snapshot.pool_contest(), esame, partner, {});
+        return ricerca_partner(snapshot.pool_categoria(), snapshot.pool_contest(), esame, partner);
     };
     const PoolIndicizzato& pool = snapshot.pool_categoria();
     std::vector<RisultatoPartner> esiti;

@@ -15,15 +15,19 @@ namespace volpe {
 // The caption of `log_calldacercare` armed with a call: this text, then the call.
 inline constexpr std::string_view kCaptionCercaSuLog = "cerca  sul log di ";
 
+// The rating of the partner's row a partner search listed last: at most one flag is 1.
+struct EsitiRicerca {
+    int un_errore = 0;  // one character of the call under exam wrong (`esito_un_errore`)
+    int due_errori = 0; // two characters missing: a probable not-in-log (`esito_due_errori`)
+    int scambio = 0;    // every character there, two places swapped (`esito_scambio`)
+    friend bool operator==(const EsitiRicerca&, const EsitiRicerca&) = default;
+};
+
+// Whether the log under exam holds a QSO with the partner a search looks for.
+enum class QsoInEsame { Presente, Assente };
+
 // The searches' variables that the console's other checks read or set.
 struct StatoRicerche {
-    // Set by the unique-call check before it calls `cerca_qso2_Click`: the log under exam holds no QSO
-    // with the partner, so only the four "no QSO" rows are added.
-    int qso_assente_in_esame = 0;
-    // The rating of the row the partner search listed last.
-    int esito_un_errore = 0;
-    int esito_due_errori = 0;
-    int esito_scambio = 0;
     // The partner call of the look-ups (set by the error and unique-call lists and by `Text2`).
     std::string call_da_cercare;
     // The station whose log the typed-call search looked in.
@@ -49,8 +53,11 @@ public:
     virtual void aggiungi_log_corrispondente(std::string riga) = 0;
     virtual void mostra_scelta_log_call_esame(int indice) = 0;
 
-    // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
-    virtual void cerca_qso2_Click() = 0;
+    // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected): the
+    // partner's rows with their ratings in the partner's log, and the rating of the row listed last (none
+    // when no row was rated). `Assente`: the log under exam holds no QSO with the partner, so only the four
+    // "no QSO" rows are added to the partner's log and nothing is rated.
+    virtual EsitiRicerca cerca_qso_partner(QsoInEsame qso) = 0;
     // Arms the typed-call search with `call`: the caption of `log_calldacercare` becomes
     // `kCaptionCercaSuLog` & `call`, and the button is enabled.
     virtual void arma_log_calldacercare(std::string_view call) = 0;

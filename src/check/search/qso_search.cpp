@@ -82,14 +82,19 @@ std::string QsoSearch::partner_esame_scelto() const {
 // The partner search.
 
 void QsoSearch::cerca_qso2_Click() {
-    if (r_.qso_assente_in_esame == 1) {
+    cerca_qso_partner(QsoInEsame::Presente);
+}
+
+EsitiRicerca QsoSearch::cerca_qso_partner(QsoInEsame qso) {
+    if (qso == QsoInEsame::Assente) {
         const std::string& call = console_.in_esame().call_in_esame();
         for (std::string riga : {std::string(m::kQsoNonEsiste) + call, std::string(),
                                  std::string(m::kProblemaProgramma), std::string()})
             aggiungi_log_corrispondente(std::move(riga));
-        return;
+        return {};
     }
     Aggiornamento a(*this);
+    EsitiRicerca esiti;
     int linea = 1;
     in_trap(dialogs_, linea, m::kCodaCercaQso2, [&] {
         linea = 2;
@@ -107,12 +112,9 @@ void QsoSearch::cerca_qso2_Click() {
         const std::string call_corrispondente = call_from_file_name(cut);
         linea = 4;
         const StoreSnapshot& s = driver_.snapshot();
-        EsitiRicerca prima{r_.esito_un_errore, r_.esito_due_errori, r_.esito_scambio};
         RisultatoPartner esito =
-            ricerca_partner(s.pool_categoria(), s.pool_contest(), call_in_esame, call_corrispondente, prima);
-        r_.esito_un_errore = esito.esiti.un_errore;
-        r_.esito_due_errori = esito.esiti.due_errori;
-        r_.esito_scambio = esito.esiti.scambio;
+            ricerca_partner(s.pool_categoria(), s.pool_contest(), call_in_esame, call_corrispondente);
+        esiti = esito.esiti;
         if (esito.info_errati)
             screen_.visible(Label_info_errati, true);
         for (std::string& riga : esito.righe)
@@ -124,6 +126,7 @@ void QsoSearch::cerca_qso2_Click() {
         if (corrisp_.empty())
             fall_back(call_corrispondente);
     });
+    return esiti;
 }
 
 void QsoSearch::fall_back(const std::string& call_corrispondente) {
