@@ -217,7 +217,7 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
     const auto didascalie = [&] {
         screen_.caption(cerca_qso2, "Visualizza solo i qso di " + c + " nel log di " + p);
         screen_.caption(cerca_senza_like, "Visualizza solo i qso di " + c + " nel log di " + p);
-        ricerche_.stato().call_da_cercare = p;
+        ricerche_.imposta_call_da_cercare(p);
         screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + p);
     };
     Confronto esito;
@@ -300,7 +300,6 @@ void ErrorViews::avvisa_doppi(const RigaInVista& v, const std::string& p, const 
 // A row of the province list.
 
 void ErrorViews::Lista_err_prov_Click() {
-    StatoRicerche& r = ricerche_.stato();
     int passo = 1;
     in_trap(dialogs_, passo, m::kCodaVista, [&] {
         console_.chiudi_Click();
@@ -376,7 +375,7 @@ void ErrorViews::Lista_err_prov_Click() {
         }
 
         passo = 7;
-        r.call_da_cercare = base;
+        ricerche_.imposta_call_da_cercare(base);
         screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + base);
         screen_.caption(ha_ricevuto, riga.scambio);
         screen_.caption(ha_trasmesso, riga.provincia);

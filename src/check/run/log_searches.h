@@ -28,10 +28,6 @@ enum class QsoInEsame { Presente, Assente };
 
 // The searches' variables that the console's other checks read or set.
 struct StatoRicerche {
-    // The partner call of the look-ups (set by the error and unique-call lists and by `Text2`).
-    std::string call_da_cercare;
-    // The station whose log the typed-call search looked in.
-    std::string call_unico_selezionato;
     // The province-error list is shown (set by the province check): the partner's log is not shown then.
     bool lista_err_prov_visibile = false;
 };
@@ -41,6 +37,11 @@ public:
     virtual ~LogSearches() = default;
 
     virtual StatoRicerche& stato() = 0;
+
+    // The partner call the look-ups search for (`call_da_cercare`): the error views and the unique-call
+    // stage set it for the row they show, the typed call in `Text2` for its search.
+    virtual const std::string& call_da_cercare() const = 0;
+    virtual void imposta_call_da_cercare(std::string call) = 0;
 
     // The two log lists: the log under exam with its chosen row, the partner's log.
     virtual const ListaConsole<RigaLogEsame>& log_call_esame() const = 0;

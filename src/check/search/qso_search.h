@@ -40,6 +40,8 @@ public:
 
     StatoRicerche& stato() override { return r_; }
     const StatoRicerche& stato() const { return r_; }
+    const std::string& call_da_cercare() const override { return call_da_cercare_; }
+    void imposta_call_da_cercare(std::string call) override { call_da_cercare_ = std::move(call); }
 
     // The two log lists.
     const ListaConsole<RigaLogEsame>& log_call_esame() const override { return esame_; }
@@ -101,6 +103,7 @@ private:
     Dialogs& dialogs_;
     Beeper& beeper_;
     StatoRicerche r_;
+    std::string call_da_cercare_;
     ListaConsole<RigaLogEsame> esame_;
     ListaConsole<std::string> corrisp_;
     std::optional<std::string> call_armato_;

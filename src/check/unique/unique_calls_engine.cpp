@@ -41,11 +41,8 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
 }
 
 void UniqueCallsEngine::passa_alle_ricerche() {
-    StatoRicerche& r = ricerche_.stato();
-    if (!frame_.call_unico_selezionato.empty())
-        r.call_unico_selezionato = frame_.call_unico_selezionato;
     if (!frame_.call_da_cercare.empty())
-        r.call_da_cercare = frame_.call_da_cercare;
+        ricerche_.imposta_call_da_cercare(frame_.call_da_cercare);
     if (frame_.log_calldacercare_abilitato && !frame_.call_log_da_cercare.empty())
         ricerche_.arma_log_calldacercare(frame_.call_log_da_cercare);
 }

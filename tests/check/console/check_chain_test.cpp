@@ -249,10 +249,11 @@ TEST(TypedCallSearch, ANewStationLetsGoOfTheCallArmedBefore) {
     prendi_con_un_errore_di_tempo(f, "003", "011");
     EXPECT_FALSE(f.catena.ricerche().call_armato());
     const std::size_t prima = f.catena.ricerche().log_call_esame().righe().size();
+    const std::vector<std::string> corrispondente = f.catena.ricerche().log_corrispondente();
     f.catena.ricerche().Text2_KeyPress('q', "");
     f.catena.ricerche().log_calldacercare_Click();
     EXPECT_EQ(f.catena.ricerche().log_call_esame().righe().size(), prima);
-    EXPECT_EQ(f.catena.ricerche().stato().call_unico_selezionato, "");
+    EXPECT_EQ(f.catena.ricerche().log_corrispondente(), corrispondente);
 }
 
 const CasoAvvio kUnici{"UniqueCalls", [](ChainFixture& f) { f.catena.stazione().unici_Click(); }};

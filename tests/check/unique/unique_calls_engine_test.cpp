@@ -145,7 +145,7 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
     EXPECT_EQ(f.engine->frame().regola, 2);
     // The call sent a log: the partner-log search of the searches is armed with it.
     EXPECT_EQ(f.ricerche->caption_log_calldacercare(), "cerca  sul log di IQ3CCC");
-    EXPECT_EQ(f.ricerche->stato().call_da_cercare, "IQ3CCC");
+    EXPECT_EQ(f.ricerche->call_da_cercare(), "IQ3CCC");
     EXPECT_EQ(f.engine->call_unico_scelto(), "IQ3CCC")
         << "what the searches are told: the chosen unique call";
     EXPECT_TRUE(f.console->click_pulsante(c::ok_call_unici)) << "the button is the engine's";
