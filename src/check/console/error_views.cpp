@@ -386,7 +386,6 @@ void ErrorViews::Lista_err_prov_Click() {
 // The button that shows the prepared view, and the unique-call detail's log.
 
 void ErrorViews::vis_log_Click() {
-    StatoRicerche& r = ricerche_.stato();
     const auto segnala = [&](const std::exception&) { dialogs_.message(m::kSelezionaUnQso); };
     in_trap(segnala, [&] {
         console_.nascondi_archivio();
@@ -397,7 +396,7 @@ void ErrorViews::vis_log_Click() {
                            !driver_.lista_err_orario().vista_errore_tempo();
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
-        const bool province = r.lista_err_prov_visibile;
+        const bool province = ricerche_.lista_err_prov_visibile();
         const int k = province ? scambi_.lista_provincia().indice() : driver_.lista_err_orario().indice();
         if (k < 0) {
             dialogs_.message(m::kSelezionaUnQso);

@@ -168,7 +168,7 @@ void ExchangeChecks::mostra_esito(std::string_view lista, std::size_t righe, std
 
 void ExchangeChecks::mostra_province(bool visibile) {
     screen_.visible(Lista_err_prov, visibile);
-    ricerche_.stato().lista_err_prov_visibile = visibile;
+    ricerche_.segna_lista_err_prov(visibile);
 }
 
 // ---------------------------------------------------------------------------------------------------------

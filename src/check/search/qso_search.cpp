@@ -317,7 +317,7 @@ void QsoSearch::vis_Click() {
 // The partner's log, the typed-call search, "Non è lui ?".
 
 void QsoSearch::List_log_call_esame_Click() {
-    if (r_.lista_err_prov_visibile)
+    if (lista_err_prov_visibile_)
         return;
     screen_.visible(Label_info_errati, false);
     if (driver_.lista_err_orario().vista_numeri()) {

@@ -38,10 +38,10 @@ class QsoSearch : public LogSearches {
 public:
     QsoSearch(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs, Beeper& beeper);
 
-    StatoRicerche& stato() override { return r_; }
-    const StatoRicerche& stato() const { return r_; }
     const std::string& call_da_cercare() const override { return call_da_cercare_; }
     void imposta_call_da_cercare(std::string call) override { call_da_cercare_ = std::move(call); }
+    bool lista_err_prov_visibile() const override { return lista_err_prov_visibile_; }
+    void segna_lista_err_prov(bool visibile) override { lista_err_prov_visibile_ = visibile; }
 
     // The two log lists.
     const ListaConsole<RigaLogEsame>& log_call_esame() const override { return esame_; }
@@ -102,8 +102,8 @@ private:
     Screen& screen_;
     Dialogs& dialogs_;
     Beeper& beeper_;
-    StatoRicerche r_;
     std::string call_da_cercare_;
+    bool lista_err_prov_visibile_ = false;
     ListaConsole<RigaLogEsame> esame_;
     ListaConsole<std::string> corrisp_;
     std::optional<std::string> call_armato_;
