@@ -251,8 +251,6 @@ int check(const ContestPaths& paths) {
     // One console for both categories, as a committee opens it once and loads one category after the other;
     // it is let go before the checks that follow the road.
     {
-        CheckOptions opzioni;
-        opzioni.imposta_valori_iniziali();
         ReloadFlags ricarica;
         CategoryColours colori;
         test::AutoDialogs dialogs;
@@ -260,7 +258,7 @@ int check(const ContestPaths& paths) {
         dialogs.answer_questions(std::string(msg_unici::kTitoloValutato), Answer::Yes);
         test::FakeConsoleHost host;
         test::CountingBeeper beeper;
-        CheckConsole console(ConsoleContext{paths, impostazioni, "bench", opzioni, ricarica, colori},
+        CheckConsole console(ConsoleContext{paths, impostazioni, "bench", ricarica, colori},
                              NoWindow::screen(), dialogs, host, beeper);
         Screen& schermo = NoWindow::screen();
         CatenaControlli catena(console, schermo, dialogs, beeper);

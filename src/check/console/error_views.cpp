@@ -391,7 +391,7 @@ void ErrorViews::vis_log_Click() {
         console_.nascondi_archivio();
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
-        const bool extra = console_.contesto().opzioni.check12.valore == 0 &&
+        const bool extra = console_.opzioni().check12().valore == 0 &&
                            !driver_.lista_err_orario().vista_numeri() &&
                            !driver_.lista_err_orario().vista_errore_tempo();
         screen_.visible(Label_extra_info_not, extra);
@@ -428,7 +428,7 @@ void ErrorViews::log_call_Click() {
     int passo = 1;
     in_trap(dialogs_, passo, m::kCodaLogCall, [&] {
         const bool extra =
-            console_.contesto().opzioni.check12.valore == 0 && !driver_.lista_err_orario().vista_numeri() &&
+            console_.opzioni().check12().valore == 0 && !driver_.lista_err_orario().vista_numeri() &&
             !driver_.lista_err_orario().vista_errore_tempo() && driver_.stazione().unici_terminati();
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);

@@ -60,10 +60,10 @@ void NotInLogCheck::prepara_lista() {
 }
 
 bool NotInLogCheck::not_Click(StationRun& run) {
-    const CheckOptions& opzioni = console_.contesto().opzioni;
+    const CheckOptions& opzioni = console_.opzioni();
     messaggio_.clear();
-    if (opzioni.NOT_IN_LOG.valore != 0) {
-        const bool no_errori_altrui = opzioni.check12.valore != 0;
+    if (opzioni.NOT_IN_LOG().valore != 0) {
+        const bool no_errori_altrui = opzioni.check12().valore != 0;
         if (!no_errori_altrui && !driver_.lista_err_orario().vista_numeri() &&
             !driver_.lista_err_orario().vista_errore_tempo()) {
             screen_.visible(Label_extra_info_not, true);

@@ -38,7 +38,7 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AB"));
         console->in_esame().prendi("QZ2ABC", "");
         // The partners' errors shown (the option hides them at start-up).
-        opzioni.check12.valore = 0;
+        console->check12_Click();
     }
     void contest(const std::vector<Qso>& qso, const std::vector<std::string>& stazioni) {
         std::vector<std::string> lib, tot, part;
@@ -119,7 +119,7 @@ TEST(NotInLogCheck, RowKOfTheListSelectsRowKOfTheExplanations) {
 
 TEST(NotInLogCheck, SwitchedOffLeavesTheListsAndDisablesUnici) {
     NotInLogFixture f;
-    f.opzioni.NOT_IN_LOG.valore = 0;
+    f.console->NOT_IN_LOG_Click();
     f.contest({{"QZ2ABC", "QZ8CC", "JN55CD"}, {"QZ8CC", "QZ1ZZ", "JN45AB"}}, {"QZ2ABC", "QZ8CC"});
     f.driver->lista_simili().aggiungi(RigaNotInLog{fit("QZ7ZZ", 12), "1   ", false, "una riga di prima"});
     EXPECT_TRUE(f.avvia());
