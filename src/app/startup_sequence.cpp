@@ -152,9 +152,6 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
         finestra.menu.Rinomina_ita.abilitato = false;
     }
 
-    r.passo = 8;
-    stato_.opzioni.imposta_valori_iniziali();
-
     r.passo = 9;
     ContestSettings& impostazioni = stato_.impostazioni;
     impostazioni.valori_iniziali(clock_.today());

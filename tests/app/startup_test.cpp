@@ -88,8 +88,6 @@ TEST_F(Startup, SecondStartRunsToTheEndAndCreatesTheMarker) {
     EXPECT_EQ(secondo.impostazioni.anno_contest, "2024");
     EXPECT_EQ(secondo.impostazioni.nome_contest_scelto, "scegli nome contest");
     EXPECT_EQ(secondo.tabella_province.sigla(57), "MI");
-    EXPECT_EQ(secondo.opzioni.check9, (CheckOption{true, 1}));
-    EXPECT_EQ(secondo.opzioni.check7, (CheckOption{false, 1}));
     EXPECT_EQ(secondo.archivio_assente, 1);
     EXPECT_EQ(secondo.book_presente, 0);
     EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), "") << "written empty without a station list";

@@ -45,7 +45,6 @@ struct ConsoleContext {
     const ContestPaths& paths;
     const ContestSettings& impostazioni;
     std::string versione_programma;
-    CheckOptions& opzioni;
     ReloadFlags& ricarica;
     CategoryColours& colori;
 };
@@ -70,8 +69,17 @@ public:
     // The station under check: read through the const accessor, changed through its methods.
     const StazioneInEsame& in_esame() const { return stazione_; }
     StazioneInEsame& in_esame() { return stazione_; }
+    // The options of the run, from their start values: read through the const accessor, changed by the
+    // console alone (its option menus, its load, the call-book load and the two writes below), which shows
+    // each menu's tick from the value it writes.
+    const CheckOptions& opzioni() const { return opzioni_; }
+    // The unique-call check switches "assegna errore qso" off (its tick goes with it).
+    void togli_assegna_errore_qso();
+    // The declared duplicates shown: the time check runs, "no control time" unticked, and the label of the
+    // time check says so.
+    void controllo_orario_con_doppi();
     // The menu ticks without a flag in `CheckOptions`: read through the const accessor, changed through
-    // its methods (the menu handlers, the station's start, the duplicate view, the unique-call check).
+    // its methods (the menu handlers, the station's start, the duplicate view).
     const ConsoleMenuTicks& spunte() const { return spunte_; }
     ConsoleMenuTicks& spunte() { return spunte_; }
     ReferenceArchives& archivi() { return archivi_; }
@@ -288,7 +296,7 @@ private:
     // Empties `listacall_banda`.
     void svuota_lista_classifica();
     void spunta(std::string_view voce, bool on);
-    void interruttore(std::string_view voce, CheckOption& opzione);
+    void interruttore(std::string_view voce, CheckOptions::Interruttore opzione);
     void gruppo_presenze(int cliccato);
     void vedi_lista_errori(std::string_view pulsante, std::string_view apri, std::string_view chiudi);
     // Reads one call book into `archivi_.archivio_call` and the archive window; throws on a bad record.
@@ -304,6 +312,7 @@ private:
     Dialogs& dialogs_;
     ConsoleHost& host_;
     Beeper& beeper_;
+    CheckOptions opzioni_;
     ConsoleMenuTicks spunte_;
     ClassificaInMano classifica_;
     bool troppi_numeri_visibile_ = true;

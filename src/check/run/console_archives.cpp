@@ -34,7 +34,7 @@ void CheckConsole::carica_book_generale(int& linea) {
     // Without a usable book the checks go on as with none: the option that hides book calls is off.
     const auto senza_book = [&] {
         a.book_presente = 0;
-        ctx_.opzioni.Check5 = {false, 0};
+        opzioni_.imposta_Check5(false);
         spunta(Check5, false);
     };
     const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook);
@@ -63,7 +63,7 @@ void CheckConsole::carica_book_generale(int& linea) {
         if (a.num_righe_book == 0) {
             a.book_presente = 0;
         } else {
-            ctx_.opzioni.Check5 = {true, 1};
+            opzioni_.imposta_Check5(true);
             spunta(Check5, true);
         }
     });
