@@ -65,7 +65,7 @@ RisultatoPartner cerca(const StoreSnapshot& s, std::string_view riga) {
     std::string partner = partner_della_riga(riga);
     std::replace(partner.begin(), partner.end(), '_', '/');
     return ricerca_partner(s.pool_categoria(), s.pool_contest(), s.pool_categoria().titolare_di(riga),
-                           partner, {});
+                           partner);
 }
 
 void BM_lettura_pool(benchmark::State& state) {

@@ -252,8 +252,6 @@ int check(const ContestPaths& paths) {
     // One console for both categories, as a committee opens it once and loads one category after the other;
     // it is let go before the checks that follow the road.
     {
-        CheckOptions opzioni;
-        opzioni.imposta_valori_iniziali();
         ReloadFlags ricarica;
         CategoryColours colori;
         test::AutoDialogs dialogs;
@@ -261,7 +259,7 @@ int check(const ContestPaths& paths) {
         dialogs.answer_questions(std::string(msg_unici::kTitoloValutato), Answer::Yes);
         test::FakeConsoleHost host;
         test::CountingBeeper beeper;
-        CheckConsole console(ConsoleContext{paths, impostazioni, "bench", opzioni, ricarica, colori},
+        CheckConsole console(ConsoleContext{paths, impostazioni, "bench", ricarica, colori},
                              NoWindow::screen(), dialogs, host, beeper);
         Screen& schermo = NoWindow::screen();
         CatenaControlli catena(console, schermo, dialogs, beeper);
@@ -408,7 +406,7 @@ int search(const ContestPaths& paths, const std::string& call) {
     const auto cerca = [&](std::string_view riga, std::string_view esame) {
         std::string partner = partner_della_riga(riga);
         std::replace(partner.begin(), partner.end(), '_', '/');
-        return ricerca_partner(snapshot.pool_categoria(), snapshot.pool_contest(), esame, partner, {});
+        return ricerca_partner(snapshot.pool_categoria(), snapshot.pool_contest(), esame, partner);
     };
     const PoolIndicizzato& pool = snapshot.pool_categoria();
     std::vector<RisultatoPartner> esiti;

@@ -1,10 +1,9 @@
 #pragma once
 // The program-wide state that the windows share: paths, version texts, contest settings, the province table,
-// the check console's options, the reload flags and the reference stores loaded at start-up. One instance
+// the reload flags and the reference stores loaded at start-up. One instance
 // lives for the whole run, owned by the application object; engine code receives it by reference.
 
 #include "app/version_texts.h"
-#include "check/run/check_options.h"
 #include "common/province_table.h"
 #include "contest/category_colours.h"
 #include "contest/contest_paths.h"
@@ -25,7 +24,6 @@ struct AppState {
     VersionTexts versione;
     ContestSettings impostazioni;
     ProvinceTable tabella_province;
-    CheckOptions opzioni;
     ReloadFlags ricarica;
     CategoryColours colori_categoria; // the check console's category colours, recoloured by the filing
 

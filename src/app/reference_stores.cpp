@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "contest/store_formats.h"
+#include "contest/transazione.h"
 
 namespace volpe {
 
@@ -28,7 +29,7 @@ std::vector<std::string> carica_partecipanti(const ContestPaths& paths) {
 }
 
 void scrivi_partecipanti_tot(const ContestPaths& paths, const std::vector<std::string>& partecipanti) {
-    write_lines_atomic(paths.in_field_day(kPartecipantiTot), partecipanti);
+    sostituisci_file(paths, paths.in_field_day(kPartecipantiTot), join_crlf(partecipanti));
 }
 
 std::filesystem::path file_libreria_totale(const ContestPaths& paths) {

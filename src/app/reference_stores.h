@@ -23,7 +23,9 @@ std::vector<std::string> carica_partecipanti(const ContestPaths& paths);
 // The station list's file, `Ita_partecipanti.ita` in Field_day.
 std::filesystem::path file_partecipanti(const ContestPaths& paths);
 
-// Rewrites `partecipanti.tot` in Field_day with `partecipanti`, one line each (an empty file for none).
+// Rewrites `partecipanti.tot` in Field_day with `partecipanti`, one line each (an empty file for none), as a
+// change of its own (transazione.h): anything but a regular file at its name (a link, a folder) is refused
+// and left as it is. Throws ErroreTransazione.
 void scrivi_partecipanti_tot(const ContestPaths& paths, const std::vector<std::string>& partecipanti);
 
 // `libreria_totale`: the lines of `Ita_Libreria_totale.tot` in Field_day; nullopt when the file is missing.

@@ -9,6 +9,7 @@
 #include "contest/program_lock.h"
 #include "contest/ripristino_transazioni.h"
 #include "contest/station_list.h"
+#include "contest/transazione.h"
 
 #include <fstream>
 #include <system_error>
@@ -151,9 +152,6 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
         finestra.menu.Rinomina_ita.abilitato = false;
     }
 
-    r.passo = 8;
-    stato_.opzioni.imposta_valori_iniziali();
-
     r.passo = 9;
     ContestSettings& impostazioni = stato_.impostazioni;
     impostazioni.valori_iniziali(clock_.today());
@@ -182,7 +180,16 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
     salta_errori_di_percorso([&] { partecipanti = carica_partecipanti(paths); });
     if (const std::size_t riga = prima_riga_partecipante_non_valida(partecipanti))
         dialogs_.message(msg_partecipanti::non_valido(file_partecipanti(paths), riga));
-    salta_errori_di_percorso([&] { scrivi_partecipanti_tot(paths, partecipanti); });
+    // The copy is written as every writer writes, under the folder's guard; a copy that cannot be made (a
+    // link at its name, which is left as it is, a full disk) is told and start-up goes on.
+    if (cartella_riservata(paths, dialogs_)) {
+        try {
+            scrivi_partecipanti_tot(paths, partecipanti);
+        } catch (const ErroreTransazione& e) {
+            dialogs_.message(msg_transazione::modifica_fallita(e, r.passo, kCodaErrore,
+                                                               msg_transazione::kModificaAnnullata));
+        }
+    }
 
     r.passo = 13;
     std::optional<std::vector<std::string>> libreria;

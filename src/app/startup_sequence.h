@@ -7,10 +7,10 @@
 // cause, nothing written), undoes a change of the files that did not end (transazione.h; one that cannot be
 // undone stops the start-up with its message) and removes the temporary files a stopped program left
 // (leftover_temporaries.h); then it runs the steps in their fixed order: spreadsheet processes and version,
-// the refusal of a drive root, version texts, province table, folder tree, first-run rule, check options,
-// contest settings, reference stores, classification files, reject-folder warnings, the log-reading button,
-// the step menus and the first-run marker. It fills the shared `AppState` and returns what happened with what
-// the main window shows.
+// the refusal of a drive root, version texts, province table, folder tree, first-run rule, contest settings,
+// reference stores, classification files, reject-folder warnings, the log-reading button, the step menus and
+// the first-run marker. It fills the shared `AppState` and returns what happened with what the main window
+// shows.
 //
 // The paths are fixed when the sequence is built, before anything can fail. The sequence never changes the
 // current folder and deletes nothing but the program's own leftover temporary files. Messages that do not end

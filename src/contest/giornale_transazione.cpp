@@ -185,6 +185,9 @@ std::string codifica(const ContestPaths& paths, const std::vector<Voce>& voci) {
         case Tipo::Contenuto:
             out += "contenuto\t" + percorso(v.file) + '\t' + percorso(v.copia) + '\t' + impronta(v.prima);
             break;
+        case Tipo::Resto:
+            out += "resto\t" + percorso(v.file);
+            break;
         }
         out += '\n';
     }
@@ -279,6 +282,12 @@ Decodifica decodifica(const ContestPaths& paths, std::string_view bytes) {
                 v.prima = *prima;
                 v.copia = *copia;
             }
+        } else if (f[0] == "resto" && f.size() == 2) {
+            v.tipo = Tipo::Resto;
+            const auto file = percorso(f[1]);
+            ok = file.has_value();
+            if (ok)
+                v.file = *file;
         } else if ((f[0] == "spostamento" || f[0] == "contenuto") && f.size() == 5) {
             v.tipo = f[0] == "spostamento" ? Tipo::Spostamento : Tipo::Contenuto;
             const auto file = percorso(f[1]);

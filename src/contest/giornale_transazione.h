@@ -22,9 +22,11 @@ namespace volpe {
 
 // One file a change touches, as its journal records it and as the change carries it out.
 struct Transazione::Voce {
-    enum class Tipo { Aggiunta, Sostituzione, Rimozione, Spostamento, Contenuto };
+    // `Resto`: a kept copy or temporary file that an ended change could not remove, carried by the journals
+    // that follow until it is gone; it is never undone, only removed.
+    enum class Tipo { Aggiunta, Sostituzione, Rimozione, Spostamento, Contenuto, Resto };
     Tipo tipo = Tipo::Aggiunta;
-    std::filesystem::path file;  // the target (a move: where it starts)
+    std::filesystem::path file;  // the target (a move: where it starts; a leftover: the file to remove)
     std::filesystem::path altro; // a move: where it ends; a replacement: the new content's temporary file
     std::filesystem::path copia; // the old content kept (replacement, removal, session)
     bool esisteva = false;

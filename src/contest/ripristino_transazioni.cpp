@@ -149,8 +149,41 @@ std::string annulla(const Voce& v, bool da_giornale) {
         // The kept copy renamed over the file: the file is whole at every moment.
         return rinomina(v.copia, v.file) ? std::string() : causa_errno(errno);
     }
+    case Tipo::Resto:
+        // What an ended change kept: nothing to put back; the clean-up removes it.
+        return {};
     }
     return {};
+}
+
+// True when `file` has the name of a copy a change keeps or of a temporary it writes: the only names a
+// leftover entry may remove.
+bool nome_di_resto(const fs::path& file) {
+    const std::string nome = file.filename().string();
+    return nome_di_copia(nome) || is_temporary_name(nome);
+}
+
+// What the entries of a change leave beside their files until the change ends: a replacement's temporary, the
+// old content kept, and the leftovers its journal carried.
+std::vector<fs::path> da_togliere(const std::vector<Voce>& voci) {
+    std::vector<fs::path> out;
+    for (const Voce& v : voci) {
+        if (v.tipo == Tipo::Sostituzione)
+            out.push_back(v.altro);
+        if ((v.tipo == Tipo::Sostituzione || v.tipo == Tipo::Rimozione || v.tipo == Tipo::Contenuto) &&
+            !v.copia.empty())
+            out.push_back(v.copia);
+        if (v.tipo == Tipo::Resto && nome_di_resto(v.file))
+            out.push_back(v.file);
+    }
+    return out;
+}
+
+// Each of `file` that is there removed (a removal offered to the test hook, that can fail); those still
+// there.
+std::vector<fs::path> togli_presenti(std::vector<fs::path> file) {
+    std::erase_if(file, [](const fs::path& f) { return !presente(f) || togli(f); });
+    return file;
 }
 
 // The journals set aside whose kept copies and temporaries are known gone, each as its file stood then: the
@@ -181,19 +214,39 @@ std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Voc
 }
 
 bool pulisci(const std::vector<Voce>& voci) {
-    bool tutto = true;
-    const auto togli_se_c_e = [&tutto](const fs::path& f) {
-        if (::unlink(f.c_str()) != 0 && errno != ENOENT)
-            tutto = false;
-    };
-    for (const Voce& v : voci) {
-        if (v.tipo == Tipo::Sostituzione)
-            togli_se_c_e(v.altro);
-        if ((v.tipo == Tipo::Sostituzione || v.tipo == Tipo::Rimozione || v.tipo == Tipo::Contenuto) &&
-            !v.copia.empty())
-            togli_se_c_e(v.copia);
+    return togli_presenti(da_togliere(voci)).empty();
+}
+
+std::vector<Voce> resti_da_portare(const ContestPaths& paths, const fs::path& giornale,
+                                   const std::vector<Voce>& in_corso) {
+    const fs::path accantonato = temporary_name(giornale);
+    const FileIdentity identita = file_identity(accantonato, false);
+    if (!identita.exists || giornale_gia_pulito(giornale, identita))
+        return {};
+    const auto bytes = contenuto_di(accantonato);
+    if (!bytes)
+        return {};
+    const Decodifica d = decodifica(paths, *bytes);
+    if (!d.errore.empty())
+        return {};
+    // The journal set aside may be that of a change undone, or never begun (its journal could not be put in
+    // place): the names it gave its temporaries and copies are free again, and the change in hand may have
+    // taken them. Those are its own, never removed here; so is any file it names.
+    std::set<fs::path> propri;
+    for (const Voce& v : in_corso)
+        for (const fs::path* p : {&v.file, &v.altro, &v.copia})
+            if (!p->empty())
+                propri.insert(*p);
+    std::vector<fs::path> candidati = da_togliere(d.voci);
+    std::erase_if(candidati, [&](const fs::path& f) { return !nome_di_resto(f) || propri.contains(f); });
+    std::vector<Voce> resti;
+    for (fs::path& file : togli_presenti(std::move(candidati))) {
+        Voce v;
+        v.tipo = Tipo::Resto;
+        v.file = std::move(file);
+        resti.push_back(std::move(v));
     }
-    return tutto;
+    return resti;
 }
 
 void nota_giornale_pulito(const fs::path& giornale, const FileIdentity& accantonato) {

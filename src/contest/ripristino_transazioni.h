@@ -58,8 +58,18 @@ namespace transazioni {
 // otherwise this process's own change failing now, whose appends are cut back.
 std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Transazione::Voce>& voci,
                                                            bool da_giornale);
-// The kept copies and temporary files of a change that ended, removed; false when one is still there.
+// The kept copies and temporary files of a change that ended (and the leftovers its journal carried),
+// removed, each removal offered to the test hook; false when one is still there.
 bool pulisci(const std::vector<Transazione::Voce>& voci);
+// Before the journal of the change `in_corso` is written over the journal set aside as `giornale`'s last:
+// what that journal names as kept or written beside its files by its change, and could not be removed (by
+// the change, or by a look since), is removed now; the files still there are returned as leftover entries
+// (`Resto`) for the new journal to carry, so that no kept copy is forgotten wherever it lies. Only names of
+// kept copies and temporaries, never one the change in hand uses or names. Nothing when that journal is
+// known clean or cannot be read.
+std::vector<Transazione::Voce> resti_da_portare(const ContestPaths& paths,
+                                                const std::filesystem::path& giornale,
+                                                const std::vector<Transazione::Voce>& in_corso);
 
 // The journal set aside as `accantonato` (its file when set aside) is known to name no copy or temporary
 // left: the look for what a killed process left need not read it again while it stands so. Nothing is known

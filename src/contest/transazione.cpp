@@ -108,7 +108,8 @@ void Transazione::sposta(const fs::path& da, const fs::path& a) {
 std::vector<fs::path> Transazione::file() const {
     std::vector<fs::path> out;
     for (const Voce& v : voci_)
-        out.push_back(v.tipo == Tipo::Spostamento ? v.altro : v.file);
+        if (v.tipo != Tipo::Resto)
+            out.push_back(v.tipo == Tipo::Spostamento ? v.altro : v.file);
     return out;
 }
 
@@ -211,6 +212,7 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
             break;
         }
         case Tipo::Contenuto:
+        case Tipo::Resto:
             break;
         }
     }
@@ -260,6 +262,7 @@ void scrivi_contenuto(Voce& v) {
     case Tipo::Rimozione:
     case Tipo::Spostamento:
     case Tipo::Contenuto:
+    case Tipo::Resto:
         return;
     }
 }
@@ -294,6 +297,7 @@ void cambia_nomi(Voce& v) {
     switch (v.tipo) {
     case Tipo::Aggiunta:
     case Tipo::Contenuto:
+    case Tipo::Resto:
         return;
     case Tipo::Sostituzione:
         if (v.esisteva && !collega_o_copia(v.file, v.copia, [&v]() -> std::string_view {
@@ -370,7 +374,9 @@ void sincronizza_cartelle(const std::vector<Voce>& voci) {
             cartelle.push_back(c);
     };
     for (const Voce& v : voci) {
-        // An append to a file that was there changes no name.
+        // An append to a file that was there changes no name, nor does a leftover carried.
+        if (v.tipo == Tipo::Resto)
+            continue;
         if (v.tipo != Tipo::Aggiunta || !v.esisteva)
             cartella(v.file.parent_path());
         if (v.tipo == Tipo::Spostamento)
@@ -403,7 +409,11 @@ void Transazione::esegui() {
     } catch (const VolpeError& e) {
         throw ErroreTransazione(e, true, {}, errno_di(e));
     }
-    // The journal set aside is about to be written again: what is known of it no longer holds.
+    // The journal set aside is about to be written again: what its change kept and could not remove is
+    // removed now, and what is still there is carried by the new journal, to be removed with this change's
+    // own copies (or by the next start, wherever it lies). What is known of it no longer holds.
+    for (Voce& resto : resti_da_portare(paths_, giornale, voci_))
+        voci_.push_back(std::move(resto));
     nota_giornale_pulito(giornale, FileIdentity{});
     try {
         // The hidden work folder of the contest folder, made when missing (the lock makes it too).

@@ -16,7 +16,9 @@
 //   4. commit: the appended files and every folder where a name changed are made durable (with one sync of
 //      each file system written on, where the system reports that sync's write errors; otherwise file by
 //      file and folder by folder, each once), the journal is set aside (that rename is the moment the change
-//      counts), the work folder is synced, and the kept old contents are removed.
+//      counts), the work folder is synced, and the kept old contents are removed. A kept content that cannot
+//      be removed stays named by the journal set aside: the next start removes it, and so does the next
+//      change, whose journal carries it until it is gone.
 // A failure before the commit undoes everything in this process and throws `ErroreTransazione`; a process
 // killed before the commit leaves the journal, and `ripristina_transazioni` (ripristino_transazioni.h) undoes
 // the change the next time the program (or any copy of its folder) opens the folder. A journal left by a

@@ -392,6 +392,13 @@ IntakeRun::Esito IntakeRun::nome_e_normalizzazione(Stato& s) {
             rinomina_log(s.percorso_scelto, "-_-Qso " + std::to_string(norm.contarighe_2) + " bad qso.edi");
         return s.rinominato(Motivo::RecordQsoErrato, nuovo);
     }
+    case EsitoNormalizzazione::QsoRecordsAnticipato: {
+        s.blocco = 448;
+        screen.visible(kMarcafile, false);
+        screen.visible(kCaricaedi, true);
+        const fs::path nuovo = rinomina_log(s.percorso_scelto, "-_-riga QSORecords errata.edi");
+        return s.rinominato(Motivo::QsoRecordsAnticipato, nuovo);
+    }
     case EsitoNormalizzazione::ErroreImprevisto:
         screen.visible(kMarcafile, false);
         screen.visible(kCaricaedi, true);

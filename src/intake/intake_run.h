@@ -58,6 +58,7 @@ enum class Motivo {
     ControlLog,             // header line 9 names a control log
     NomeFileErrato,         // the file-name rule (the name panel is shown)
     RecordQsoErrato,        // a QSO record without the fields it needs
+    QsoRecordsAnticipato,   // a header line holding "QSORecords" before the "[QSORecords" line
     NormalizzazioneFallita, // an unexpected error while normalising
     ZeroQsoDichiarati,      // "[QSORecords;0]"
     DataQsoErrata,          // a QSO dated on neither contest day

@@ -24,12 +24,46 @@ bool conteggio_separatori_valido(std::string_view riga) {
     return separatori == kSeparatoriRecordQso || (separatori < kSeparatoriRecordQso && blank > 0);
 }
 
-std::string messaggio_record_errato(int numero, std::string_view nome_file_log, std::string_view record) {
-    std::string m = " il qso " + num_text(numero) + " di " + std::string(nome_file_log) +
-                    "  non contiene i dati che servono. ";
-    m += "\r  " + std::string(record) + "        ";
+// True when the line holds something besides blanks and control characters: a line the rewrite may not
+// drop.
+bool ha_testo(std::string_view riga) {
+    return std::any_of(riga.begin(), riga.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+}
+
+// The refusal of the line at `numero` in the QSO part: what is wrong with it (`difetto`), the line itself,
+// and what to check (`controlla`).
+std::string messaggio_riga_rifiutata(int numero, std::string_view nome_file_log, std::string_view difetto,
+                                     std::string_view riga, std::string_view controlla) {
+    std::string m =
+        " il qso " + num_text(numero) + " di " + std::string(nome_file_log) + "  " + std::string(difetto);
+    m += "\r  " + std::string(riga) + "        ";
     m += "\r probabilmente il log \xE8 stato corretto manualmente.          ";
-    m += "\r Controlla che ci siano 14 punti e virgola nel record (;)    ";
+    m += "\r " + std::string(controlla);
+    m += "\r l'inserimento \xE8 sospeso, correggi il log.";
+    return m;
+}
+
+std::string messaggio_record_errato(int numero, std::string_view nome_file_log, std::string_view record) {
+    return messaggio_riga_rifiutata(numero, nome_file_log, "non contiene i dati che servono. ", record,
+                                    "Controlla che ci siano 14 punti e virgola nel record (;)    ");
+}
+
+std::string messaggio_fine_anticipata(int numero, std::string_view nome_file_log, std::string_view riga) {
+    return messaggio_riga_rifiutata(numero, nome_file_log,
+                                    "\xE8 una riga di fine log ([END) seguita da altre righe. ", riga,
+                                    "Controlla che la riga [END sia l'ultima del log e che nessun qso la "
+                                    "contenga    ");
+}
+
+// The refusal of a header line that holds "QSORecords" before the "[QSORecords" line: the header would end
+// there, and the lines after it up to the "[QSORecords" line would be lost by the rewrite.
+std::string messaggio_qsorecords_anticipato(int numero, std::string_view nome_file_log,
+                                            std::string_view riga) {
+    std::string m = " la riga " + num_text(numero) + " di " + std::string(nome_file_log) +
+                    "  contiene 'QSORecords' prima della riga [QSORecords. ";
+    m += "\r  " + std::string(riga) + "        ";
+    m += "\r probabilmente il log \xE8 stato corretto manualmente.          ";
+    m += "\r Controlla che solo la riga [QSORecords;<qso>] contenga la parola QSORecords    ";
     m += "\r l'inserimento \xE8 sospeso, correggi il log.";
     return m;
 }
@@ -52,15 +86,37 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
         if (contains(riga, "QSORecords"))
             break;
     }
+    // The header ends at its first line holding "QSORecords" and the QSO part starts after the "[QSORecords"
+    // line: when those are two lines, the rewrite would lose the lines between them and the "[QSORecords"
+    // line itself, so the log is refused as it is, the early line named.
+    if (!contains(intestazione.back(), "[QSORecords") &&
+        std::any_of(righe_log.begin() + static_cast<std::ptrdiff_t>(intestazione.size()), righe_log.end(),
+                    [](const std::string& riga) { return contains(riga, "[QSORecords"); })) {
+        const int numero = static_cast<int>(intestazione.size());
+        dialogs.message(messaggio_qsorecords_anticipato(numero, nome_file_log, intestazione.back()), {},
+                        Icon::Critical);
+        out.contarighe_2 = numero;
+        out.esito = EsitoNormalizzazione::QsoRecordsAnticipato;
+        return out;
+    }
 
-    // QSO part: the non-empty lines after the "[QSORecords" line, up to and including the first "[END" line.
-    // The end marker is the one the records below recognise, whatever the case of its letters: a log with two
-    // (a record overwritten by "[EnD", then its own end line) is read up to the first, and nothing follows
-    // the end line of the normalised log.
+    // QSO part: the non-empty lines after the "[QSORecords" line, up to and including the first "[END" line
+    // (the end marker in any case of its letters, as the records below recognise it). The lines after it are
+    // only looked at: one that holds anything but blanks would be lost by the rewrite (a record overwritten
+    // by "[EnD" ends the part before the records and the end line that follow it), so the log is refused.
     std::vector<std::string_view> corpo;
     corpo.reserve(righe_log.size());
     bool in_qsorecords = false;
+    bool fine_letta = false;
+    bool testo_dopo_fine = false;
     for (const auto& riga : righe_log) {
+        if (fine_letta) {
+            if (ha_testo(riga)) {
+                testo_dopo_fine = true;
+                break;
+            }
+            continue;
+        }
         if (!in_qsorecords) {
             if (contains(riga, "[QSORecords"))
                 in_qsorecords = true;
@@ -69,8 +125,7 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
         if (riga.empty())
             continue;
         corpo.push_back(riga);
-        if (contains_ci(riga, "[END"))
-            break;
+        fine_letta = contains_ci(riga, "[END");
     }
     if (corpo.empty()) {
         dialogs.message("Problemi con il file edi , manca la riga QSORecord, (qso dichiarati)!2!");
@@ -90,10 +145,18 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
         for (const std::string_view record : corpo) {
             ++out.contarighe_2;
             if (contains_ci(record, "[END")) {
+                if (testo_dopo_fine) {
+                    dialogs.message(messaggio_fine_anticipata(out.contarighe_2, nome_file_log, record), {},
+                                    Icon::Critical);
+                    out.esito = EsitoNormalizzazione::RecordErrato;
+                    return;
+                }
                 normalizzate.emplace_back(record);
                 continue;
             }
-            if (!conteggio_separatori_valido(record)) {
+            // A line too short to be a record is dropped only when it holds nothing but blanks; one with
+            // text is a record without the fields it needs.
+            if (!conteggio_separatori_valido(record) || (record.size() < 6 && ha_testo(record))) {
                 dialogs.message(messaggio_record_errato(out.contarighe_2, nome_file_log, record), {},
                                 Icon::Critical);
                 out.esito = EsitoNormalizzazione::RecordErrato;

@@ -7,30 +7,46 @@ namespace volpe {
 namespace {
 
 TEST(CheckOptions, StartValuesOfEveryRun) {
-    CheckOptions o;
-    o.check8 = {true, 1};
-    o.Check5 = {true, 1};
-    o.imposta_valori_iniziali();
-    EXPECT_EQ(o.Check5, (CheckOption{false, 0}));
-    EXPECT_EQ(o.check6, (CheckOption{true, 1}));
-    EXPECT_EQ(o.check7, (CheckOption{false, 1})) << "check7 starts unticked with its flag at 1";
-    EXPECT_EQ(o.check8, (CheckOption{false, 0}));
-    EXPECT_EQ(o.check9, (CheckOption{true, 1}));
-    EXPECT_EQ(o.check10, (CheckOption{false, 0}));
-    EXPECT_EQ(o.Call_logestero, (CheckOption{true, 1}));
-    EXPECT_EQ(o.check12, (CheckOption{true, 1}));
-    EXPECT_EQ(o.NO_piumeno1, (CheckOption{true, 1}));
-    EXPECT_EQ(o.NOT_IN_LOG, (CheckOption{true, 1}));
+    const CheckOptions o;
+    EXPECT_EQ(o.Check5(), (CheckOption{false, 0}));
+    EXPECT_EQ(o.check6(), (CheckOption{true, 1}));
+    EXPECT_EQ(o.check7(), (CheckOption{false, 1})) << "check7 starts unticked with its flag at 1";
+    EXPECT_EQ(o.check8(), (CheckOption{false, 0}));
+    EXPECT_EQ(o.check9(), (CheckOption{true, 1}));
+    EXPECT_EQ(o.check10(), (CheckOption{false, 0}));
+    EXPECT_EQ(o.Call_logestero(), (CheckOption{true, 1}));
+    EXPECT_EQ(o.check12(), (CheckOption{true, 1}));
+    EXPECT_EQ(o.NO_piumeno1(), (CheckOption{true, 1}));
+    EXPECT_EQ(o.NOT_IN_LOG(), (CheckOption{true, 1}));
+    EXPECT_FALSE(o.assegna_errore_qso());
+    EXPECT_EQ(o.controllo_orario_disattivo(), 0) << "the time check runs until the console's load";
 }
 
 TEST(CheckOptions, PresenceLimitTakesTheLastFlagSet) {
     CheckOptions o;
-    o.imposta_valori_iniziali();
     EXPECT_EQ(o.limite_presenze(), 3) << "check7 and check9 set: check9 wins";
-    o.check10.valore = 1;
+    o.scegli_presenze(3);
     EXPECT_EQ(o.limite_presenze(), 4);
-    o.check9.valore = o.check10.valore = 0;
-    EXPECT_EQ(o.limite_presenze(), 1);
+    o.scegli_presenze(3);
+    EXPECT_EQ(o.limite_presenze(), 1) << "check10 unticked: only check7's flag is left";
+}
+
+// The time check is one value: the tick of "no control time" and whether the check runs never disagree
+// but where the duplicates are shown (the check runs unticked).
+TEST(CheckOptions, TimeCheckTickAndFlagChangeTogether) {
+    CheckOptions o;
+    o.al_caricamento();
+    EXPECT_FALSE(o.spunta_no_control_time());
+    EXPECT_EQ(o.controllo_orario_disattivo(), 1);
+    EXPECT_TRUE(o.inverti_controllo_orario());
+    EXPECT_EQ(o.controllo_orario_disattivo(), 0);
+    EXPECT_FALSE(o.inverti_controllo_orario());
+    EXPECT_EQ(o.controllo_orario_disattivo(), 1);
+    o.controllo_orario_con_doppi();
+    EXPECT_FALSE(o.spunta_no_control_time());
+    EXPECT_EQ(o.controllo_orario_disattivo(), 0);
+    EXPECT_TRUE(o.inverti_controllo_orario()) << "a click after the duplicates ticks the item";
+    EXPECT_EQ(o.controllo_orario_disattivo(), 0);
 }
 
 TEST(ReloadFlags, WarnsOnlyAfterAFilingAndALeftConsole) {

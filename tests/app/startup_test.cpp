@@ -7,6 +7,7 @@
 #include "contest/station_list.h"
 #include "contest/transazione.h"
 #include "support/crash_child.h"
+#include "support/odd_entries.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -87,8 +88,6 @@ TEST_F(Startup, SecondStartRunsToTheEndAndCreatesTheMarker) {
     EXPECT_EQ(secondo.impostazioni.anno_contest, "2024");
     EXPECT_EQ(secondo.impostazioni.nome_contest_scelto, "scegli nome contest");
     EXPECT_EQ(secondo.tabella_province.sigla(57), "MI");
-    EXPECT_EQ(secondo.opzioni.check9, (CheckOption{true, 1}));
-    EXPECT_EQ(secondo.opzioni.check7, (CheckOption{false, 1}));
     EXPECT_EQ(secondo.archivio_assente, 1);
     EXPECT_EQ(secondo.book_presente, 0);
     EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), "") << "written empty without a station list";
@@ -383,6 +382,36 @@ TEST_F(Startup, StationListIsCopiedExactlyAndStoresAreCounted) {
     EXPECT_EQ(stato.num_righe_book, 2);
     EXPECT_EQ(stato.archivio_assente, 0);
 }
+
+class OddStationListCopy : public Startup, public ::testing::WithParamInterface<test::OddEntry> {};
+
+// Something other than a regular file at the name of the station list's copy (a link to a file elsewhere, a
+// FIFO, a folder) is refused as every writer refuses it: told with the file and the cause, left as it is (a
+// link still a link, the file it points to unchanged), and start-up goes on to its end.
+TEST_P(OddStationListCopy, IsRefusedToldAndLeftAsItIs) {
+    gia_usato();
+    test::write_file(dir / "Field_day/Ita_partecipanti.ita", "IQ2XX       JN45OL 1A 144  MI\r\n");
+    TempDir altrove;
+    const fs::path fuori = altrove / "partecipanti.tot";
+    test::write_file(fuori, "not the program's\r\n");
+    const fs::path copia = dir / "Field_day/partecipanti.tot";
+    test::plant(GetParam(), copia, fuori);
+    dialogs.expect_message(
+        " errore imprevisto numero: 75 nella linea : 12 Modulo 006 - Contatta il fornitore "
+        "del software\r file: " +
+        copia.string() + " - non \xE8 un file normale\r Nessun file \xE8 stato modificato.");
+    const auto r = avvia();
+    dialogs.verify();
+    EXPECT_EQ(r.fine, StartupEnd::Completed);
+    EXPECT_TRUE(marcatore());
+    EXPECT_TRUE(test::still_there(GetParam(), copia));
+    EXPECT_EQ(test::slurp(fuori), "not the program's\r\n");
+    EXPECT_EQ(test::entries(altrove.path()), std::vector<std::string>{"partecipanti.tot"});
+    EXPECT_FALSE(fs::exists(percorso_giornale(stato.paths))) << "nothing left to undo";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddStationListCopy, ::testing::ValuesIn(test::all_odd_entries()),
+                         [](const auto& info) { return test::name_of(info.param); });
 
 TEST_F(Startup, CallBookWithoutALongLineIsNotPresent) {
     gia_usato();

@@ -125,12 +125,17 @@ TEST(DeletionFault, AFailureAtEveryOperationChangesNothingSaysSoAndTheRetryDelet
         Contest c(gen);
         AutoDialogs dialogs;
         dialogs.keep_prompts(true);
-        {
-            const FailingOperation guasto(k, ENOSPC);
-            EXPECT_FALSE(classification::cancella_log_da_classifica(c.paths, c.riga,
-                                                                    c.cla.filename().string(), dialogs));
-            ASSERT_TRUE(guasto.happened());
-        }
+        // Only the removal of a copy the change kept fails once it counted: the station is deleted, and the
+        // next start leaves the folder as one clean deletion.
+        const auto esito = run_failing_at(k, ENOSPC, [&] {
+            return classification::cancella_log_da_classifica(c.paths, c.riga, c.cla.filename().string(),
+                                                              dialogs);
+        });
+        const bool contata = check_run_with_a_failure(esito, c.paths, r.dopo);
+        if (HasFailure())
+            break;
+        if (contata)
+            continue;
         ASSERT_FALSE(dialogs.prompts().empty());
         const std::string& testo = dialogs.prompts().back().text;
         EXPECT_NE(testo.find(classification::msg_canc::kNonCancellato), std::string::npos) << testo;

@@ -273,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Modi, Uccisa,
 class Guasta : public ::testing::TestWithParam<Sync> {};
 
 // Failing at each operation (a full disk, an input/output error): every file is as it was, the failure
-// names its file, and the change made again ends as one clean run.
+// names its file, and the change made again ends as one clean run. Once the change counted, only the removal
+// of what it kept can fail: the change went through, and the next start removes what was left.
 TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
     const Riferimento& r = riferimento(GetParam());
     const ModoSync m(GetParam());
@@ -281,11 +282,14 @@ TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
         for (int k = 1; k <= r.operazioni; ++k) {
             SCOPED_TRACE("failing at operation " + std::to_string(k) + ", errno " + std::to_string(errore));
             Cartella c;
+            bool contata = false;
             {
                 const test::FailingOperation guasto(k, errore);
                 try {
                     cambia(c.paths);
-                    ADD_FAILURE() << "the change went through";
+                    contata = true;
+                    EXPECT_TRUE(test::failed_after_the_change_counted(guasto)) << guasto.file();
+                    EXPECT_TRUE(fs::exists(guasto.file())) << "the copy whose removal failed stays";
                 } catch (const ErroreTransazione& e) {
                     EXPECT_TRUE(e.ripristinato());
                     EXPECT_FALSE(e.file().empty()) << "the failure names its file";
@@ -302,6 +306,13 @@ TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
                 ASSERT_TRUE(guasto.happened());
             }
             EXPECT_FALSE(fs::exists(percorso_giornale(c.paths)));
+            if (contata) {
+                EXPECT_EQ(test::snapshot_after_the_next_start(c.paths), r.dopo)
+                    << test::snapshot_differences(c.albero(), r.dopo);
+                if (HasFailure())
+                    return;
+                continue;
+            }
             EXPECT_EQ(c.albero(), r.prima) << test::snapshot_differences(c.albero(), r.prima);
             cambia(c.paths);
             EXPECT_EQ(c.albero(), r.dopo);
@@ -315,17 +326,22 @@ INSTANTIATE_TEST_SUITE_P(Modi, Guasta, ::testing::Values(Sync::FileSystem, Sync:
                          [](const auto& info) { return nome_sync(info.param); });
 
 // Where the file system makes no hard links, the old contents are kept as copies (a content known only by its
-// identity is read then): the change ends as a clean run, and a failure at any later operation puts every
-// file back from those copies.
+// identity is read then): the change ends as a clean run, and a failure at any later operation before the
+// change counted puts every file back from those copies.
 TEST(Transazione, WhereTheFileSystemMakesNoLinksTheOldContentsAreCopiedAndPutBack) {
     const Riferimento& r = riferimento();
     // Every link refused as such a file system refuses it; the other operations counted, operation
-    // `fallisci_a` failing.
-    const auto senza_collegamenti = [](int fallisci_a, std::shared_ptr<int> n) {
-        return set_fault_injector([=](FileOperation op, const fs::path&, std::string_view) {
+    // `fallisci_a` failing (kept with its file in `fallita`).
+    using Fallita = std::pair<FileOperation, fs::path>;
+    const auto senza_collegamenti = [](int fallisci_a, std::shared_ptr<int> n,
+                                       std::shared_ptr<Fallita> fallita = std::make_shared<Fallita>()) {
+        return set_fault_injector([=](FileOperation op, const fs::path& file, std::string_view) {
             if (op == FileOperation::Link)
                 return EPERM;
-            return ++*n == fallisci_a ? EIO : 0;
+            if (++*n != fallisci_a)
+                return 0;
+            *fallita = {op, file};
+            return EIO;
         });
     };
     const auto operazioni = std::make_shared<int>(0);
@@ -340,10 +356,27 @@ TEST(Transazione, WhereTheFileSystemMakesNoLinksTheOldContentsAreCopiedAndPutBac
     for (int k = 1; k <= *operazioni; ++k) {
         SCOPED_TRACE("failing at operation " + std::to_string(k));
         Cartella c;
-        FaultInjector prima = senza_collegamenti(k, std::make_shared<int>(0));
-        EXPECT_THROW(cambia(c.paths), ErroreTransazione);
+        const auto fallita = std::make_shared<Fallita>();
+        FaultInjector prima = senza_collegamenti(k, std::make_shared<int>(0), fallita);
+        bool contata = false;
+        try {
+            cambia(c.paths);
+            contata = true;
+        } catch (const ErroreTransazione&) {
+        }
         set_fault_injector(std::move(prima));
         EXPECT_FALSE(fs::exists(percorso_giornale(c.paths)));
+        if (contata) {
+            // Once the change counted, only the removal of a copy it kept can fail: the next start removes
+            // it.
+            EXPECT_EQ(fallita->first, FileOperation::Removal);
+            EXPECT_TRUE(nome_di_copia(fallita->second.filename().string())) << fallita->second;
+            EXPECT_EQ(test::snapshot_after_the_next_start(c.paths), r.dopo)
+                << test::snapshot_differences(c.albero(), r.dopo);
+            if (HasFailure())
+                return;
+            continue;
+        }
         EXPECT_EQ(c.albero(), r.prima) << test::snapshot_differences(c.albero(), r.prima);
         if (HasFailure())
             return;
@@ -425,6 +458,36 @@ TEST(Transazione, CopiesLeftByAKilledChangeGoAtTheNextLook) {
     auto atteso = r.dopo;
     atteso["Field_day/proprio.txt"] = "own change\r\n";
     EXPECT_EQ(c.albero(), atteso) << test::snapshot_differences(c.albero(), atteso);
+}
+
+// A kept copy whose removal fails once its change counted stays named: each later change tries again and,
+// while the copy cannot go, carries it in its own journal (set over the one that named it); then the next
+// start, or the next change, removes it. The change itself went through.
+TEST(Transazione, AKeptCopyThatCouldNotBeRemovedGoesAtTheNextStartOrChange) {
+    for (const bool avvio : {true, false}) {
+        SCOPED_TRACE(avvio ? "the next start" : "the next change");
+        Cartella c;
+        const fs::path classifica = c.paths.categoria("1A") / "classifica.cla";
+        const fs::path copia = c.paths.categoria("1A") / ".classifica.cla.volpe-undo";
+        {
+            const test::FailingOperation guasto([&](FileOperation op, const fs::path& f) {
+                return op == FileOperation::Removal && f == copia;
+            });
+            sostituisci_file(c.paths, classifica, "one\r\n");
+            ASSERT_TRUE(guasto.happened());
+            ASSERT_EQ(read_bytes(copia), "old classification\r\n");
+            sostituisci_file(c.paths, c.paths.in_field_day("a.txt"), "a\r\n");
+            sostituisci_file(c.paths, c.paths.in_field_day("b.txt"), "b\r\n");
+            EXPECT_EQ(read_bytes(copia), "old classification\r\n") << "its removal still fails";
+        }
+        EXPECT_EQ(read_bytes(classifica), "one\r\n");
+        if (avvio)
+            EXPECT_EQ(ripristina_transazioni(c.paths).esito, RipristinoTransazioni::Esito::Nessuno);
+        else
+            sostituisci_file(c.paths, c.paths.in_field_day("c.txt"), "c\r\n");
+        EXPECT_FALSE(fs::exists(copia));
+        EXPECT_EQ(read_bytes(classifica), "one\r\n");
+    }
 }
 
 // Killed just before the change counted: the journal is in place.

@@ -122,7 +122,7 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
     // The time check on, and the partners' mistakes shown, from the option menus.
     QVERIFY(d.menu(c::no_control_time));
     QVERIFY(d.menu("check12"));
-    QCOMPARE(contest.stato.opzioni.check12.valore, 0);
+    QCOMPARE(console->motore().opzioni().check12().valore, 0);
     tutto_in_vista("opened");
 
     test::ConsoleWalk giro(*console, d, planted);

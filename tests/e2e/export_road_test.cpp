@@ -128,15 +128,13 @@ private slots:
 
         // Step 5: every station through "1°Vuoto" and "prossimo".
         for (std::string_view cat : {"1A", "2A"}) {
-            CheckOptions opzioni;
-            opzioni.imposta_valori_iniziali();
             ReloadFlags ricarica;
             CategoryColours colori;
             AutoDialogs dialogs;
             dialogs.answer_questions("considerare valido", Answer::Yes);
             FakeConsoleHost host;
             CountingBeeper beeper;
-            CheckConsole console(ConsoleContext{paths, contest, "0.3.9", opzioni, ricarica, colori},
+            CheckConsole console(ConsoleContext{paths, contest, "0.3.9", ricarica, colori},
                                  NoWindow::screen(), dialogs, host, beeper);
             console.archivi().dati().archivio_caricato = 1;
             console.archivi().dati().dati_caricati = 1;

@@ -415,7 +415,8 @@ TEST(ExportRun, AnOldWorkbookIsReplacedWholeByTheNewOne) {
 // link, removal and sync, the journal's too) is told naming the file and the cause, never a hidden name of
 // the mechanism, nor the journal (once named when it could not be written), nor a bare number; the old
 // workbook stays whole and no temporary is left. The window left after the failure and opened again, the run
-// writes the new workbook.
+// writes the new workbook. Only the removal of a copy a change kept, made once the change counted, fails
+// without failing the run.
 TEST(ExportRun, AFailureAtEveryWriteNamesTheFileAndItsCauseAndKeepsTheOldWorkbook) {
     const auto prepara = [](BancoEsportazione& b) {
         b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
@@ -439,12 +440,27 @@ TEST(ExportRun, AFailureAtEveryWriteNamesTheFileAndItsCauseAndKeepsTheOldWorkboo
             BancoEsportazione b;
             prepara(b);
             b.dialogs.expect_message(ScriptedDialogs::kAny);
+            bool contata = false;
             {
                 const FailingOperation guasto(k, errore);
                 b.motore().crea_cla_xls_01_Click();
                 ASSERT_TRUE(guasto.happened());
+                contata = failed_after_the_change_counted(guasto);
             }
             ASSERT_EQ(b.dialogs.texts().size(), 1u);
+            if (contata) {
+                // A kept copy that could not be removed: the run went through, and the next start leaves
+                // nothing behind.
+                EXPECT_EQ(b.dialogs.texts()[0],
+                          msg_excel::terminata(b.paths.programma().string(), "BRUGHIERA  2024.xlsx",
+                                               "Fiel day Brughieria 2024 .pdf"));
+                AutoDialogs d;
+                ASSERT_TRUE(cartella_riservata(b.paths, d));
+                EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
+                EXPECT_EQ(slurp(b.dir / "Fiel day Brughieria 2024 .pdf"), "pdf");
+                EXPECT_EQ(entries(b.dir.path()).size(), 3u) << "no temporary nor copy left";
+                continue;
+            }
             const std::string testo = b.dialogs.texts()[0];
             const std::string inizio = "\r file: " + b.paths.programma().string();
             const std::size_t a = testo.find(inizio);
@@ -462,6 +478,53 @@ TEST(ExportRun, AFailureAtEveryWriteNamesTheFileAndItsCauseAndKeepsTheOldWorkboo
         }
     }
 }
+
+// How the folder is next used after an export whose kept copy of the old PDF could not be removed.
+enum class Dopo { Avvio, AltraEsportazione };
+
+class CopiaPdfRimasta : public ::testing::TestWithParam<Dopo> {};
+
+// The removal of the old PDF's kept copy fails (an input/output error at every try while the run lasts): the
+// run ends as a run that succeeded, the PDF and the workbook the new ones. The copy, which the PDF's change
+// kept and the workbook's change then set its own journal over, is removed by the next start or by the next
+// export, wherever it lies: no kept copy is left in the folder, and the PDF is the new one.
+TEST_P(CopiaPdfRimasta, GoesAtTheNextStartOrTheNextExport) {
+    BancoEsportazione b;
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+    write_file(b.dir / "Fiel day Brughieria 2024 .pdf", "vecchio pdf");
+    const fs::path copia = b.dir / ".Fiel day Brughieria 2024 .pdf.volpe-undo";
+    {
+        const FailingOperation guasto(
+            [&](FileOperation op, const fs::path& f) { return op == FileOperation::Removal && f == copia; });
+        b.esporta_fino_in_fondo();
+        ASSERT_TRUE(guasto.happened());
+    }
+    ASSERT_EQ(slurp(copia), "vecchio pdf") << "the old PDF is kept while its removal fails";
+    if (GetParam() == Dopo::Avvio) {
+        // What the next start does once it holds the folder.
+        ScriptedDialogs avvio;
+        ASSERT_TRUE(ripristina_e_avvisa(b.paths, avvio));
+        rimuovi_temporanei_rimasti(b.paths);
+        EXPECT_TRUE(avvio.texts().empty()) << "nothing to undo, nothing to tell";
+    } else {
+        b.run.reset();
+        b.esporta_fino_in_fondo();
+    }
+    EXPECT_FALSE(fs::exists(copia));
+    for (const auto& e : fs::recursive_directory_iterator(b.dir.path()))
+        EXPECT_FALSE(nome_di_copia(e.path().filename().string())) << e.path();
+    EXPECT_EQ(
+        entries(b.dir.path()),
+        (std::vector<std::string>{"BRUGHIERA  2024.xlsx", "Fiel day Brughieria 2024 .pdf", "Field_day"}));
+    EXPECT_EQ(slurp(b.dir / "Fiel day Brughieria 2024 .pdf"), "pdf");
+    EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dopo, CopiaPdfRimasta, ::testing::Values(Dopo::Avvio, Dopo::AltraEsportazione),
+                         [](const auto& info) {
+                             return std::string(info.param == Dopo::Avvio ? "NextStart" : "NextExport");
+                         });
 
 // Killed at any operation of an export whose workbook could not be saved (the writer failed, and for the
 // fallback name too), then left, opened again and run again: once the folder is opened again the workbook

@@ -539,6 +539,12 @@ CartellaScritta scritta(int stazioni_1a, int stazioni_2a) {
     return c;
 }
 
+// What the read-back finds in `membri`: a part not whole or the first difference from `k`; empty for neither.
+std::string riletto(const CartellaLavoro& k, const std::map<std::string, std::string>& membri) {
+    const Rilettura r = rileggi_cartella(k, membri);
+    return r.non_intero + r.differenza;
+}
+
 std::string sostituito(std::string s, const std::string& da, const std::string& a) {
     const std::size_t p = s.find(da);
     EXPECT_NE(p, std::string::npos) << da;
@@ -551,13 +557,16 @@ std::string sostituito(std::string s, const std::string& da, const std::string& 
 // reference or value, a shared string or a style that differs from the model does not.
 TEST(XlsxReadback, AWorkbookAsWrittenPassesAnyDifferenceFromTheModelDoesNot) {
     const CartellaScritta w = scritta(6, 3);
-    ASSERT_EQ(differenza_cartella(w.cartella, w.membri), "");
+    ASSERT_EQ(riletto(w.cartella, w.membri), "");
     const std::string foglio = "xl/worksheets/sheet2.xml";
     const std::string& xml = w.membri.at(foglio);
     const std::size_t riga9 = xml.find("<row r=\"9\"");
     const std::string senza_riga9 = xml.substr(0, riga9) + xml.substr(xml.find("<row r=\"10\""));
     const std::string a6 = xml.substr(xml.find("<c r=\"A6\""), xml.find("</c>", xml.find("<c r=\"A6\"")) + 4 -
                                                                    xml.find("<c r=\"A6\""));
+    const std::size_t ultima_cella = xml.rfind("<c r=");
+    const std::string senza_ultima_cella =
+        xml.substr(0, ultima_cella) + xml.substr(xml.find("</row>", ultima_cella));
     struct Caso {
         const char* nome;
         std::string parte;
@@ -565,6 +574,8 @@ TEST(XlsxReadback, AWorkbookAsWrittenPassesAnyDifferenceFromTheModelDoesNot) {
     };
     const Caso casi[] = {
         {"a number changed", foglio, sostituito(xml, "<v>42</v>", "<v>43</v>")},
+        {"a cell gone", foglio, sostituito(xml, a6, "")},
+        {"the last cell gone", foglio, senza_ultima_cella},
         {"a row gone", foglio, senza_riga9},
         {"a cell moved", foglio, sostituito(xml, "<c r=\"D7\"", "<c r=\"D8\"")},
         {"a cell's value gone", foglio, sostituito(xml, a6, "<c r=\"A6\"/>")},
@@ -587,7 +598,7 @@ TEST(XlsxReadback, AWorkbookAsWrittenPassesAnyDifferenceFromTheModelDoesNot) {
         else
             membri[c.parte] = c.testo;
         ASSERT_NE(membri, w.membri) << c.nome;
-        EXPECT_NE(differenza_cartella(w.cartella, membri), "") << c.nome;
+        EXPECT_NE(riletto(w.cartella, membri), "") << c.nome;
     }
 }
 
@@ -612,13 +623,31 @@ TEST(XlsxReadback, APartWithA4KbPieceGoneAnywhereNeverPasses) {
             membri[parte] = xml.substr(0, da) + xml.substr(std::min(xml.size(), da + 4096));
             if (xml_intero(membri[parte])) {
                 ++ben_formati;
-                passati += differenza_cartella(w.cartella, membri).empty();
+                passati += riletto(w.cartella, membri).empty();
             }
         }
         EXPECT_EQ(passati, 0) << parte << " of " << xml.size() << " bytes";
         std::printf("%s: %zu bytes, %d cuts well-formed, %d passed\n", parte, xml.size(), ben_formati,
                     passati);
     }
+}
+
+// Every XML part of the workbook, whatever it holds, is read back: cut in two, each one is found not whole
+// and named (the archive's check reads no XML and cannot find it).
+TEST(XlsxReadback, EveryXmlPartCutShortIsFoundNotWhole) {
+    const CartellaScritta w = scritta(6, 3);
+    int parti = 0;
+    for (const auto& [nome, xml] : w.membri) {
+        if (!nome.ends_with(".xml") && !nome.ends_with(".rels"))
+            continue;
+        ++parti;
+        auto membri = w.membri;
+        membri[nome] = xml.substr(0, xml.size() / 2);
+        const Rilettura r = rileggi_cartella(w.cartella, membri);
+        EXPECT_EQ(r.non_intero, "member " + nome + ": XML not whole");
+        EXPECT_EQ(r.differenza, "") << nome;
+    }
+    EXPECT_GE(parti, 10);
 }
 
 // A workbook whose cells hold every byte of the program's texts, blanks at either end, rich runs, numbers
@@ -652,7 +681,7 @@ TEST(XlsxReadback, EveryByteRunsMergesAndOddNumbersReadBackEqual) {
     ASSERT_TRUE(fd.valid());
     EXPECT_NO_THROW(scrivi_xlsx(k, fd, d / "x.xlsx", d / "lavoro"));
     const auto membri = leggi_zip(slurp(d / "x.xlsx")).membri;
-    EXPECT_EQ(differenza_cartella(k, membri), "");
+    EXPECT_EQ(riletto(k, membri), "");
 }
 
 // The check of a written workbook: a whole one passes; one cut anywhere, with a byte of a member's data

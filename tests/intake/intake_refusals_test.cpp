@@ -111,7 +111,17 @@ std::string data_errata() {
            " ";
 }
 
+// The builder's third record (line 41) with its date overwritten by "[EnD", before the log's own end line.
+void terzo_record_sovrascritto(std::vector<std::string>& l) {
+    l[40].replace(0, 6, "[EnD");
+}
+
 const std::vector<Caso>& casi() {
+    static const std::string sovrascritto = [] {
+        auto l = EdiBuilder().lines();
+        terzo_record_sovrascritto(l);
+        return l[40];
+    }();
     static const std::vector<Caso> k = {
         {"NameAlreadyMarkedAsRefused",
          nullptr,
@@ -182,6 +192,34 @@ const std::vector<Caso>& casi() {
          FineIntake::Respinto,
          PostoLog::Rinominato,
          kDaInserire + kFile + "-_-Qso 2 bad qso.edi"},
+        // Read up to it, the log would lose its records after it and its own end line, with the recompute
+        // marker: it is refused as a bad record, its content untouched.
+        {"RecordOverwrittenByAnEndMarkerIsRenamedBadQsoUntouched",
+         [](EdiBuilder& b) { b.mutate(terzo_record_sovrascritto); },
+         "",
+         {M(" il qso  3 di " + kFile + "  \xE8 una riga di fine log ([END) seguita da altre righe. \r  " +
+            sovrascritto +
+            "        \r"
+            " probabilmente il log \xE8 stato corretto manualmente.          \r"
+            " Controlla che la riga [END sia l'ultima del log e che nessun qso la contenga    \r"
+            " l'inserimento \xE8 sospeso, correggi il log.")},
+         FineIntake::Respinto,
+         PostoLog::Rinominato,
+         kDaInserire + kFile + "-_-Qso 3 bad qso.edi"},
+        // The header would end at the club's line and the rewrite would lose every line after it up to the
+        // "[QSORecords" line, that line too: the log is refused, its content untouched.
+        {"HeaderLineHoldingQsoRecordsIsRenamedUntouched",
+         [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 11, "PClub=QSORecords club"); }); },
+         "",
+         {M(" la riga  11 di " + kFile +
+            "  contiene 'QSORecords' prima della riga [QSORecords. \r"
+            "  PClub=QSORecords club        \r"
+            " probabilmente il log \xE8 stato corretto manualmente.          \r"
+            " Controlla che solo la riga [QSORecords;<qso>] contenga la parola QSORecords    \r"
+            " l'inserimento \xE8 sospeso, correggi il log.")},
+         FineIntake::Respinto,
+         PostoLog::Rinominato,
+         kDaInserire + kFile + "-_-riga QSORecords errata.edi"},
         {"RecordThatCannotBeSplitStopsTheRunAndStaysPut",
          [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;0815;IW1BBB 1;59"); }); },
          "",
@@ -630,8 +668,9 @@ TEST_P(Rifiuti, ShowsItsMessagesAndLeavesTheLogWhereItBelongs) {
         EXPECT_EQ(out.percorso_log, atteso);
         EXPECT_TRUE(fs::exists(atteso)) << atteso;
         EXPECT_FALSE(fs::exists(file));
-        if (c.posto == PostoLog::Spostato) {
-            EXPECT_EQ(test::slurp(atteso), prima) << "a moved log keeps its content";
+        if (c.posto == PostoLog::Spostato || c.posto == PostoLog::Rinominato) {
+            EXPECT_EQ(test::slurp(atteso), prima)
+                << "a moved or renamed log keeps its content, byte for byte";
         }
     }
     // Nothing else is left behind: no work file in the intake folder, no stray copy in the reject folders.

@@ -48,13 +48,16 @@ TEST(Normalisation, RewritesRecordsAndKeepsHeaderAndEndLine) {
     EXPECT_FALSE(out.log_respinto());
 }
 
-TEST(Normalisation, DropsEmptyAndShortLinesAndEverythingAfterTheEndLine) {
+// Lines that hold nothing but blanks (or a control character, as an end-of-file mark) carry nothing the
+// operator wrote: in the QSO part and after the end line they go without a message.
+TEST(Normalisation, DropsLinesThatHoldOnlyBlanks) {
     auto lines = EdiBuilder().lines();
     const std::size_t q = qso_records_line(lines);
     lines.insert(lines.begin() + static_cast<long>(q) + 2, "");
     lines.insert(lines.begin() + static_cast<long>(q) + 2, "     ");
     lines.push_back("");
-    lines.push_back("after the end");
+    lines.push_back("   \t ");
+    lines.push_back("\x1A");
 
     ScriptedDialogs dialogs;
     const auto out = normalizza_edi(lines, "1A-IQ2XX.edi", dialogs);
@@ -62,20 +65,6 @@ TEST(Normalisation, DropsEmptyAndShortLinesAndEverythingAfterTheEndLine) {
     ASSERT_EQ(out.esito, EsitoNormalizzazione::Normalizzato);
     EXPECT_EQ(out.righe, EdiBuilder().lines());
     EXPECT_TRUE(dialogs.shown().empty());
-}
-
-TEST(Normalisation, LinesBetweenTheTwoQsoRecordsLinesAreDropped) {
-    auto lines = EdiBuilder().lines();
-    const std::size_t q = qso_records_line(lines);
-    lines.insert(lines.begin() + static_cast<long>(q), {"; QSORecords follow", "note"});
-
-    ScriptedDialogs dialogs;
-    const auto out = normalizza_edi(lines, "1A-IQ2XX.edi", dialogs);
-
-    ASSERT_EQ(out.esito, EsitoNormalizzazione::Normalizzato);
-    auto expected = EdiBuilder().lines();
-    expected[q] = "; QSORecords follow"; // the header ends with the first line holding "QSORecords"
-    EXPECT_EQ(out.righe, expected);
 }
 
 TEST(Normalisation, ThirteenSeparatorsWithABlankPass) {
@@ -114,34 +103,6 @@ TEST(Normalisation, EndLineKeepsItsCase) {
     EXPECT_EQ(out.righe.back(), "[END; recalculated for Volpe][END; iq2xx]");
 }
 
-// A record whose date was overwritten by "[EnD" ends the QSO part as an end line would: the log is read up to
-// it, and the log's own end line after it (in either case) is dropped like every line after an end line, so
-// no line follows an end marker in the normalised log.
-class TwoEndMarkers : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(TwoEndMarkers, LogIsReadUpToTheFirst) {
-    auto lines = EdiBuilder().end_line(GetParam()).lines();
-    ASSERT_GE(lines.size(), 2u);
-    std::string& last_record = lines[lines.size() - 2];
-    last_record.replace(0, 6, "[EnD");
-
-    ScriptedDialogs dialogs;
-    const auto out = normalizza_edi(lines, "1A-IQ2XX.edi", dialogs);
-
-    ASSERT_EQ(out.esito, EsitoNormalizzazione::Normalizzato);
-    std::vector<std::string> expected(lines.begin(), lines.end() - 1);
-    EXPECT_EQ(out.righe, expected);
-    EXPECT_EQ(out.righe.back(), last_record);
-    EXPECT_TRUE(dialogs.shown().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(EndLines, TwoEndMarkers,
-                         ::testing::Values("[END; recalculated for Volpe][END; Rossi]", "[EnD; MiniLog 2.1]"),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             return info.param.starts_with("[END") ? std::string("UpperCaseEndLine")
-                                                                   : std::string("MixedCaseEndLine");
-                         });
-
 // Refusals: the mutated log, the messages in order and the outcome.
 struct Refusal {
     const char* name;
@@ -164,6 +125,26 @@ std::string wrong_count_message(const std::string& ordinal, const std::string& r
            "\r l'inserimento \xE8 sospeso, correggi il log.";
 }
 
+std::string early_end_message(const std::string& ordinal, const std::string& line) {
+    return " il qso " + ordinal +
+           " di 1A-IQ2XX.edi  \xE8 una riga di fine log ([END) seguita da altre righe. \r  " + line +
+           "        \r probabilmente il log \xE8 stato corretto manualmente.          "
+           "\r Controlla che la riga [END sia l'ultima del log e che nessun qso la contenga    "
+           "\r l'inserimento \xE8 sospeso, correggi il log.";
+}
+
+// A builder log ending with `end_line` whose last record's date was overwritten by "[EnD".
+std::vector<std::string> last_record_overwritten_by_end(const std::string& end_line) {
+    auto lines = EdiBuilder().end_line(end_line).lines();
+    lines[lines.size() - 2].replace(0, 6, "[EnD");
+    return lines;
+}
+
+// The overwritten record, the third of the builder's log.
+const std::string kOverwritten = [] {
+    const auto lines = last_record_overwritten_by_end("[END; Rossi]");
+    return lines[lines.size() - 2];
+}();
 const std::string kFifteen = kRecord + ";";
 const std::string kThirteenNoBlank = "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;";
 const std::string kNoSplit = "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB 12";
@@ -228,6 +209,69 @@ const Refusal kRefusals[] = {
      {wrong_count_message(" 4", kFifteen)},
      EsitoNormalizzazione::RecordErrato,
      4},
+    // The rebuilt log would end at the overwritten record and lose the log's own end line, in either case.
+    {"RecordOverwrittenByEndBeforeTheUpperCaseEndLine",
+     [] { return last_record_overwritten_by_end("[END; recalculated for Volpe][END; Rossi]"); },
+     {early_end_message(" 3", kOverwritten)},
+     EsitoNormalizzazione::RecordErrato,
+     3},
+    {"RecordOverwrittenByEndBeforeTheMixedCaseEndLine",
+     [] { return last_record_overwritten_by_end("[EnD; MiniLog 2.1]"); },
+     {early_end_message(" 3", kOverwritten)},
+     EsitoNormalizzazione::RecordErrato,
+     3},
+    // The header ends at its first line holding "QSORecords": one before the "[QSORecords" line would make
+    // the rewrite lose the lines between them and the "[QSORecords" line itself. The early line is named by
+    // its number in the file.
+    {"HeaderLineHoldingQsoRecordsBeforeItsLine",
+     [] {
+         auto lines = EdiBuilder().lines();
+         lines.insert(lines.begin() + static_cast<long>(qso_records_line(lines)),
+                      {"; QSORecords follow", "", "note"});
+         return lines;
+     },
+     {" la riga  38 di 1A-IQ2XX.edi  contiene 'QSORecords' prima della riga [QSORecords. \r"
+      "  ; QSORecords follow        \r probabilmente il log \xE8 stato corretto manualmente.          "
+      "\r Controlla che solo la riga [QSORecords;<qso>] contenga la parola QSORecords    "
+      "\r l'inserimento \xE8 sospeso, correggi il log."},
+     EsitoNormalizzazione::QsoRecordsAnticipato,
+     38},
+    // Without a "[QSORecords" line after it, the line holding "QSORecords" ends the header of a log that has
+    // no QSO line.
+    {"QsoRecordsLineWithoutItsBracket",
+     [] {
+         auto lines = EdiBuilder().lines();
+         lines[qso_records_line(lines)] = "QSORecords;3";
+         return lines;
+     },
+     {"Problemi con il file edi , manca la riga QSORecord, (qso dichiarati)!2!"},
+     EsitoNormalizzazione::MancaRigaQsoRecord,
+     0},
+    {"TextAfterTheEndLine",
+     [] {
+         auto lines = EdiBuilder().lines();
+         lines.push_back("");
+         lines.push_back("after the end");
+         return lines;
+     },
+     {early_end_message(" 4", "[END; recalculated for Volpe][END; Rossi]")},
+     EsitoNormalizzazione::RecordErrato,
+     4},
+    // A record with a wrong field before the early end line is told first, as the records are read.
+    {"WrongRecordBeforeAnEarlyEndLine",
+     [] {
+         auto lines = last_record_overwritten_by_end("[END; Rossi]");
+         lines[qso_records_line(lines) + 1] = kFifteen;
+         return lines;
+     },
+     {wrong_count_message(" 1", kFifteen)},
+     EsitoNormalizzazione::RecordErrato,
+     1},
+    {"ShortLineWithText",
+     [] { return with_record(2, "12 3"); },
+     {wrong_count_message(" 2", "12 3")},
+     EsitoNormalizzazione::RecordErrato,
+     2},
     {"RecordThatCannotBeSplit",
      [] { return with_record(2, kNoSplit); },
      {" errore imprevisto numero: 5 nella linea : 30Modulo 001     Contatta il fornitore del software"},

@@ -25,8 +25,8 @@ struct ChecksStandIn : ErrorChecks, UniqueChecks {
     void Cek_pro_Click(StationRun& run) override { run.console.abilita_pulsanti(); }
     void aggiorna_punt_class_Click(StationRun&) override {}
     void visualizza_qso_doppi_Click(StationRun& run) override {
-        run.console.spunte().inverti_qso_doppi();
-        run.console.contesto().opzioni.controllo_orario_disattivo = 0;
+        if (run.console.spunte().inverti_qso_doppi())
+            run.console.controllo_orario_con_doppi();
     }
     void pannelli_a_riposo() override {}
     std::size_t n_province_da_decidere() const override { return 0; }

@@ -2,6 +2,9 @@
 
 #include "common/line_file.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
@@ -122,6 +125,39 @@ FailingOperation::FailingOperation(std::function<bool(FileOperation, const fs::p
 
 FailingOperation::~FailingOperation() {
     set_fault_injector(std::move(previous_));
+}
+
+bool failed_after_the_change_counted(const FailingOperation& failure) {
+    const std::string name = failure.file().filename().string();
+    return failure.happened() && failure.operation() == FileOperation::Removal &&
+           (nome_di_copia(name) || is_temporary_name(name));
+}
+
+RunWithAFailure run_failing_at(int fail_at, int error, const std::function<bool()>& work) {
+    const FailingOperation failure(fail_at, error);
+    RunWithAFailure out;
+    out.result = work();
+    out.happened = failure.happened();
+    out.after_counting = failed_after_the_change_counted(failure);
+    return out;
+}
+
+bool check_run_with_a_failure(const RunWithAFailure& run, const ContestPaths& paths,
+                              const std::map<std::string, std::string>& after) {
+    EXPECT_TRUE(run.happened);
+    if (!run.after_counting) {
+        EXPECT_FALSE(run.result) << "the failure is reported";
+        return false;
+    }
+    EXPECT_TRUE(run.result) << "the change went through";
+    EXPECT_EQ(snapshot_after_the_next_start(paths), after);
+    return true;
+}
+
+std::optional<std::map<std::string, std::string>> snapshot_after_the_next_start(const ContestPaths& paths) {
+    if (ripristina_transazioni(paths).esito != RipristinoTransazioni::Esito::Nessuno)
+        return std::nullopt;
+    return tree_snapshot(paths.programma());
 }
 
 std::map<std::string, std::string> tree_snapshot(const fs::path& program) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace volpe::test {
@@ -56,6 +57,29 @@ private:
     std::shared_ptr<std::filesystem::path> file_ = std::make_shared<std::filesystem::path>();
     FaultInjector previous_;
 };
+
+// True when the failure made was the removal of a copy a change keeps of an old content, or of a temporary
+// it writes beside its file: a change removes those once it counted, so the change went through, and what the
+// failure left goes at the next start or with the next change.
+bool failed_after_the_change_counted(const FailingOperation& failure);
+
+// `work` run while the `fail_at`-th operation of the mechanism fails with `error`.
+struct RunWithAFailure {
+    bool result = false;         // what `work` returned
+    bool happened = false;       // the failure was made
+    bool after_counting = false; // it came once the change counted (failed_after_the_change_counted)
+};
+RunWithAFailure run_failing_at(int fail_at, int error, const std::function<bool()>& work);
+// Checks such a run (as test failures): the failure was made; when it came once the change counted, `work`
+// reported success and the next start leaves the folder of `paths` as `after`; otherwise `work` reported the
+// failure. Returns whether the change counted.
+bool check_run_with_a_failure(const RunWithAFailure& run, const ContestPaths& paths,
+                              const std::map<std::string, std::string>& after);
+
+// What the next start makes of the folder of `paths` after such a failure: it finds nothing to undo and tells
+// nothing, and removes what the change left; returns the folder as tree_snapshot gives it then, or nullopt
+// when the start had anything to undo or to tell.
+std::optional<std::map<std::string, std::string>> snapshot_after_the_next_start(const ContestPaths& paths);
 
 // Every regular file under `program` (relative path -> bytes; a link -> "link to <target>"), but the lock
 // file of the work folder and the journals set aside after their change ended (they name the folder's files,

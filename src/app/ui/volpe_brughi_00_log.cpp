@@ -243,7 +243,8 @@ void Volpe_brughi_00_log::Form_Load() {
     if (!finestra.combo_anno.empty())
         contest_->mostra_anno(finestra.combo_anno);
     applica_stati_passi(finestra.menu);
-    // The console's option menus were set by start-up: the console exists from then on, hidden.
+    // Once start-up has reached the contest settings the console exists, hidden, its options at their start
+    // values.
     if (esito_avvio_.passo > 8)
         app_.frm_check();
 }

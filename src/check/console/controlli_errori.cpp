@@ -152,7 +152,7 @@ bool ControlliErrori::control_time_Click(StationRun& run) {
 
         const std::string call = console_.in_esame().call_in_esame();
 
-        if (console_.contesto().opzioni.controllo_orario_disattivo != 1) {
+        if (console_.opzioni().controllo_orario_disattivo() != 1) {
             linea = 4;
             const std::size_t errata = snap.prima_ora_non_numerica();
             if (errata != static_cast<std::size_t>(-1)) {
@@ -273,11 +273,7 @@ void ControlliErrori::visualizza_qso_doppi_Click(StationRun&) {
     if (console_.spunte().inverti_qso_doppi()) {
         screen_.checked(visualizza_qso_doppi, true);
         screen_.checked(visualizza_doppi, true);
-        screen_.checked(no_control_time, false);
-        console_.contesto().opzioni.controllo_orario_disattivo = 0;
-        screen_.visible(Label_control_time, true);
-        screen_.caption(Label_control_time, msg_errori::kDuplicatiAttivi);
-        screen_.background(Label_control_time, colours::kRed);
+        console_.controllo_orario_con_doppi();
     } else {
         screen_.checked(visualizza_qso_doppi, false);
         screen_.checked(visualizza_doppi, false);

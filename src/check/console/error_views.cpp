@@ -217,7 +217,7 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
     const auto didascalie = [&] {
         screen_.caption(cerca_qso2, "Visualizza solo i qso di " + c + " nel log di " + p);
         screen_.caption(cerca_senza_like, "Visualizza solo i qso di " + c + " nel log di " + p);
-        ricerche_.stato().call_da_cercare = p;
+        ricerche_.imposta_call_da_cercare(p);
         screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + p);
     };
     Confronto esito;
@@ -300,7 +300,6 @@ void ErrorViews::avvisa_doppi(const RigaInVista& v, const std::string& p, const 
 // A row of the province list.
 
 void ErrorViews::Lista_err_prov_Click() {
-    StatoRicerche& r = ricerche_.stato();
     int passo = 1;
     in_trap(dialogs_, passo, m::kCodaVista, [&] {
         console_.chiudi_Click();
@@ -376,7 +375,7 @@ void ErrorViews::Lista_err_prov_Click() {
         }
 
         passo = 7;
-        r.call_da_cercare = base;
+        ricerche_.imposta_call_da_cercare(base);
         screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + base);
         screen_.caption(ha_ricevuto, riga.scambio);
         screen_.caption(ha_trasmesso, riga.provincia);
@@ -387,11 +386,10 @@ void ErrorViews::Lista_err_prov_Click() {
 // The button that shows the prepared view, and the unique-call detail's log.
 
 void ErrorViews::vis_log_Click() {
-    StatoRicerche& r = ricerche_.stato();
     const auto segnala = [&](const std::exception&) { dialogs_.message(m::kSelezionaUnQso); };
     in_trap(segnala, [&] {
         // Without a row chosen there is nothing to view: the window stays as it was, its buttons in place.
-        const bool province = r.lista_err_prov_visibile;
+        const bool province = ricerche_.lista_err_prov_visibile();
         const int k = province ? scambi_.lista_provincia().indice() : driver_.lista_err_orario().indice();
         const std::size_t righe =
             province ? scambi_.lista_provincia().size() : driver_.lista_err_orario().size();
@@ -402,7 +400,7 @@ void ErrorViews::vis_log_Click() {
         console_.archivi().nascondi_archivio();
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
-        const bool extra = console_.contesto().opzioni.check12.valore == 0 &&
+        const bool extra = console_.opzioni().check12().valore == 0 &&
                            !driver_.lista_err_orario().vista_numeri() &&
                            !driver_.lista_err_orario().vista_errore_tempo();
         screen_.visible(Label_extra_info_not, extra);
@@ -433,7 +431,7 @@ void ErrorViews::log_call_Click() {
     int passo = 1;
     in_trap(dialogs_, passo, m::kCodaLogCall, [&] {
         const bool extra =
-            console_.contesto().opzioni.check12.valore == 0 && !driver_.lista_err_orario().vista_numeri() &&
+            console_.opzioni().check12().valore == 0 && !driver_.lista_err_orario().vista_numeri() &&
             !driver_.lista_err_orario().vista_errore_tempo() && console_.in_esame().unici_terminati();
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);

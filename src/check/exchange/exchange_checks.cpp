@@ -49,7 +49,7 @@ const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
 
 void ExchangeChecks::cek_rst_Click(StationRun& run) {
     const StazioneInEsame& st = run.stazione;
-    const CheckOptions& opzioni = console_.contesto().opzioni;
+    const CheckOptions& opzioni = console_.opzioni();
     int passo = 1;
     const auto segnala = [&](const std::exception& e) {
         dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
@@ -91,7 +91,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         passo = 4;
         BarreConfronto barre(screen_, ctl::errori::Bar1, BarI, t.size());
         RisultatoRapporto esito =
-            controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1.valore == 1}, &barre);
+            controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1().valore == 1}, &barre);
         barre.fine();
         rapporti.mostra_rapporti(std::move(esito.righe));
         console_.imposta_barra_orizzontale(Lista_err_orario);
@@ -168,7 +168,7 @@ void ExchangeChecks::mostra_esito(std::string_view lista, std::size_t righe, std
 
 void ExchangeChecks::mostra_province(bool visibile) {
     screen_.visible(Lista_err_prov, visibile);
-    ricerche_.stato().lista_err_prov_visibile = visibile;
+    ricerche_.segna_lista_err_prov(visibile);
 }
 
 // ---------------------------------------------------------------------------------------------------------

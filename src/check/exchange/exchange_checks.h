@@ -34,8 +34,8 @@ namespace volpe {
 
 class ExchangeChecks {
 public:
-    // `catena`: the error checks whose score confirmation ends a check; `ricerche`: the searches, whose state
-    // the views read (whether the province list is shown). Registers the rows of `Lista_err_prov`.
+    // `catena`: the error checks whose score confirmation ends a check; `ricerche`: the searches, told
+    // whether the province list is shown. Registers the rows of `Lista_err_prov`.
     ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
                    LogSearches& ricerche);
 

@@ -60,10 +60,10 @@ void NotInLogCheck::prepara_lista() {
 }
 
 bool NotInLogCheck::not_Click(StationRun& run) {
-    const CheckOptions& opzioni = console_.contesto().opzioni;
+    const CheckOptions& opzioni = console_.opzioni();
     messaggio_.clear();
-    if (opzioni.NOT_IN_LOG.valore != 0) {
-        const bool no_errori_altrui = opzioni.check12.valore != 0;
+    if (opzioni.NOT_IN_LOG().valore != 0) {
+        const bool no_errori_altrui = opzioni.check12().valore != 0;
         if (!no_errori_altrui && !driver_.lista_err_orario().vista_numeri() &&
             !driver_.lista_err_orario().vista_errore_tempo()) {
             screen_.visible(Label_extra_info_not, true);
@@ -110,10 +110,8 @@ void NotInLogCheck::Lista_simili_Click() {
     console_.chiudi_Click();
     if (!driver_.lista_err_orario().vista_errore_tempo() && !driver_.lista_err_orario().vista_numeri())
         colora_verdetto();
-    if (verdetti_visibili_) {
+    if (verdetti_visibili_)
         colora_verdetto();
-        ricerche_.stato().qso_assente_in_esame = 0;
-    }
     if (notlog_visibile_)
         righe().mostra_spiegazione_scelta();
 }
@@ -132,7 +130,6 @@ void NotInLogCheck::premi_not() {
 }
 
 void NotInLogCheck::vedi_log2_Click() {
-    StatoRicerche& r = ricerche_.stato();
     int linea = 1;
     in_trap(dialogs_, linea, kCodaVediLog, [&] {
         for (std::string_view c : {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu,
@@ -196,19 +193,19 @@ void NotInLogCheck::vedi_log2_Click() {
         const std::string cerca = "Cerca il qso di " + call + " nel log di " + partner;
         screen_.caption(cerca_qso2, cerca);
         screen_.caption(cerca_senza_like, cerca);
-        r.qso_assente_in_esame = con_partner ? 0 : 1;
-        ricerche_.cerca_qso2_Click();
+        const EsitiRicerca esiti =
+            ricerche_.cerca_qso_partner(con_partner ? QsoInEsame::Presente : QsoInEsame::Assente);
 
         linea = 6;
         if (!ricerche_.log_corrispondente().empty()) {
-            if (r.esito_un_errore == 1) {
+            if (esiti.un_errore == 1) {
                 ricerche_.aggiungi_log_corrispondente(" ");
                 ricerche_.aggiungi_log_corrispondente("Probabile errore del corrispondente. NO QUESTO LOG");
                 screen_.background(no_errore, colours::kLightGreen);
                 screen_.background(NO_in_log, Colour::button_face());
                 screen_.caption(no_errore, "NO ERROR di " + call);
             }
-            if (r.esito_due_errori == 1) {
+            if (esiti.due_errori == 1) {
                 for (std::string riga :
                      {std::string(" "),
                       std::string("Attenzione, il call qui elencato potrebbe essere un call valido."),
@@ -217,7 +214,7 @@ void NotInLogCheck::vedi_log2_Click() {
                     ricerche_.aggiungi_log_corrispondente(std::move(riga));
                 console_.lampeggio().lampeggia_linee();
             }
-            if (r.esito_scambio == 1) {
+            if (esiti.scambio == 1) {
                 for (std::string riga :
                      {std::string(" "),
                       std::string("Attenzione, il call qui elencato potrebbe essere un call valido,"),
@@ -227,9 +224,6 @@ void NotInLogCheck::vedi_log2_Click() {
                 screen_.caption(no_errore, "NO ERROR di " + call);
             }
         }
-        r.esito_un_errore = 0;
-        r.esito_due_errori = 0;
-        r.esito_scambio = 0;
         screen_.refresh();
     });
 }
@@ -294,7 +288,6 @@ void NotInLogCheck::NO_in_log_Click() {
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
-    ricerche_.stato().qso_assente_in_esame = 0;
 }
 
 void NotInLogCheck::no_errore_Click() {
@@ -342,7 +335,6 @@ void NotInLogCheck::no_errore_Click() {
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
-    ricerche_.stato().qso_assente_in_esame = 0;
 }
 
 } // namespace volpe

@@ -26,7 +26,7 @@ CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dia
 }
 
 void CheckConsole::opzione_book(bool on) {
-    ctx_.opzioni.Check5 = on ? CheckOption{true, 1} : CheckOption{false, 0};
+    opzioni_.imposta_Check5(on);
     spunta(Check5, on);
 }
 
@@ -35,27 +35,25 @@ void CheckConsole::riporta_errore(const std::exception& e, int linea, std::strin
 }
 
 void CheckConsole::Form_Load() {
-    ctx_.opzioni.opz_assegna_errore_qso = 0;
+    opzioni_.al_caricamento();
     spunte_.azzera();
     spunta(vis_mess, false);
     screen_.checked(visualizza_doppi, false);
     spunta(visualizza_qso_doppi, false);
-    spunta(no_control_time, false);
-    ctx_.opzioni.controllo_orario_disattivo = 1;
+    spunta(no_control_time, opzioni_.spunta_no_control_time());
     screen_.visible(Label_control_time, true);
     screen_.caption(Label_control_time, msg_console::kOrarioDisattivoLabel);
     // Off is red, as the menu item shows it when unticked: on and off never share a colour.
     screen_.background(Label_control_time, colours::kRed);
-    ctx_.opzioni.NO_piumeno1.valore = 1;
-    const CheckOptions& o = ctx_.opzioni;
+    const CheckOptions& o = opzioni_;
     const std::pair<std::string_view, const CheckOption*> menu[] = {
-        {Check5, &o.Check5},   {check6, &o.check6},         {check7, &o.check7},
-        {check8, &o.check8},   {check9, &o.check9},         {check10, &o.check10},
-        {check12, &o.check12}, {NOT_IN_LOG, &o.NOT_IN_LOG}, {NO_piumeno1, &o.NO_piumeno1},
+        {Check5, &o.Check5()},   {check6, &o.check6()},         {check7, &o.check7()},
+        {check8, &o.check8()},   {check9, &o.check9()},         {check10, &o.check10()},
+        {check12, &o.check12()}, {NOT_IN_LOG, &o.NOT_IN_LOG()}, {NO_piumeno1, &o.NO_piumeno1()},
     };
     for (const auto& [voce, opzione] : menu)
         spunta(voce, opzione->spuntato);
-    spunta(assegna_errore_qso, false);
+    spunta(assegna_errore_qso, opzioni_.assegna_errore_qso());
     screen_.visible(chiudi_archivio, false);
     screen_.visible(Frame1, true);
     screen_.visible(La_info, false);

@@ -49,7 +49,6 @@ struct ConsoleContext {
     const ContestPaths& paths;
     const ContestSettings& impostazioni;
     std::string versione_programma;
-    CheckOptions& opzioni;
     ReloadFlags& ricarica;
     CategoryColours& colori;
 };
@@ -78,8 +77,17 @@ public:
     // The one writable reference of the station under check, for the station driver that takes stations and
     // runs their checks: a second call throws `std::logic_error`.
     StazioneInEsame& affida_stazione();
+    // The options of the run, from their start values: read through the const accessor, changed by the
+    // console alone (its option menus, its load, the call-book load and the two writes below), which shows
+    // each menu's tick from the value it writes.
+    const CheckOptions& opzioni() const { return opzioni_; }
+    // The unique-call check switches "assegna errore qso" off (its tick goes with it).
+    void togli_assegna_errore_qso();
+    // The declared duplicates shown: the time check runs, "no control time" unticked, and the label of the
+    // time check says so.
+    void controllo_orario_con_doppi();
     // The menu ticks without a flag in `CheckOptions`: read through the const accessor, changed through
-    // its methods (the menu handlers, the station's start, the duplicate view, the unique-call check).
+    // its methods (the menu handlers, the station's start, the duplicate view).
     const ConsoleMenuTicks& spunte() const { return spunte_; }
     ConsoleMenuTicks& spunte() { return spunte_; }
     // The reference archives (the call book, the station list and libraries brought up to date) and the
@@ -231,7 +239,7 @@ private:
     // Empties `listacall_banda`.
     void svuota_lista_classifica();
     void spunta(std::string_view voce, bool on);
-    void interruttore(std::string_view voce, CheckOption& opzione);
+    void interruttore(std::string_view voce, CheckOptions::Interruttore opzione);
     void gruppo_presenze(int cliccato);
     void riporta_errore(const std::exception& e, int linea, std::string_view coda);
     // The option that hides the unique calls found in the call book, on or off as the general book's load
@@ -244,6 +252,7 @@ private:
     ConsoleHost& host_;
     Beeper& beeper_;
     ComandiConsole comandi_;
+    CheckOptions opzioni_;
     ConsoleMenuTicks spunte_;
     ClassificaInMano classifica_;
     LampeggioConsole lampeggio_;

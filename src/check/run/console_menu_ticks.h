@@ -1,6 +1,6 @@
 #pragma once
-// The ticks of the console's menus and of the duplicate view that have no flag of their own in
-// `CheckOptions`, with what they switch (messages shown, duplicates shown). This class alone changes them:
+// The ticks of the console's menus and of the duplicate view that are no option of `CheckOptions`, with what
+// they switch (messages shown, duplicates shown). This class alone changes them:
 // each method is the one writer of what it names; the console and the checks read them through the const
 // accessors. The window's ticks follow through `Screen` in the callers.
 
@@ -8,8 +8,7 @@ namespace volpe {
 
 class ConsoleMenuTicks {
 public:
-    // The console opened: every tick off, the messages off, the duplicates hidden. The "assegna errore
-    // qso" tick is left as it is.
+    // The console opened: every tick off, the messages off, the duplicates hidden.
     void azzera() {
         spunta_vis_mess_ = false;
         visualizza_messaggi_ = false;
@@ -17,7 +16,6 @@ public:
         spunta_visualizza_doppi_ = false;
         spunta_visualizza_qso_doppi_ = false;
         qso_doppi_nascosti_ = true;
-        spunta_no_control_time_ = false;
     }
     // A new station taken: duplicates shown by the last one are hidden again, their ticks and the
     // messages off. True when they were shown (the caller unticks the menu items).
@@ -32,15 +30,13 @@ public:
         visualizza_messaggi_ = false;
         return true;
     }
-    // "visualizza QSO doppi" clicked: on, it ticks both duplicate ticks, shows the duplicates and unticks
-    // "no control time"; off, it unticks both duplicate ticks. Returns the item's new tick.
+    // "visualizza QSO doppi" clicked: on, it ticks both duplicate ticks and shows the duplicates (the caller
+    // turns the time check on with them); off, it unticks both duplicate ticks. Returns the item's new tick.
     bool inverti_qso_doppi() {
         spunta_visualizza_qso_doppi_ = !spunta_visualizza_qso_doppi_;
         spunta_visualizza_doppi_ = spunta_visualizza_qso_doppi_;
-        if (spunta_visualizza_qso_doppi_) {
+        if (spunta_visualizza_qso_doppi_)
             qso_doppi_nascosti_ = false;
-            spunta_no_control_time_ = false;
-        }
         return spunta_visualizza_qso_doppi_;
     }
     // The check box `visualizza_doppi` set by the operator.
@@ -51,10 +47,6 @@ public:
         visualizza_messaggi_ = spunta_vis_mess_;
         return spunta_vis_mess_;
     }
-    bool inverti_no_control_time() { return spunta_no_control_time_ = !spunta_no_control_time_; }
-    bool inverti_assegna_errore_qso() { return spunta_assegna_errore_qso_ = !spunta_assegna_errore_qso_; }
-    // The unique-call check listed a forced call: "assegna errore qso" goes off.
-    void togli_assegna_errore_qso() { spunta_assegna_errore_qso_ = false; }
 
     bool spunta_vis_mess() const { return spunta_vis_mess_; }
     bool visualizza_messaggi() const { return visualizza_messaggi_; }
@@ -62,8 +54,6 @@ public:
     bool spunta_visualizza_doppi() const { return spunta_visualizza_doppi_; }
     bool spunta_visualizza_qso_doppi() const { return spunta_visualizza_qso_doppi_; }
     bool qso_doppi_nascosti() const { return qso_doppi_nascosti_; }
-    bool spunta_no_control_time() const { return spunta_no_control_time_; }
-    bool spunta_assegna_errore_qso() const { return spunta_assegna_errore_qso_; }
 
 private:
     bool spunta_vis_mess_ = false;
@@ -72,8 +62,6 @@ private:
     bool spunta_visualizza_doppi_ = false;
     bool spunta_visualizza_qso_doppi_ = false;
     bool qso_doppi_nascosti_ = true;
-    bool spunta_no_control_time_ = false;
-    bool spunta_assegna_errore_qso_ = false;
 };
 
 } // namespace volpe

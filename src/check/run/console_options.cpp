@@ -1,7 +1,8 @@
-// The option menus: each switch is a ticked menu item and a 0/1 flag the checks read.
+// The option menus: each writes its option through `CheckOptions` and shows the tick of the value written.
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_messages.h"
+#include "check/run/error_messages.h"
 
 #include <array>
 
@@ -9,29 +10,30 @@ namespace volpe {
 
 using namespace ctl::check;
 
-void CheckConsole::interruttore(std::string_view voce, CheckOption& opzione) {
-    opzione.spuntato = !opzione.spuntato;
-    opzione.valore = opzione.spuntato ? 1 : 0;
-    spunta(voce, opzione.spuntato);
+void CheckConsole::interruttore(std::string_view voce, CheckOptions::Interruttore opzione) {
+    spunta(voce, opzioni_.inverti(opzione));
 }
 
 void CheckConsole::check6_Click() {
-    interruttore(check6, ctx_.opzioni.check6);
+    interruttore(check6, CheckOptions::Interruttore::check6);
 }
 void CheckConsole::check12_Click() {
-    interruttore(check12, ctx_.opzioni.check12);
+    interruttore(check12, CheckOptions::Interruttore::check12);
 }
 void CheckConsole::NOT_IN_LOG_Click() {
-    interruttore(NOT_IN_LOG, ctx_.opzioni.NOT_IN_LOG);
+    interruttore(NOT_IN_LOG, CheckOptions::Interruttore::NOT_IN_LOG);
 }
 void CheckConsole::NO_piumeno1_Click() {
-    interruttore(NO_piumeno1, ctx_.opzioni.NO_piumeno1);
+    interruttore(NO_piumeno1, CheckOptions::Interruttore::NO_piumeno1);
 }
 
 void CheckConsole::assegna_errore_qso_Click() {
-    const bool on = spunte_.inverti_assegna_errore_qso();
-    ctx_.opzioni.opz_assegna_errore_qso = on ? 1 : 0;
-    spunta(assegna_errore_qso, on);
+    spunta(assegna_errore_qso, opzioni_.inverti_assegna_errore_qso());
+}
+
+void CheckConsole::togli_assegna_errore_qso() {
+    opzioni_.togli_assegna_errore_qso();
+    spunta(assegna_errore_qso, opzioni_.assegna_errore_qso());
 }
 
 void CheckConsole::vis_mess_Click() {
@@ -39,33 +41,30 @@ void CheckConsole::vis_mess_Click() {
 }
 
 void CheckConsole::Check5_Click() {
-    CheckOption& o = ctx_.opzioni.Check5;
-    if (o.spuntato) {
-        o = {false, 0};
+    if (opzioni_.Check5().spuntato) {
+        opzioni_.imposta_Check5(false);
         spunta(Check5, false);
         return;
     }
-    o = {true, 1};
+    opzioni_.imposta_Check5(true);
     spunta(Check5, true);
     if (archivi_.dati().book_presente == 0) {
         dialogs_.message(msg_console::kCheck5Impossibile);
-        o = {false, 0};
+        opzioni_.imposta_Check5(false);
         spunta(Check5, false);
     }
 }
 
 void CheckConsole::no_control_time_Click() {
-    const bool on = spunte_.inverti_no_control_time();
+    const bool on = opzioni_.inverti_controllo_orario();
     spunta(no_control_time, on);
     screen_.visible(Label_control_time, true);
     if (on) {
-        ctx_.opzioni.controllo_orario_disattivo = 0;
         screen_.caption(Label_control_time, msg_console::kOrarioAttivoLabel);
         screen_.background(Label_control_time, colours::kGreen);
         if (spunte_.visualizza_messaggi())
             dialogs_.message(msg_console::kOrarioAttivo);
     } else {
-        ctx_.opzioni.controllo_orario_disattivo = 1;
         screen_.caption(Label_control_time, msg_console::kCheckTimeDisattivato);
         screen_.background(Label_control_time, colours::kRed);
         if (spunte_.visualizza_messaggi())
@@ -73,26 +72,26 @@ void CheckConsole::no_control_time_Click() {
     }
 }
 
-// The presence group: the clicked item's tick toggles and the other three are unticked; `check8` to
-// `check10` set their own flag from the tick and clear the other two of them; `opz_presenze_zero` is 1
-// after every click in the group.
+void CheckConsole::controllo_orario_con_doppi() {
+    opzioni_.controllo_orario_con_doppi();
+    spunta(no_control_time, opzioni_.spunta_no_control_time());
+    screen_.visible(Label_control_time, true);
+    screen_.caption(Label_control_time, msg_errori::kDuplicatiAttivi);
+    screen_.background(Label_control_time, colours::kRed);
+}
+
+// The presence group: the four ticks shown after the click.
 void CheckConsole::gruppo_presenze(int cliccato) {
-    CheckOptions& o = ctx_.opzioni;
-    const std::array<std::pair<std::string_view, CheckOption*>, 4> gruppo{{
-        {check7, &o.check7},
-        {check8, &o.check8},
-        {check9, &o.check9},
-        {check10, &o.check10},
+    opzioni_.scegli_presenze(cliccato);
+    const CheckOptions& o = opzioni_;
+    const std::array<std::pair<std::string_view, const CheckOption*>, 4> gruppo{{
+        {check7, &o.check7()},
+        {check8, &o.check8()},
+        {check9, &o.check9()},
+        {check10, &o.check10()},
     }};
-    const bool spuntato = !gruppo[static_cast<std::size_t>(cliccato)].second->spuntato;
-    for (std::size_t i = 0; i < gruppo.size(); ++i) {
-        const bool questo = static_cast<int>(i) == cliccato;
-        gruppo[i].second->spuntato = questo && spuntato;
-        spunta(gruppo[i].first, gruppo[i].second->spuntato);
-        if (cliccato > 0 && i > 0)
-            gruppo[i].second->valore = questo && spuntato ? 1 : 0;
-    }
-    o.check7.valore = 1;
+    for (const auto& [voce, opzione] : gruppo)
+        spunta(voce, opzione->spuntato);
 }
 
 void CheckConsole::check7_Click() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the later checks (the report and province checks, the unique-call and not-in-log checks) ask of the
-// searches: the searches' shared variables, the two log lists and the partner search. The searches' engine
-// (`QsoSearch`) is it; the checks are given it, so they depend on no search of their own.
+// searches: the call to look up and whether the province list is shown (each set through one method), the
+// two log lists and the partner search, which takes its case as an argument and returns its rating. The
+// searches' engine (`QsoSearch`) is it; the checks are given it, so they depend on no search of their own.
 
 #include "check/run/lista_console.h"
 #include "check/run/riga_log_esame.h"
@@ -15,28 +16,30 @@ namespace volpe {
 // The caption of `log_calldacercare` armed with a call: this text, then the call.
 inline constexpr std::string_view kCaptionCercaSuLog = "cerca  sul log di ";
 
-// The searches' variables that the console's other checks read or set.
-struct StatoRicerche {
-    // Set by the unique-call check before it calls `cerca_qso2_Click`: the log under exam holds no QSO
-    // with the partner, so only the four "no QSO" rows are added.
-    int qso_assente_in_esame = 0;
-    // The rating of the row the partner search listed last.
-    int esito_un_errore = 0;
-    int esito_due_errori = 0;
-    int esito_scambio = 0;
-    // The partner call of the look-ups (set by the error and unique-call lists and by `Text2`).
-    std::string call_da_cercare;
-    // The station whose log the typed-call search looked in.
-    std::string call_unico_selezionato;
-    // The province-error list is shown (set by the province check): the partner's log is not shown then.
-    bool lista_err_prov_visibile = false;
+// The rating of the partner's row a partner search listed last: at most one flag is 1.
+struct EsitiRicerca {
+    int un_errore = 0;  // one character of the call under exam wrong (`esito_un_errore`)
+    int due_errori = 0; // two characters missing: a probable not-in-log (`esito_due_errori`)
+    int scambio = 0;    // every character there, two places swapped (`esito_scambio`)
+    friend bool operator==(const EsitiRicerca&, const EsitiRicerca&) = default;
 };
+
+// Whether the log under exam holds a QSO with the partner a search looks for.
+enum class QsoInEsame { Presente, Assente };
 
 class LogSearches {
 public:
     virtual ~LogSearches() = default;
 
-    virtual StatoRicerche& stato() = 0;
+    // The partner call the look-ups search for (`call_da_cercare`): the error views and the unique-call
+    // stage set it for the row they show, the typed call in `Text2` for its search.
+    virtual const std::string& call_da_cercare() const = 0;
+    virtual void imposta_call_da_cercare(std::string call) = 0;
+    // The province-error list is shown: a click on the log under exam shows no partner's log then (the
+    // province row's view puts the partner's own log beside it). The province check tells it as it shows or
+    // puts away its list.
+    virtual bool lista_err_prov_visibile() const = 0;
+    virtual void segna_lista_err_prov(bool visibile) = 0;
 
     // The two log lists: the log under exam with its chosen row, the partner's log.
     virtual const ListaConsole<RigaLogEsame>& log_call_esame() const = 0;
@@ -49,8 +52,11 @@ public:
     virtual void aggiungi_log_corrispondente(std::string riga) = 0;
     virtual void mostra_scelta_log_call_esame(int indice) = 0;
 
-    // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
-    virtual void cerca_qso2_Click() = 0;
+    // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected): the
+    // partner's rows with their ratings in the partner's log, and the rating of the row listed last (none
+    // when no row was rated). `Assente`: the log under exam holds no QSO with the partner, so only the four
+    // "no QSO" rows are added to the partner's log and nothing is rated.
+    virtual EsitiRicerca cerca_qso_partner(QsoInEsame qso) = 0;
     // Arms the typed-call search with `call`: the caption of `log_calldacercare` becomes
     // `kCaptionCercaSuLog` & `call`, and the button is enabled.
     virtual void arma_log_calldacercare(std::string_view call) = 0;

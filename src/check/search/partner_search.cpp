@@ -140,10 +140,8 @@ std::string_view senza_coda(std::string_view riga, std::size_t n) {
 }
 
 RisultatoPartner ricerca_partner(const PoolIndicizzato& pool_categoria, const PoolIndicizzato& pool_contest,
-                                 std::string_view call_in_esame, std::string_view call_corrispondente,
-                                 EsitiRicerca prima) {
+                                 std::string_view call_in_esame, std::string_view call_corrispondente) {
     RisultatoPartner r;
-    r.esiti = prima;
     const PoolIndicizzato* pool = &pool_categoria;
     for (;;) {
         r.righe.clear();

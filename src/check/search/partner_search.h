@@ -8,6 +8,7 @@
 // characters than the tail it drops) throws VolpeError 5: the search's general error, never a read past the
 // line's end.
 
+#include "check/run/log_searches.h"
 #include "check/run/riga_log_esame.h"
 #include "contest/store_snapshot.h"
 
@@ -21,28 +22,19 @@ namespace volpe {
 // when the line is shorter than the tail.
 std::string_view senza_coda(std::string_view riga, std::size_t n);
 
-// The flags of the partner search's rating.
-struct EsitiRicerca {
-    int un_errore = 0;  // `esito_un_errore`
-    int due_errori = 0; // `esito_due_errori`
-    int scambio = 0;    // `esito_scambio`
-    friend bool operator==(const EsitiRicerca&, const EsitiRicerca&) = default;
-};
-
 // The partner search of one QSO (`cerca_qso2_Click` without its fall-backs): the rated pass over the
 // partner's lines of the category pool, the pattern pass when it listed nothing, and one restart on the
 // contest pool when no unrated record of the partner was met.
 struct RisultatoPartner {
     std::vector<std::string> righe;
-    EsitiRicerca esiti;         // as the last line read left them (`prima` when no pool line was read)
+    EsitiRicerca esiti;         // as the last line read left them (none when no pool line was read)
     bool info_errati = false;   // a partner record was rated or listed
     bool pool_mancante = false; // a pool was missing when opened: the search stops, nothing more is done
     bool contest_cercato = false;
 };
 // `call_corrispondente` with "/" for "_" already; `call_in_esame` as held.
 RisultatoPartner ricerca_partner(const PoolIndicizzato& pool_categoria, const PoolIndicizzato& pool_contest,
-                                 std::string_view call_in_esame, std::string_view call_corrispondente,
-                                 EsitiRicerca prima);
+                                 std::string_view call_in_esame, std::string_view call_corrispondente);
 
 // The partner's log from the contest pool (`List_log_call_esame_Click`): the rows, the row to select (the
 // later QSO holding the call under exam whole in a field; -1 none) and whether the partner's log was found.

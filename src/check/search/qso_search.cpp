@@ -82,14 +82,19 @@ std::string QsoSearch::partner_esame_scelto() const {
 // The partner search.
 
 void QsoSearch::cerca_qso2_Click() {
-    if (r_.qso_assente_in_esame == 1) {
+    cerca_qso_partner(QsoInEsame::Presente);
+}
+
+EsitiRicerca QsoSearch::cerca_qso_partner(QsoInEsame qso) {
+    if (qso == QsoInEsame::Assente) {
         const std::string& call = console_.in_esame().call_in_esame();
         for (std::string riga : {std::string(m::kQsoNonEsiste) + call, std::string(),
                                  std::string(m::kProblemaProgramma), std::string()})
             aggiungi_log_corrispondente(std::move(riga));
-        return;
+        return {};
     }
     Aggiornamento a(*this);
+    EsitiRicerca esiti;
     int linea = 1;
     in_trap(dialogs_, linea, m::kCodaCercaQso2, [&] {
         linea = 2;
@@ -107,12 +112,9 @@ void QsoSearch::cerca_qso2_Click() {
         const std::string call_corrispondente = call_from_file_name(cut);
         linea = 4;
         const StoreSnapshot& s = driver_.snapshot();
-        EsitiRicerca prima{r_.esito_un_errore, r_.esito_due_errori, r_.esito_scambio};
         RisultatoPartner esito =
-            ricerca_partner(s.pool_categoria(), s.pool_contest(), call_in_esame, call_corrispondente, prima);
-        r_.esito_un_errore = esito.esiti.un_errore;
-        r_.esito_due_errori = esito.esiti.due_errori;
-        r_.esito_scambio = esito.esiti.scambio;
+            ricerca_partner(s.pool_categoria(), s.pool_contest(), call_in_esame, call_corrispondente);
+        esiti = esito.esiti;
         if (esito.info_errati)
             screen_.visible(Label_info_errati, true);
         for (std::string& riga : esito.righe)
@@ -124,6 +126,7 @@ void QsoSearch::cerca_qso2_Click() {
         if (corrisp_.empty())
             fall_back(call_corrispondente);
     });
+    return esiti;
 }
 
 void QsoSearch::fall_back(const std::string& call_corrispondente) {
@@ -155,7 +158,7 @@ void QsoSearch::cerca_qso_rst_Click() {
     // This look-up leaves without a message.
     const auto senza_messaggio = [](const std::exception&) {};
     in_trap(senza_messaggio, [&] {
-        const std::string partner = r_.call_da_cercare;
+        const std::string partner = call_da_cercare_;
         svuota_log_call_esame();
         const std::string call = console_.in_esame().call_in_esame();
         const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
@@ -192,7 +195,7 @@ void QsoSearch::cerca_qso3_Click() {
     int linea = 1;
     in_trap(dialogs_, linea, m::kCodaCercaQso3, [&] {
         svuota_corrispondente();
-        const std::string partner = r_.call_da_cercare;
+        const std::string partner = call_da_cercare_;
         const std::string locatore = console_.in_esame().locatore();
         linea = 2;
         screen_.caption(Label16, " Log del call in esame : " + console_.in_esame().call_in_esame());
@@ -224,7 +227,7 @@ void QsoSearch::cerca_qso3_Click() {
 }
 
 void QsoSearch::cerca_primo_qso_Click() {
-    const std::string& partner = r_.call_da_cercare;
+    const std::string& partner = call_da_cercare_;
     const std::vector<RigaLogEsame> copia = esame_.righe();
     svuota_log_call_esame();
     for (const RigaLogEsame& riga : copia)
@@ -314,7 +317,7 @@ void QsoSearch::vis_Click() {
 // The partner's log, the typed-call search, "Non è lui ?".
 
 void QsoSearch::List_log_call_esame_Click() {
-    if (r_.lista_err_prov_visibile)
+    if (lista_err_prov_visibile_)
         return;
     screen_.visible(Label_info_errati, false);
     if (driver_.lista_err_orario().vista_numeri()) {
@@ -378,14 +381,13 @@ void QsoSearch::log_calldacercare_Click() {
     // No call armed yet: the button still has its own caption.
     if (!call_armato_)
         return;
-    screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + r_.call_da_cercare);
+    screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + call_da_cercare_);
     screen_.text(Lbl_qso_err, "");
     screen_.visible(Lbl_qso_err, false);
     screen_.caption(ha_trasmesso, "");
     screen_.caption(ha_ricevuto, "");
     screen_.enabled(cerca_qso2, false);
     std::string cercato = *call_armato_;
-    r_.call_unico_selezionato = cercato;
     Aggiornamento a(*this);
     int linea = 3;
     in_trap(dialogs_, linea, m::kCodaCallDaCercare, [&] {
@@ -414,7 +416,6 @@ void QsoSearch::log_calldacercare_Click() {
         if (call == cercato)
             return;
         cercato = call_from_file_name(cercato);
-        r_.call_unico_selezionato = cercato;
         linea = 10;
         if (!snap.pool_contest().esiste())
             throw VolpeError(errnum::kFileNotFound, "contest pool missing");
@@ -473,13 +474,13 @@ int QsoSearch::Text2_KeyPress(int tasto, std::string_view testo) {
     if (tasto >= 'a' && tasto <= 'z')
         tasto = tasto - 'a' + 'A';
     if (tasto == 13) {
-        r_.call_da_cercare = std::string(testo);
-        call_armato_ = r_.call_da_cercare;
+        imposta_call_da_cercare(std::string(testo));
+        call_armato_ = call_da_cercare_;
         screen_.caption(log_calldacercare, caption_log_calldacercare());
         log_calldacercare_Click();
     } else if (tasto != 27) {
         // The box has not taken the key yet: the call is what was typed before it.
-        r_.call_da_cercare = std::string(testo);
+        imposta_call_da_cercare(std::string(testo));
     }
     return tasto;
 }
@@ -488,7 +489,7 @@ void QsoSearch::Nonelui_Click() {
     Aggiornamento a(*this);
     int linea = 1;
     in_trap(dialogs_, linea, m::kCodaNonelui, [&] {
-        const std::string partner = r_.call_da_cercare;
+        const std::string partner = call_da_cercare_;
         linea = 2;
         const std::string call = console_.in_esame().call_in_esame();
         svuota_log_call_esame();

@@ -8,8 +8,8 @@
 // the console's screen and dialogs and the beep. It registers itself as the handler of its buttons, of the
 // list `List_log_call_esame` and of the keys of `Text2`. Every handler is also a plain method that the other
 // checks call as a procedure, whether or not its button is shown: the error checks call
-// `cerca_qso_rst_Click`, the unique-call checks `cerca_qso2_Click` (reading the
-// three `esito_*` flags afterwards), `log_calldacercare_Click` (after `arma_log_calldacercare`).
+// `cerca_qso_rst_Click`, the not-in-log view `cerca_qso_partner` (reading the rating it returns); the
+// unique-call checks arm the typed-call search (`arma_log_calldacercare`).
 //
 // The engine holds the two log lists (`List_log_call_esame`, `List_log_corrispondente`) with their chosen
 // rows, and reads what the other lists hold through their owners. Each handler brings the snapshot's pools
@@ -38,8 +38,10 @@ class QsoSearch : public LogSearches {
 public:
     QsoSearch(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs, Beeper& beeper);
 
-    StatoRicerche& stato() override { return r_; }
-    const StatoRicerche& stato() const { return r_; }
+    const std::string& call_da_cercare() const override { return call_da_cercare_; }
+    void imposta_call_da_cercare(std::string call) override { call_da_cercare_ = std::move(call); }
+    bool lista_err_prov_visibile() const override { return lista_err_prov_visibile_; }
+    void segna_lista_err_prov(bool visibile) override { lista_err_prov_visibile_ = visibile; }
 
     // The two log lists.
     const ListaConsole<RigaLogEsame>& log_call_esame() const override { return esame_; }
@@ -54,8 +56,10 @@ public:
     // Selects a row of the partner's log (-1 none); the list has no click of its own.
     void seleziona_corrispondente(int indice) { corrisp_.mostra_scelta(indice); }
 
-    // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
-    void cerca_qso2_Click() override;
+    // The button: the partner search of the selected QSO of `List_log_call_esame` (row 0 when none is
+    // selected), whose QSO the log under exam holds.
+    void cerca_qso2_Click();
+    EsitiRicerca cerca_qso_partner(QsoInEsame qso) override;
     // The log under exam, its first QSO with `call_da_cercare` selected and searched, the two numbers of
     // the selected row of `Lista_err_orario`. A missing category pool leaves the list empty, silently.
     void cerca_qso_rst_Click();
@@ -98,7 +102,8 @@ private:
     Screen& screen_;
     Dialogs& dialogs_;
     Beeper& beeper_;
-    StatoRicerche r_;
+    std::string call_da_cercare_;
+    bool lista_err_prov_visibile_ = false;
     ListaConsole<RigaLogEsame> esame_;
     ListaConsole<std::string> corrisp_;
     std::optional<std::string> call_armato_;

@@ -115,7 +115,6 @@ struct FrameUnici {
     int unica_presenza = 0;
     int unico_confermato = 0;
     int trovato_in_log_esteri = 0;
-    std::string call_unico_selezionato;
     std::string call_da_cercare;
     // The rule of the suggested verdict (1 to 7), 0 when none applied.
     int regola = 0;

@@ -80,10 +80,8 @@ void cerca_probabile(FrameUnici& f, const DatiUnici& d, const QsoDellaStazione& 
         }
     if (f.call_scorretto != f.prob_call_corretto)
         f.ok_call_unici = Colour::button_face();
-    if (const RigaPresenze* p = f.list2_unici.scelto()) {
-        f.call_unico_selezionato = trim(p->call);
-        prepara_ricerca_log(f, f.call_unico_selezionato, d.partecipanti);
-    }
+    if (const RigaPresenze* p = f.list2_unici.scelto())
+        prepara_ricerca_log(f, trim(p->call), d.partecipanti);
 }
 
 } // namespace volpe

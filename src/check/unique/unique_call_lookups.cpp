@@ -144,8 +144,7 @@ void lista_call_unici_Click(FrameUnici& f, const ElencoPartecipanti& partecipant
     const RigaLocatoreUnico* riga = f.lista_call_unici.scelto();
     if (riga == nullptr)
         return;
-    f.call_unico_selezionato = rtrim(riga->call);
-    prepara_ricerca_log(f, f.call_unico_selezionato, partecipanti);
+    prepara_ricerca_log(f, rtrim(riga->call), partecipanti);
 }
 
 void prendi_voce(FrameUnici& f, const QsoDellaStazione& voce) {

@@ -42,11 +42,8 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
 }
 
 void UniqueCallsEngine::passa_alle_ricerche() {
-    StatoRicerche& r = ricerche_.stato();
-    if (!frame_.call_unico_selezionato.empty())
-        r.call_unico_selezionato = frame_.call_unico_selezionato;
     if (!frame_.call_da_cercare.empty())
-        r.call_da_cercare = frame_.call_da_cercare;
+        ricerche_.imposta_call_da_cercare(frame_.call_da_cercare);
     if (frame_.log_calldacercare_abilitato && !frame_.call_log_da_cercare.empty())
         ricerche_.arma_log_calldacercare(frame_.call_log_da_cercare);
 }
@@ -122,7 +119,7 @@ void UniqueCallsEngine::mostra_frame() {
 void UniqueCallsEngine::unici_Click(StationRun& run) {
     if (!run.driver.stadio_unici_aperto())
         return;
-    CheckOptions& opzioni = console_.contesto().opzioni;
+    const CheckOptions& opzioni = console_.opzioni();
     const StazioneInEsame& st = run.stazione;
     int linea = 1;
     in_trap(dialogs_, linea, msg_unici::kCodaUnici, [&] {
@@ -138,11 +135,12 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         screen_.text(Text2, "");
 
         linea = 2;
-        if (opzioni.opz_assegna_errore_qso == 1) {
+        if (opzioni.assegna_errore_qso()) {
             const std::string risposta =
                 trim(upper_ascii(dialogs_.ask(msg_unici::kCallForzato, msg_unici::kTitoloErrorCall)));
+            // No call given: the option goes off, and its tick with it.
             if (risposta.empty())
-                opzioni.opz_assegna_errore_qso = 0;
+                console_.togli_assegna_errore_qso();
             call_forzato_ = risposta;
         }
 
@@ -190,9 +188,12 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         snapshot_ = &run.snapshot;
         aggiorna_indice(run);
         altre_ = altre_righe(run.librerie, indice_righe_);
-        const OpzioniUnici o{opzioni.Check5.valore,          opzioni.check6.valore,
-                             opzioni.Call_logestero.valore,  opzioni.limite_presenze(),
-                             opzioni.opz_assegna_errore_qso, call_forzato_};
+        const OpzioniUnici o{opzioni.Check5().valore,
+                             opzioni.check6().valore,
+                             opzioni.Call_logestero().valore,
+                             opzioni.limite_presenze(),
+                             opzioni.assegna_errore_qso() ? 1 : 0,
+                             call_forzato_};
         linea = 13;
         RisultatoUnici esito = controllo_unici(*indice_, run.librerie, o);
         for (VoceUnico& v : esito.voci)
@@ -201,10 +202,8 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 
         linea = 16;
         if (esito.forzato_elencato) {
-            opzioni.opz_assegna_errore_qso = 0;
             unico_forzato_ = 1;
-            console_.spunte().togli_assegna_errore_qso();
-            screen_.checked(assegna_errore_qso, false);
+            console_.togli_assegna_errore_qso();
         }
 
         linea = 17;

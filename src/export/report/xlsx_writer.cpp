@@ -145,7 +145,8 @@ bool errore_di_scrittura(int e) {
 }
 
 // The workbook file on the disk and whole: synced (a full disk may show itself only then), then read back,
-// checked member by member (zip_check.h) and compared with the model it was written from (xlsx_readback.h).
+// every member inflated and checked (zip_check.h), every XML member then read once, found well-formed and
+// compared with the model it was written from (xlsx_readback.h).
 // `errore_scrittura`: a write error seen while it was made, the cause of a workbook found cut.
 void verifica_archivio(const CartellaLavoro& k, FileDescriptor& fd, const std::filesystem::path& file,
                        int errore_scrittura) {
@@ -164,8 +165,11 @@ void verifica_archivio(const CartellaLavoro& k, FileDescriptor& fd, const std::f
     const ArchivioLetto archivio = leggi_zip(byte);
     if (!archivio.difetto.empty())
         fallito(file, "workbook not written whole: " + archivio.difetto, errore_scrittura);
-    if (const std::string differenza = differenza_cartella(k, archivio.membri); !differenza.empty())
-        fallito(file, "workbook read back differs: " + differenza, errore_scrittura);
+    const Rilettura riletta = rileggi_cartella(k, archivio.membri);
+    if (!riletta.non_intero.empty())
+        fallito(file, "workbook not written whole: " + riletta.non_intero, errore_scrittura);
+    if (!riletta.differenza.empty())
+        fallito(file, "workbook read back differs: " + riletta.differenza, errore_scrittura);
 }
 
 // The runs of a text cell as fragments covering the whole text; the characters no run covers keep the

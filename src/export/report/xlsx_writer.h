@@ -13,10 +13,11 @@
 // the file's name); the library's temporary files go into `cartella_temporanei` (made when missing). Every
 // result the library gives is looked at, and the file is then checked on the disk, since the library does not
 // notice every failed write of its temporary files: synced, read back, every member of the archive whole
-// (zip_check.h), and every sheet compared with the model, row by row and cell by cell (xlsx_readback.h); a
-// write error the library left in errno fails the workbook too. Throws VolpeError naming `file` (the target):
-// cause AccessoNegato when the operating system denied the file, otherwise number kErroreScrittore with the
-// cause (a full disk, an input/output error, or a file written only in part).
+// (zip_check.h), and every XML member read once, well-formed, and every sheet compared with the model, row by
+// row and cell by cell (xlsx_readback.h); a write error the library left in errno fails the workbook too.
+// Throws VolpeError naming `file` (the target): cause AccessoNegato when the operating system denied the
+// file, otherwise number kErroreScrittore with the cause (a full disk, an input/output error, or a file
+// written only in part).
 
 #include "common/file_descriptor.h"
 #include "export/sheet_model.h"

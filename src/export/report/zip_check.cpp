@@ -1,7 +1,5 @@
 #include "zip_check.h"
 
-#include <QByteArray>
-#include <QXmlStreamReader>
 #include <zlib.h>
 
 #include <cstdint>
@@ -66,19 +64,6 @@ std::optional<std::string> contenuto(std::string_view dati, unsigned metodo, std
     return out;
 }
 
-} // namespace
-
-bool xml_intero(std::string_view testo) {
-    QXmlStreamReader r(QByteArray::fromRawData(testo.data(), static_cast<qsizetype>(testo.size())));
-    bool radice = false;
-    while (!r.atEnd())
-        if (r.readNext() == QXmlStreamReader::StartElement)
-            radice = true;
-    return radice && !r.hasError();
-}
-
-namespace {
-
 // The members of `archivio` into `membri`; what is wrong, or empty.
 std::string leggi_membri(std::string_view archivio, std::map<std::string, std::string>& membri) {
     const Lettura l(archivio);
@@ -140,8 +125,6 @@ std::string leggi_membri(std::string_view archivio, std::map<std::string, std::s
                                       static_cast<uInt>(testo->size()));
         if (calcolato != crc)
             return chi + ": CRC differs";
-        if ((nome.ends_with(".xml") || nome.ends_with(".rels")) && !xml_intero(*testo))
-            return chi + ": XML not whole";
         if (!membri.emplace(std::string(nome), std::move(*testo)).second)
             return chi + ": named twice";
     }

@@ -3,9 +3,9 @@
 //
 // A workbook is a zip archive: the check reads its closing record and central directory, and for every member
 // its local record (which must agree with the directory), inflates its data and compares the size and CRC-32
-// the directory gives. A member whose text was cut while it was being made has a sound CRC of the cut text:
-// so every XML member (".xml", ".rels") must also be well-formed XML, read by a real XML parser (a text with
-// a piece cut out of its middle often still closes every element it opens, but leaves a tag broken).
+// the directory gives. Each member is inflated once, here. A member whose text was cut while it was being
+// made has a sound CRC of the cut text: the read-back (xlsx_readback.h) then reads every XML member's text
+// once and finds it not well-formed or different from the model.
 
 #include <map>
 #include <string>
@@ -22,12 +22,9 @@ struct ArchivioLetto {
 
 ArchivioLetto leggi_zip(std::string_view archivio);
 
-// Empty when `archivio` (the bytes of the whole file) is a whole zip archive of whole members; otherwise what
-// is wrong, naming the member (for a log, not for the operator).
+// Empty when `archivio` (the bytes of the whole file) is a whole zip archive of whole members (each of the
+// size and CRC its directory entry gives); otherwise what is wrong, naming the member (for a log, not for the
+// operator).
 std::string difetto_zip(std::string_view archivio);
-
-// True when `testo` is well-formed XML: optional declaration, one root element, every tag whole and every
-// element closed in order, then only blanks.
-bool xml_intero(std::string_view testo);
 
 } // namespace volpe

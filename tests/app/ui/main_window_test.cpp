@@ -218,10 +218,10 @@ void MainWindowTest::stateAfterStartUp() {
     QCOMPARE(stato(b.voce("rep_cla")), QStringLiteral("enabled"));
     QCOMPARE(stato(b.voce("nome_contest")), QStringLiteral("enabled"));
     QVERIFY(b.controllo("caricaedi")->isHidden());
-    // The console was created hidden while start-up set its options.
+    // The console was created hidden by start-up, its option menus ticked from their start values.
     QVERIFY(b.app.esistente(VolpeApplication::Finestra::Check) != nullptr);
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Check)->isVisible());
-    QCOMPARE(b.stato.opzioni.check9.spuntato, true);
+    QVERIFY(b.app.esistente(VolpeApplication::Finestra::Check)->findChild<QAction*>("check9")->isChecked());
 }
 
 void MainWindowTest::stepStatesFollowTheWorkFolders() {

@@ -2,6 +2,7 @@
 // the archive window carries its window name and caption and is left through its own exit.
 #include "window_bench.h"
 
+#include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/console/ui/volpe_brughi_19_archivio.h"
 
 #include <QMenuBar>
@@ -161,10 +162,12 @@ void WindowsTest::theCloseBoxLeavesThroughTheFirstExit() {
 
 void WindowsTest::consoleLoadSetsItsFlags() {
     WindowBench b;
-    b.stato.opzioni.controllo_orario_disattivo = 0;
-    b.app.frm_check();
-    QCOMPARE(b.stato.opzioni.controllo_orario_disattivo, 1);
-    QCOMPARE(b.stato.opzioni.NO_piumeno1.valore, 1);
+    auto* console = qobject_cast<Volpe_brughi_01_Check*>(b.app.frm_check());
+    QVERIFY(console != nullptr);
+    // The time check runs until the load, which switches it off.
+    QCOMPARE(console->motore().opzioni().controllo_orario_disattivo(), 1);
+    QCOMPARE(console->motore().opzioni().NO_piumeno1().valore, 1);
+    QVERIFY(!console->findChild<QAction*>("no_control_time")->isChecked());
 }
 
 // Every window, as it opens, lies inside the screen of a common laptop (1366 x 768) and shows each of its

@@ -81,7 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
 // QZ2BB logged it at 12:30 (received serial `da_qz1aa`), which makes one time row; what the later stages say
 // is let pass.
 void prendi_con_un_errore_di_tempo(ChainFixture& f, const char* da_qz2bb, const char* da_qz1aa) {
-    f.opzioni.controllo_orario_disattivo = 0;
     write_crlf(store_paths(f.paths, "1A").somma_qso, {riga_pool({"QZ1AA", "QZ2BB", "1200", 250, da_qz2bb}),
                                                       riga_pool({"QZ2BB", "QZ1AA", "1230", 250, da_qz1aa})});
     write_crlf(store_paths(f.paths, "1A").somma_qso_tutti, {});
@@ -98,7 +97,7 @@ void prendi_con_un_errore_di_tempo(ChainFixture& f, const char* da_qz2bb, const 
 // log that follows offers the "Non \xE8 LUI ?" hint again, as it does outside a time view.
 TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
     ChainFixture f;
-    f.opzioni.check12.valore = 0; // other stations' errors are shown: the hint is offered
+    f.console->check12_Click(); // other stations' errors are shown: the hint is offered
     prendi_con_un_errore_di_tempo(f, "003", "011");
     ASSERT_EQ(f.catena.errori().righe_orario().size(), 1u);
 
@@ -249,10 +248,11 @@ TEST(TypedCallSearch, ANewStationLetsGoOfTheCallArmedBefore) {
     prendi_con_un_errore_di_tempo(f, "003", "011");
     EXPECT_FALSE(f.catena.ricerche().call_armato());
     const std::size_t prima = f.catena.ricerche().log_call_esame().righe().size();
+    const std::vector<std::string> corrispondente = f.catena.ricerche().log_corrispondente();
     f.catena.ricerche().Text2_KeyPress('q', "");
     f.catena.ricerche().log_calldacercare_Click();
     EXPECT_EQ(f.catena.ricerche().log_call_esame().righe().size(), prima);
-    EXPECT_EQ(f.catena.ricerche().stato().call_unico_selezionato, "");
+    EXPECT_EQ(f.catena.ricerche().log_corrispondente(), corrispondente);
 }
 
 const CasoAvvio kUnici{"UniqueCalls", [](ChainFixture& f) { f.catena.stazione().unici_Click(); }};

@@ -206,11 +206,14 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
         ErrorsFixture f;
         caso.prepara(f);
         f.dialogs.set_failure_handler([](const std::string&) {});
-        {
-            const FailingOperation guasto(k, ENOSPC);
-            EXPECT_FALSE(fai(caso, f));
-            ASSERT_TRUE(guasto.happened());
-        }
+        // Only the removal of a copy the change kept fails once it counted: the change went through, and the
+        // next start leaves the folder as one clean change.
+        const auto esito = run_failing_at(k, ENOSPC, [&] { return fai(caso, f); });
+        const bool contata = check_run_with_a_failure(esito, f.paths, r.dopo);
+        if (HasFailure())
+            return;
+        if (contata)
+            continue;
         if (caso.avvisa) {
             // One message, after the case's own question if it asks one, naming a file of the folder (never a
             // hidden name of the mechanism) and the cause.

@@ -19,7 +19,6 @@ namespace {
 using namespace ctl::check;
 
 struct ChainFixture : ErrorsFixture {
-    ChainFixture() { opzioni.controllo_orario_disattivo = 0; }
 
     // The classification of 1A with these rows, loaded; each station's list as the intake starts it.
     void classifica(const std::vector<std::string>& righe) {

@@ -64,7 +64,7 @@ TEST(ErrorViews, AReportRowShowsBothLogsWithTheMatchingLinesHighlighted) {
     EXPECT_EQ(f.scambi.qrb_riga_errore(), "210");
     EXPECT_EQ(f.screen.caption_of(Label17), " log del corrisp. :QZ2XY");
     EXPECT_EQ(f.screen.caption_of(cerca_qso2), "Visualizza solo i qso di QZ1ABC nel log di QZ2XY");
-    EXPECT_EQ(f.ricerche.stato().call_da_cercare, "QZ2XY");
+    EXPECT_EQ(f.ricerche.call_da_cercare(), "QZ2XY");
     EXPECT_EQ(f.screen.enabled_of(conf_err_RST), true);
     EXPECT_EQ(f.screen.enabled_of(conf_err_time), false);
     EXPECT_EQ(f.screen.caption_of(ric_visualiz), "009");

@@ -52,7 +52,7 @@ TEST(ExchangeBookings, TheSearchByNumbersShowsTheRowsNumbersOfAFiveDigitSerial) 
     cinque_cifre(f);
     ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u);
     f.console->comandi().seleziona(Lista_err_orario, 0);
-    f.ricerche.stato().call_da_cercare = "QZ2XY/P";
+    f.ricerche.imposta_call_da_cercare("QZ2XY/P");
     f.ricerche.cerca_qso_rst_Click();
     EXPECT_EQ(f.screen.caption_of(ha_ricevuto), "345");
     EXPECT_EQ(f.screen.caption_of(ha_trasmesso), "345");

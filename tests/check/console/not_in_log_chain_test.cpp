@@ -140,8 +140,6 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
     std::set<std::string> visitate;
     int stazioni_totali = 0;
     for (std::string_view cat : {"1A", "2A"}) {
-        CheckOptions opzioni;
-        opzioni.imposta_valori_iniziali();
         ReloadFlags ricarica;
         CategoryColours colori;
         AutoDialogs dialogs;
@@ -150,8 +148,8 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         FakeConsoleHost host;
         CountingBeeper beeper;
         Screen& screen = NoWindow::screen();
-        CheckConsole console(ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen,
-                             dialogs, host, beeper);
+        CheckConsole console(ConsoleContext{paths, impostazioni, "0.3.9", ricarica, colori}, screen, dialogs,
+                             host, beeper);
         // The chain loads the station list, the libraries and the call book itself, as the console does.
         test::scrivi_book_partecipanti(paths);
         CatenaControlli catena(console, screen, dialogs, beeper);

@@ -119,7 +119,7 @@ TEST(ExchangeChecks, AWrongProvinceIsListedAndShownWithBothLogs) {
     EXPECT_EQ(f.screen.caption_of(ha_ricevuto), "MI");
     EXPECT_EQ(f.screen.caption_of(ha_trasmesso), "CO");
     EXPECT_EQ(f.screen.caption_of(kmerr), "345");
-    EXPECT_EQ(f.ricerche.stato().call_da_cercare, "QZ3ZZ");
+    EXPECT_EQ(f.ricerche.call_da_cercare(), "QZ3ZZ");
     EXPECT_EQ(f.screen.caption_of(cerca_qso_rst), " Cerca il qso fatto con QZ3ZZ");
     EXPECT_EQ(f.screen.caption_of(conf_err_PRO), "Conferma errore Provincia a:  QZ1ABC");
     EXPECT_EQ(f.catena.conferme, 0);
@@ -147,7 +147,7 @@ TEST(ExchangeChecks, AShortPortablePartnersLogIsFoundUnderItsCall) {
         ASSERT_EQ(corrispondente.size(), 6u) << partner;
         EXPECT_EQ(corrispondente[3], "PCall=" + partner);
         EXPECT_EQ(f.screen.selection_of(List_log_corrispondente), 5) << partner;
-        EXPECT_EQ(f.ricerche.stato().call_da_cercare, call);
+        EXPECT_EQ(f.ricerche.call_da_cercare(), call);
         EXPECT_EQ(f.screen.caption_of(cerca_qso_rst), " Cerca il qso fatto con " + call);
     }
 }

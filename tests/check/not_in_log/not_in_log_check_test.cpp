@@ -37,7 +37,7 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         // Its check in progress, as the driver's start leaves it.
         driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AB"), {});
         // The partners' errors shown (the option hides them at start-up).
-        opzioni.check12.valore = 0;
+        console->check12_Click();
     }
     void contest(const std::vector<Qso>& qso, const std::vector<std::string>& stazioni) {
         std::vector<std::string> lib, tot, part;
@@ -118,7 +118,7 @@ TEST(NotInLogCheck, RowKOfTheListSelectsRowKOfTheExplanations) {
 
 TEST(NotInLogCheck, SwitchedOffLeavesTheListsAndDisablesUnici) {
     NotInLogFixture f;
-    f.opzioni.NOT_IN_LOG.valore = 0;
+    f.console->NOT_IN_LOG_Click();
     f.contest({{"QZ2ABC", "QZ8CC", "JN55CD"}, {"QZ8CC", "QZ1ZZ", "JN45AB"}}, {"QZ2ABC", "QZ8CC"});
     f.driver->lista_simili().aggiungi(RigaNotInLog{fit("QZ7ZZ", 12), "1   ", false, "una riga di prima"});
     EXPECT_TRUE(f.avvia());
@@ -234,8 +234,6 @@ TEST(NotInLogView, BothLogsWithTheStationsQsoWithThePartnerSelected) {
     EXPECT_EQ(f.screen.visible_of(c::Frame_Log_errori_tempo), true);
     EXPECT_EQ(f.screen.visible_of(c::Frame_Classifica_gene_banda), false);
     EXPECT_EQ(f.screen.caption_of(c::cerca_qso2), "Cerca il qso di QZ2ABC nel log di QZ5XYZ");
-    EXPECT_EQ(f.ricerca->stato().qso_assente_in_esame, 0);
-    EXPECT_EQ(f.ricerca->stato().esito_un_errore, 0) << "the flags are read and cleared";
 }
 
 TEST(NotInLogView, EachRatingAddsItsLines) {
@@ -301,6 +299,24 @@ TEST(NotInLogView, WithNoRowSelectedItSaysSoAndSearchesAnEmptyPartner) {
     EXPECT_EQ(f.screen.caption_of(c::cerca_qso2), "Cerca il qso di QZ2ABC nel log di ");
     EXPECT_TRUE(f.ricerca->log_call_esame().empty());
     EXPECT_EQ(f.corrisp().front(), "  Il qso NON esiste sul log di QZ2ABC");
+}
+
+// The rating of an earlier partner search (the button, pressed in another stage or for another station)
+// is not this view's: a view whose station holds no QSO with the partner rates nothing and adds no verdict.
+TEST(NotInLogView, AViewWithoutTheQsoShowsNoVerdictOfAnEarlierSearch) {
+    VistaFixture f;
+    f.riga("QZ2ABC", "QZ2ABD");
+    f.esame("QZ2ABC", {record("1401", "QZ5XYZ")});
+    f.ricerca->cerca_qso2_Click();
+    ASSERT_NE(f.corrisp().front().find(" (1 err.) "), std::string::npos) << "the earlier search rated a row";
+    f.driver->lista_simili().scegli(-1);
+    f.dialogs.expect_message(" Seleziona un qso ");
+    f.check->vedi_log2_Click();
+    f.dialogs.verify();
+    const std::vector<std::string> atteso = {"  Il qso NON esiste sul log di QZ2ABC", "",
+                                             "      questo \xE8 un problema del programma.", ""};
+    EXPECT_EQ(f.corrisp(), atteso) << "no verdict line after the four rows";
+    EXPECT_NE(f.screen.caption_of(c::no_errore), "NO ERROR di QZ2ABC");
 }
 
 TEST(NotInLogView, AnEmptyListOpensTheReportCheckFrame) {

@@ -115,7 +115,7 @@ TEST_P(ArchiveLoad, EachMissingFileHasItsMessageAndTheLoadCompletes) {
     EXPECT_EQ(a.archivio_assente, 0);
     EXPECT_EQ(a.n_archivio_call(), c.book ? 1 : 0);
     EXPECT_EQ(a.book_presente, c.book ? 1 : 0);
-    EXPECT_EQ(f.opzioni.Check5.valore, c.book ? 1 : 0);
+    EXPECT_EQ(f.console->opzioni().Check5().valore, c.book ? 1 : 0);
     EXPECT_EQ(f.console->snapshot().partecipanti().size(), c.partecipanti ? 1u : 0u);
     const ElencoLibreriaTotale& libreria = f.console->snapshot().libreria_totale();
     EXPECT_EQ(libreria.n_italiane(), c.libreria ? 1u : 0u);
@@ -179,7 +179,7 @@ TEST(ArchiveLoad, EmptyBookLeavesCheck5AsItWas) {
     f.libreria();
     f.console->archivi().carica_archivi();
     EXPECT_EQ(f.console->archivi().dati().book_presente, 0);
-    EXPECT_EQ(f.opzioni.Check5, (CheckOption{false, 0}));
+    EXPECT_EQ(f.console->opzioni().Check5(), (CheckOption{false, 0}));
     EXPECT_EQ(f.console->archivi().dati().dati_caricati, 1);
 }
 
@@ -276,7 +276,10 @@ TEST_P(DamagedBook, IsNamedOnceAndTheStationListAndLibrariesStillLoad) {
     f.partecipanti();
     f.libreria();
     f.estera();
-    f.opzioni.Check5 = {true, 1};
+    // The option on from its menu, a book having been found at start-up.
+    f.console->archivi().dati().book_presente = 1;
+    f.console->Check5_Click();
+    ASSERT_EQ(f.console->opzioni().Check5(), (CheckOption{true, 1}));
     f.dialogs.expect_message(errore_imprevisto(c.numero, 5, msg_console::kCodaArchivi) +
                              "\r file: " + f.paths.in_programma("Volpe_book.bin").string() +
                              " - file non leggibile" + std::string(msg_console::kSenzaBook));
@@ -291,7 +294,7 @@ TEST_P(DamagedBook, IsNamedOnceAndTheStationListAndLibrariesStillLoad) {
     EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 2u);
     EXPECT_EQ(a.n_archivio_call(), 0);
     EXPECT_EQ(a.book_presente, 0);
-    EXPECT_EQ(f.opzioni.Check5, (CheckOption{false, 0}));
+    EXPECT_EQ(f.console->opzioni().Check5(), (CheckOption{false, 0}));
     EXPECT_EQ(f.screen.visible_of(Bar2), false);
     EXPECT_EQ(f.screen.enabled_of(cerca_su_tutto), true);
     EXPECT_TRUE(f.host.archivio_.items_of(ctl::archivio::lista_archivio).empty());

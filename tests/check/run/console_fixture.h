@@ -1,6 +1,7 @@
 #pragma once
-// A contest folder in a temporary directory, the contest settings of a valid contest, the run's options and
-// flags, and one console engine over the recording fakes.
+// A contest folder in a temporary directory, the contest settings of a valid contest, the run's flags, and
+// one console engine over the recording fakes. The console is not loaded (`Form_Load`): its options keep
+// their start values, with the time check on.
 
 #include "check/run/check_console.h"
 #include "check/run/console_fakes.h"
@@ -37,15 +38,13 @@ struct ConsoleFixture {
         impostazioni.anno_contest = "2024";
         impostazioni.data_inizio_contest = "240601";
         impostazioni.data_fine_contest = "240602";
-        opzioni.imposta_valori_iniziali();
         lock_program(paths);
         nuova_console();
     }
 
     void nuova_console() {
         console = std::make_unique<CheckConsole>(
-            ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen, dialogs, host,
-            beeper);
+            ConsoleContext{paths, impostazioni, "0.3.9", ricarica, colori}, screen, dialogs, host, beeper);
     }
 
     std::filesystem::path cla(std::string_view categoria) const {
@@ -62,7 +61,6 @@ struct ConsoleFixture {
     TempDir dir;
     ContestPaths paths;
     ContestSettings impostazioni;
-    CheckOptions opzioni;
     ReloadFlags ricarica;
     CategoryColours colori;
     RecordingScreen screen;

@@ -16,11 +16,12 @@ using namespace ctl::check;
 
 TEST(ConsoleShell, FormLoadSetsTheStartState) {
     ConsoleFixture f;
-    f.opzioni.opz_assegna_errore_qso = 1;
+    f.console->assegna_errore_qso_Click();
     f.console->Form_Load();
-    EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 0);
-    EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 1);
-    EXPECT_EQ(f.opzioni.NO_piumeno1.valore, 1);
+    EXPECT_FALSE(f.console->opzioni().assegna_errore_qso());
+    EXPECT_EQ(f.screen.checked_of(assegna_errore_qso), false);
+    EXPECT_EQ(f.console->opzioni().controllo_orario_disattivo(), 1);
+    EXPECT_EQ(f.console->opzioni().NO_piumeno1().valore, 1);
     EXPECT_EQ(f.console->spunte().qso_doppi_nascosti(), true);
     EXPECT_EQ(f.screen.words_of(Label_control_time), "Controllo orario DISATTIVO");
     EXPECT_EQ(f.screen.background_of(Label_control_time), colours::kRed);

@@ -3,6 +3,7 @@
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/console_messages.h"
+#include "check/run/error_messages.h"
 #include "support/book_writer.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ using namespace ctl::check;
 
 struct CasoInizio {
     std::string_view voce;
-    CheckOption CheckOptions::*opzione;
+    const CheckOption& (CheckOptions::*opzione)() const;
     CheckOption atteso;
 };
 
@@ -24,7 +25,7 @@ class StartValues : public ::testing::TestWithParam<CasoInizio> {};
 TEST_P(StartValues, TickAndFlagAfterTheLoad) {
     ConsoleFixture f;
     f.console->Form_Load();
-    EXPECT_EQ(f.opzioni.*(GetParam().opzione), GetParam().atteso) << GetParam().voce;
+    EXPECT_EQ((f.console->opzioni().*(GetParam().opzione))(), GetParam().atteso) << GetParam().voce;
     EXPECT_EQ(f.screen.checked_of(GetParam().voce), GetParam().atteso.spuntato) << GetParam().voce;
 }
 
@@ -42,13 +43,13 @@ INSTANTIATE_TEST_SUITE_P(Items, StartValues,
 TEST(Options, FlagsWithoutAnItemAfterTheLoad) {
     ConsoleFixture f;
     f.console->Form_Load();
-    EXPECT_EQ(f.opzioni.Call_logestero.valore, 1);
-    EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 0);
-    EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 1);
+    EXPECT_EQ(f.console->opzioni().Call_logestero().valore, 1);
+    EXPECT_FALSE(f.console->opzioni().assegna_errore_qso());
+    EXPECT_EQ(f.console->opzioni().controllo_orario_disattivo(), 1);
     EXPECT_EQ(f.console->spunte().visualizza_messaggi(), false);
     EXPECT_EQ(f.screen.checked_of(no_control_time), false);
     EXPECT_EQ(f.screen.checked_of(assegna_errore_qso), false);
-    EXPECT_EQ(f.opzioni.limite_presenze(), 3);
+    EXPECT_EQ(f.console->opzioni().limite_presenze(), 3);
 }
 
 struct CasoPresenze {
@@ -79,14 +80,15 @@ TEST_P(PresenceGroup, TicksFlagsAndLimit) {
             break;
         }
     }
-    const CheckOption* o[] = {&f.opzioni.check7, &f.opzioni.check8, &f.opzioni.check9, &f.opzioni.check10};
+    const CheckOptions& opzioni = f.console->opzioni();
+    const CheckOption* o[] = {&opzioni.check7(), &opzioni.check8(), &opzioni.check9(), &opzioni.check10()};
     const std::string_view voci[] = {check7, check8, check9, check10};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(o[i]->spuntato, GetParam().spunte[i]) << voci[i];
         EXPECT_EQ(f.screen.checked_of(voci[i]), GetParam().spunte[i]) << voci[i];
         EXPECT_EQ(o[i]->valore, GetParam().flag[i]) << voci[i];
     }
-    EXPECT_EQ(f.opzioni.limite_presenze(), GetParam().limite);
+    EXPECT_EQ(opzioni.limite_presenze(), GetParam().limite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasoInterruttore {
     void (CheckConsole::*click)();
     std::string_view voce;
-    CheckOption CheckOptions::*opzione;
+    const CheckOption& (CheckOptions::*opzione)() const;
     bool spuntato_all_inizio;
 };
 
@@ -112,7 +114,7 @@ class PlainSwitch : public ::testing::TestWithParam<CasoInterruttore> {};
 TEST_P(PlainSwitch, EachClickTogglesTickAndFlag) {
     ConsoleFixture f;
     const auto& c = GetParam();
-    CheckOption& o = f.opzioni.*(c.opzione);
+    const CheckOption& o = (f.console->opzioni().*(c.opzione))();
     EXPECT_EQ(o.spuntato, c.spuntato_all_inizio);
     ((*f.console).*(c.click))();
     EXPECT_EQ(o.spuntato, !c.spuntato_all_inizio);
@@ -135,7 +137,7 @@ TEST(Options, FlagOnlySwitches) {
     ConsoleFixture f;
     f.console->Form_Load();
     f.console->assegna_errore_qso_Click();
-    EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 1);
+    EXPECT_TRUE(f.console->opzioni().assegna_errore_qso());
     EXPECT_EQ(f.screen.checked_of(assegna_errore_qso), true);
     f.console->vis_mess_Click();
     EXPECT_EQ(f.console->spunte().visualizza_messaggi(), true);
@@ -149,7 +151,7 @@ TEST(Options, Check5NeedsALoadedCallBook) {
     f.dialogs.expect_message(std::string(msg_console::kCheck5Impossibile));
     f.console->Check5_Click();
     f.dialogs.verify();
-    EXPECT_EQ(f.opzioni.Check5, (CheckOption{false, 0}));
+    EXPECT_EQ(f.console->opzioni().Check5(), (CheckOption{false, 0}));
     EXPECT_EQ(f.screen.checked_of(Check5), false);
 
     write_file(f.paths.in_programma("Volpe_book.bin"), record_book("QZ1AA", "JN45AB", "xx"));
@@ -157,11 +159,11 @@ TEST(Options, Check5NeedsALoadedCallBook) {
     f.dialogs.expect_message(std::string(msg_console::kLibreriaAssente));
     f.console->archivi().carica_archivi();
     f.dialogs.verify();
-    EXPECT_EQ(f.opzioni.Check5, (CheckOption{true, 1}));
+    EXPECT_EQ(f.console->opzioni().Check5(), (CheckOption{true, 1}));
     f.console->Check5_Click();
-    EXPECT_EQ(f.opzioni.Check5, (CheckOption{false, 0}));
+    EXPECT_EQ(f.console->opzioni().Check5(), (CheckOption{false, 0}));
     f.console->Check5_Click();
-    EXPECT_EQ(f.opzioni.Check5, (CheckOption{true, 1}));
+    EXPECT_EQ(f.console->opzioni().Check5(), (CheckOption{true, 1}));
     EXPECT_EQ(f.screen.checked_of(Check5), true);
 }
 
@@ -175,16 +177,34 @@ TEST(Options, TimeSwitchLabelAndMessages) {
             f.dialogs.expect_message(std::string(msg_console::kOrarioDisattivo));
         }
         f.console->no_control_time_Click();
-        EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 0);
+        EXPECT_EQ(f.console->opzioni().controllo_orario_disattivo(), 0);
         EXPECT_EQ(f.screen.words_of(Label_control_time), " Controllo orario ATTIVO");
         EXPECT_EQ(f.screen.background_of(Label_control_time), colours::kGreen);
         EXPECT_EQ(f.screen.checked_of(no_control_time), true);
         f.console->no_control_time_Click();
-        EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 1);
+        EXPECT_EQ(f.console->opzioni().controllo_orario_disattivo(), 1);
         EXPECT_EQ(f.screen.words_of(Label_control_time), " Check time DISATTIVATO");
         EXPECT_EQ(f.screen.background_of(Label_control_time), colours::kRed);
         f.dialogs.verify();
     }
+}
+
+// The declared duplicates shown run the time check with "no control time" unticked, and its label says so; a
+// click on the item then ticks it and the check goes on. The tick follows the one value the check reads.
+TEST(Options, DuplicatesShownRunTheTimeCheckUnticked) {
+    ConsoleFixture f;
+    f.console->Form_Load();
+    f.console->controllo_orario_con_doppi();
+    EXPECT_EQ(f.console->opzioni().controllo_orario_disattivo(), 0);
+    EXPECT_EQ(f.screen.checked_of(no_control_time), false);
+    EXPECT_EQ(f.screen.words_of(Label_control_time), std::string(msg_errori::kDuplicatiAttivi));
+    EXPECT_EQ(f.screen.background_of(Label_control_time), colours::kRed);
+    f.console->no_control_time_Click();
+    EXPECT_EQ(f.screen.checked_of(no_control_time), true);
+    EXPECT_EQ(f.console->opzioni().controllo_orario_disattivo(), 0);
+    f.console->no_control_time_Click();
+    EXPECT_EQ(f.screen.checked_of(no_control_time), false);
+    EXPECT_EQ(f.console->opzioni().controllo_orario_disattivo(), 1);
 }
 
 } // namespace

@@ -31,7 +31,6 @@ using K = ControlChange::Kind;
 
 TEST(ProgressBars, TheTimeCheckCountsThePoolRowsOnBar1) {
     ErrorsFixture f;
-    f.opzioni.controllo_orario_disattivo = 0;
     // Rows 1 to 6 of the pools; the station owns rows 2 and 5.
     f.pool("1A", {{"QZ2BB", "QZ1AA", "1200"},
                   {"QZ1AA", "QZ2BB", "1200"},

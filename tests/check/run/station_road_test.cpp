@@ -82,8 +82,6 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
     std::map<std::string, std::set<Dubbio>> trovati;
     int righe_stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {
-        CheckOptions opzioni;
-        opzioni.imposta_valori_iniziali();
         ReloadFlags ricarica;
         CategoryColours colori;
         RecordingScreen screen;
@@ -92,8 +90,8 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         dialogs.keep_prompts(true);
         FakeConsoleHost host;
         CountingBeeper beeper;
-        CheckConsole console(ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen,
-                             dialogs, host, beeper);
+        CheckConsole console(ConsoleContext{paths, impostazioni, "0.3.9", ricarica, colori}, screen, dialogs,
+                             host, beeper);
         console.archivi().dati().archivio_caricato = 1;
         console.archivi().dati().dati_caricati = 1;
         NoFurtherError checks;

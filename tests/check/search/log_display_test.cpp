@@ -59,12 +59,12 @@ TEST(PartnerLog, HiddenFrameProvinceListAndSeparatorRow) {
     EXPECT_EQ(f.screen.caption_of(c::cerca_senza_like), "");
 
     f.console->frame_log().mostra(true);
-    f.ricerca->stato().lista_err_prov_visibile = true;
+    f.ricerca->segna_lista_err_prov(true);
     f.screen.clear();
     f.console->comandi().seleziona(c::List_log_call_esame, 0);
     EXPECT_EQ(f.screen.changes().size(), 1u) << "only the selection itself";
 
-    f.ricerca->stato().lista_err_prov_visibile = false;
+    f.ricerca->segna_lista_err_prov(false);
     f.dialogs.expect_message(
         " errore imprevisto numero: 5 nella linea : 5   17 Contatta il fornitore del software");
     f.console->comandi().seleziona(c::List_log_call_esame, 1);
@@ -160,16 +160,16 @@ TEST(TypedCall, Text2CapitalsOneKeyLagAndEnter) {
     TypedCallFixture f;
     f.qso_contest("QZ9UNO", record("1400", "QZ2ABC"));
     EXPECT_EQ(f.ricerca->Text2_KeyPress('q', ""), 'Q');
-    EXPECT_EQ(f.ricerca->stato().call_da_cercare, "");
+    EXPECT_EQ(f.ricerca->call_da_cercare(), "");
     EXPECT_EQ(f.ricerca->Text2_KeyPress('z', "Q"), 'Z');
-    EXPECT_EQ(f.ricerca->stato().call_da_cercare, "Q") << "the call lacks the last key typed";
+    EXPECT_EQ(f.ricerca->call_da_cercare(), "Q") << "the call lacks the last key typed";
     EXPECT_EQ(f.ricerca->Text2_KeyPress('9', "QZ"), '9');
     EXPECT_EQ(f.screen.enabled_of(c::log_calldacercare), true);
     EXPECT_EQ(f.screen.focused(), c::Text2);
     EXPECT_EQ(f.ricerca->Text2_KeyPress(27, "QZ9"), 27);
-    EXPECT_EQ(f.ricerca->stato().call_da_cercare, "QZ") << "Escape changes nothing";
+    EXPECT_EQ(f.ricerca->call_da_cercare(), "QZ") << "Escape changes nothing";
     EXPECT_EQ(f.ricerca->Text2_KeyPress(13, "QZ9UNO"), 13);
-    EXPECT_EQ(f.ricerca->stato().call_da_cercare, "QZ9UNO");
+    EXPECT_EQ(f.ricerca->call_da_cercare(), "QZ9UNO");
     EXPECT_EQ(f.ricerca->caption_log_calldacercare(), "cerca  sul log di QZ9UNO");
     EXPECT_EQ(f.corrisp().size(), 6u) << "Enter ran the typed-call search";
     EXPECT_EQ(f.ricerca->Text2_KeyPress(0xE8, ""), 0xE8) << "only ASCII letters change";
@@ -182,7 +182,7 @@ TEST(NoneLui, ListsTheLogSelectsTheFirstAndSearchesByLocator) {
     f.qso("QZ2ABC/P", record("1401", "QZ5XYZ"));
     f.qso("QZ2ABC/P", record("1402", "QZ5XYZ"));
     touch_file(f.banda());
-    f.ricerca->stato().call_da_cercare = "QZ5XYZ";
+    f.ricerca->imposta_call_da_cercare("QZ5XYZ");
     f.ricerca->aggiungi_log_call_esame(RigaLogEsame::messaggio("old"));
     f.ricerca->Nonelui_Click();
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 3u);

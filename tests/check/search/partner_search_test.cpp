@@ -35,15 +35,12 @@ TEST(PartnerSearch, RatingsGiveTheirRowsAndFlags) {
         const std::string rec = record("1401", k.loggato);
         f.qso("QZ5XYZ", rec);
         f.esame("QZ2ABC", {record("1401", "QZ5XYZ")});
-        f.ricerca->stato().esito_due_errori = 1; // an old flag is reset by the rated pass
-        f.ricerca->cerca_qso2_Click();
+        const EsitiRicerca esiti = f.ricerca->cerca_qso_partner(QsoInEsame::Presente);
         const std::string linea = tracciato_somma_qso(rec, "JN45AA", "QZ5XYZ");
         ASSERT_EQ(f.corrisp().size(), 1u) << k.loggato;
         EXPECT_EQ(f.corrisp()[0], "QZ5XYZ" + k.sep + testo_40(linea) + k.rating + k.ultimo) << k.loggato;
         EXPECT_EQ(testo_40(linea).size(), 40u);
-        const StatoRicerche& r = f.ricerca->stato();
-        EXPECT_EQ((EsitiRicerca{r.esito_un_errore, r.esito_due_errori, r.esito_scambio}), k.esiti)
-            << k.loggato;
+        EXPECT_EQ(esiti, k.esiti) << k.loggato;
         EXPECT_EQ(f.screen.visible_of(c::Label_info_errati), true);
         EXPECT_EQ(f.screen.caption_of(c::Label17), "log di:QZ5XYZ   non c'\xE8 QZ2ABC");
         f.dialogs.verify();
@@ -55,10 +52,10 @@ TEST(PartnerSearch, TwelveCharacterCallRatesTwoErrors) {
     f.qso("QZ5XYZ", record("1400", "QZ9ZZZ"));
     f.qso("QZ5XYZ", record("1401", "QZ2ABCDEFGH1"));
     f.esame("QZ2ABCDEFGH1", {record("1401", "QZ5XYZ")});
-    f.ricerca->cerca_qso2_Click();
+    const EsitiRicerca esiti = f.ricerca->cerca_qso_partner(QsoInEsame::Presente);
     ASSERT_EQ(f.corrisp().size(), 1u);
     EXPECT_NE(f.corrisp()[0].find(" (2 err.) QZ2ABCDEFG"), std::string::npos);
-    EXPECT_EQ(f.ricerca->stato().esito_due_errori, 1);
+    EXPECT_EQ(esiti.due_errori, 1);
 }
 
 TEST(PartnerSearch, FirstRecordRatedRestartsOnTheContestPool) {
@@ -79,10 +76,10 @@ TEST(PartnerSearch, PartnerOnlyInTheContestPool) {
     f.qso("QZ1OTH", record("1400", "QZ9ZZZ"));
     f.qso_contest("QZ5XYZ", record("1401", "QZ2ABD"));
     f.esame("QZ2ABC", {record("1401", "QZ5XYZ")});
-    f.ricerca->cerca_qso2_Click();
+    const EsitiRicerca esiti = f.ricerca->cerca_qso_partner(QsoInEsame::Presente);
     ASSERT_EQ(f.corrisp().size(), 1u);
     EXPECT_NE(f.corrisp()[0].find(" (1 err.) QZ2AB_"), std::string::npos);
-    EXPECT_EQ(f.ricerca->stato().esito_un_errore, 1);
+    EXPECT_EQ(esiti.un_errore, 1);
 }
 
 TEST(PartnerSearch, PortablePartnerIsSearchedWithSlash) {
@@ -96,18 +93,23 @@ TEST(PartnerSearch, PortablePartnerIsSearchedWithSlash) {
     EXPECT_EQ(f.screen.caption_of(c::Label17), "log di:QZ5XYZ_P   non c'\xE8 QZ2ABC");
 }
 
-TEST(PartnerSearch, AbsentQsoAddsFourRowsOnly) {
+// The log under exam without the QSO: four rows appended, nothing rated even after a search that rated a
+// row, and the next search (the button) searches the partner's log again.
+TEST(PartnerSearch, AbsentQsoAddsFourRowsOnlyAndRatesNothing) {
     SearchFixture f;
+    f.qso("QZ5XYZ", record("1400", "QZ9ZZZ"));
+    f.qso("QZ5XYZ", record("1401", "QZ2ABD"));
     f.esame("QZ2ABC", {record("1401", "QZ5XYZ")});
+    ASSERT_EQ(f.ricerca->cerca_qso_partner(QsoInEsame::Presente).un_errore, 1);
+    f.ricerca->svuota_log_corrispondente();
     f.ricerca->aggiungi_log_corrispondente("kept");
-    f.ricerca->stato().qso_assente_in_esame = 1;
-    f.ricerca->stato().esito_scambio = 1;
-    f.ricerca->cerca_qso2_Click();
+    EXPECT_EQ(f.ricerca->cerca_qso_partner(QsoInEsame::Assente), EsitiRicerca{});
     const std::vector<std::string> atteso = {"kept", "  Il qso NON esiste sul log di QZ2ABC", "",
                                              "      questo \xE8 un problema del programma.", ""};
     EXPECT_EQ(f.corrisp(), atteso);
-    EXPECT_EQ(f.ricerca->stato().esito_scambio, 1);
-    EXPECT_EQ(f.ricerca->stato().qso_assente_in_esame, 1);
+    f.ricerca->cerca_qso2_Click();
+    ASSERT_EQ(f.corrisp().size(), 1u);
+    EXPECT_NE(f.corrisp()[0].find(" (1 err.) QZ2AB_"), std::string::npos);
 }
 
 TEST(PartnerSearch, MissingPoolLeavesSilently) {

@@ -203,7 +203,7 @@ TEST_F(SearchRoad, IndexGivesTheRowsOfAPlainRead) {
             std::string partner = partner_della_riga(r);
             std::replace(partner.begin(), partner.end(), '_', '/');
             const RisultatoPartner p =
-                ricerca_partner(snap.pool_categoria(), snap.pool_contest(), esame, partner, {});
+                ricerca_partner(snap.pool_categoria(), snap.pool_contest(), esame, partner);
             ASSERT_EQ(p.righe, partner_semplice(pool, tutti, esame, partner)) << esame << " / " << partner;
 
             // The partner's log from the contest pool.
@@ -307,13 +307,13 @@ TEST_F(SearchRoad, EveryQsoRatedAsTheGeneratorSays) {
             if (call_sbagliato.count(l.call) && call_sbagliato[l.call] == partner)
                 continue; // a call no station has: its own log is not there to search
             f_->esame(l.call, {l.call + " " + r.substr(0, r.size() - 18)});
-            f_->ricerca->cerca_qso2_Click();
+            const EsitiRicerca esiti = f_->ricerca->cerca_qso_partner(QsoInEsame::Presente);
             ASSERT_FALSE(f_->corrisp().empty()) << l.call << " / " << partner;
             const std::string& riga = f_->corrisp().front();
             const bool atteso_uno = copiato.at({l.call, partner}) == 1;
             EXPECT_NE(riga.find(atteso_uno ? " (1 err.) " : " (0 err.) "), std::string::npos)
                 << l.call << " / " << partner << ": " << riga;
-            EXPECT_EQ(f_->ricerca->stato().esito_un_errore, atteso_uno ? 1 : 0);
+            EXPECT_EQ(esiti.un_errore, atteso_uno ? 1 : 0);
             (atteso_uno ? uno : zero) += 1;
         }
     }

@@ -187,7 +187,7 @@ TEST(LocatorSearch, RowsOfThePoolAndTheBandFile) {
                   record("1401", "QZ2ABD", "001", "001")); // the partner's, at the station's locator
     f.qso_contest("QZ5XYZ", record("1402", "QZ7OTH", "002", "002", "JN99ZZ"));
     f.qso_estero("XX1AA", record("1403", "QZ5XYZ", "001", "001", "JN45AA"));
-    f.ricerca->stato().call_da_cercare = "QZ5XYZ";
+    f.ricerca->imposta_call_da_cercare("QZ5XYZ");
     f.ricerca->cerca_qso3_Click();
     const auto righe = f.corrisp();
     ASSERT_EQ(righe.size(), 5u);
@@ -206,7 +206,7 @@ TEST(LocatorSearch, MissingBandFileAfterThePoolRows) {
     SearchFixture f;
     f.driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AA"), {});
     f.qso_contest("QZ5XYZ", record("1401", "QZ2ABD"));
-    f.ricerca->stato().call_da_cercare = "QZ5XYZ";
+    f.ricerca->imposta_call_da_cercare("QZ5XYZ");
     f.dialogs.expect_message(" il log di QZ5XYZ non \xE8 pervenuto \r oppure manca file di banda");
     f.ricerca->cerca_qso3_Click();
     EXPECT_EQ(f.corrisp().size(), 2u);
@@ -227,7 +227,7 @@ TEST(NumbersSearch, LogUnderExamSelectedQsoAndNumbers) {
         f.qso(k.call, record("1402", "QZ5XYZ", "003", "124"));
         f.qso("QZ5XYZ", record("1401", k.call));
         f.driver->run().stazione.prendi(riga_da_prendere(k.call, "JN45AB"), {});
-        f.ricerca->stato().call_da_cercare = "QZ5XYZ";
+        f.ricerca->imposta_call_da_cercare("QZ5XYZ");
         RigaErrRapporto riga;
         riga.testo = "034 " + k.call;
         riga.numero = "034";
@@ -254,13 +254,13 @@ TEST(NumbersSearch, NoQsoWithThePartnerSelectsNothing) {
     f.partecipante("QZ2ABC", "JN45AA");
     touch_file(f.banda());
     f.driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AB"), {});
-    f.ricerca->stato().call_da_cercare = "QZ5XYZ";
+    f.ricerca->imposta_call_da_cercare("QZ5XYZ");
     f.ricerca->cerca_qso_rst_Click();
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 1u);
     EXPECT_FALSE(f.screen.enabled_of(c::Nonelui).has_value());
     EXPECT_EQ(f.screen.caption_of(c::ha_ricevuto), "");
     // A partner call inside the call under exam is found through the titolare call at the line's end.
-    f.ricerca->stato().call_da_cercare = "QZ2AB";
+    f.ricerca->imposta_call_da_cercare("QZ2AB");
     f.ricerca->cerca_qso_rst_Click();
     EXPECT_EQ(f.screen.selection_of(c::List_log_call_esame), 0);
 }
@@ -269,7 +269,7 @@ TEST(NumbersSearch, PortableCallUnderExamIsKeptWithSlash) {
     SearchFixture f;
     f.qso("QZ2ABC/P", record("1400", "QZ7OTH"));
     f.driver->run().stazione.prendi(riga_da_prendere("QZ2ABC_P", "JN45AB"), {});
-    f.ricerca->stato().call_da_cercare = "QZ9NOT";
+    f.ricerca->imposta_call_da_cercare("QZ9NOT");
     f.ricerca->cerca_qso_rst_Click();
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ2ABC/P");
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 1u);
@@ -280,10 +280,10 @@ TEST(NarrowedLog, RowsWithThePartnerAndTheEmptyCase) {
     f.esame("QZ2ABC", {record("1400", "QZ7OTH"), record("1401", "QZ5XYZ"), record("1402", "QZ5XYZ")});
     for (int k = 0; k < 2500; ++k)
         f.ricerca->aggiungi_log_call_esame(RigaLogEsame::qso("QZ2ABC ", record("1500", "QZ5XYZ")));
-    f.ricerca->stato().call_da_cercare = "QZ5XYZ";
+    f.ricerca->imposta_call_da_cercare("QZ5XYZ");
     f.ricerca->cerca_primo_qso_Click();
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 2502u) << "no row limit";
-    f.ricerca->stato().call_da_cercare = "qz9nnn";
+    f.ricerca->imposta_call_da_cercare("qz9nnn");
     f.dialogs.expect_message(" NON risultano altri qso in log con QZ9NNN");
     f.ricerca->cerca_primo_qso_Click();
     EXPECT_TRUE(f.ricerca->log_call_esame().empty());

@@ -16,8 +16,8 @@ namespace {
 
 using namespace ctl::check;
 
+// The time check on: the start value before the console's load.
 struct TimeFixture : ErrorsFixture {
-    TimeFixture() { opzioni.controllo_orario_disattivo = 0; }
     // Runs the check on `call` with the pools written; `orari_controllati` false when it stopped the station.
     void controlla(std::string_view call = "QZ1AA", int qso = 100) {
         in_esame(call, qso);
@@ -157,7 +157,7 @@ TEST(TimeCheck, LetterInATimeFieldEndsTheProgramAfterThreeMessages) {
 
 TEST(TimeCheck, SwitchedOffGivesOnlyTheSummary) {
     TimeFixture f;
-    f.opzioni.controllo_orario_disattivo = 1;
+    f.console->Form_Load(); // the time check off, as the console opens
     f.pool("1A", {{"QZ1AA/P", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA/P", "1300"}});
     f.controlla("QZ1AA/P");
     EXPECT_TRUE(f.controlli->righe_orario().empty());
@@ -181,7 +181,9 @@ TEST(TimeCheck, EachRunStartsWithNoTimeErrorCounted) {
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1300"}});
     f.controlla();
     ASSERT_TRUE(f.driver->lista_err_orario().righe_in_sospeso());
-    f.opzioni.controllo_orario_disattivo = 1;
+    f.console->no_control_time_Click(); // ticked: the check goes on
+    f.console->no_control_time_Click(); // unticked: off
+    ASSERT_EQ(f.console->opzioni().controllo_orario_disattivo(), 1);
     f.controlli->control_time_Click();
     EXPECT_FALSE(f.driver->lista_err_orario().righe_in_sospeso());
 }

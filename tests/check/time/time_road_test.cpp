@@ -49,7 +49,6 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     ConsoleFixture f;
     crea_albero(f.paths);
     crea_marcatore(f.paths);
-    f.opzioni.controllo_orario_disattivo = 0;
     ContestPlan plan = ready_plan(23, 40, 30, 0.3, {LogFault::WrongTimeLogged});
     const ContestGenerator gen(plan);
     write_lines_atomic(f.paths.in_field_day(names::kDataContest), gen.datacontest_lines());

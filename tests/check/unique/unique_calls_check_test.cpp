@@ -28,25 +28,23 @@ struct Caso : UniqueContest {
 };
 
 struct CasoLimite {
-    int zero, uno, due, tre;
+    std::vector<int> click; // presence items clicked in order: 0 check7 to 3 check10
     int limite;
 };
 
 class PresenceLimit : public ::testing::TestWithParam<CasoLimite> {};
 
-TEST_P(PresenceLimit, LastFlagSetWinsAndNoneGivesOne) {
+// The limit is the last presence flag set (check7's flag is always set, so never less than 1).
+TEST_P(PresenceLimit, LastFlagSetWins) {
     CheckOptions o;
-    o.check7.valore = GetParam().zero;
-    o.check8.valore = GetParam().uno;
-    o.check9.valore = GetParam().due;
-    o.check10.valore = GetParam().tre;
+    for (int c : GetParam().click)
+        o.scegli_presenze(c);
     EXPECT_EQ(o.limite_presenze(), GetParam().limite);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, PresenceLimit,
-                         ::testing::Values(CasoLimite{0, 0, 0, 0, 1}, CasoLimite{1, 0, 0, 0, 1},
-                                           CasoLimite{0, 1, 0, 0, 2}, CasoLimite{0, 0, 1, 0, 3},
-                                           CasoLimite{0, 0, 0, 1, 4}, CasoLimite{1, 0, 1, 0, 3}));
+INSTANTIATE_TEST_SUITE_P(Clicks, PresenceLimit,
+                         ::testing::Values(CasoLimite{{}, 3}, CasoLimite{{0}, 3}, CasoLimite{{1}, 2},
+                                           CasoLimite{{2}, 1}, CasoLimite{{3}, 4}, CasoLimite{{3, 3}, 1}));
 
 TEST(UniqueCalls, TwoPresencesListedUnderLimitThreeAndThreeNot) {
     Caso c;

@@ -85,7 +85,7 @@ TEST(UniqueEngine, ForcedCallIsAskedListedAgainAndTheOptionCleared) {
     UniqueEngineFixture f;
     f.contest(con_un_qso_in_piu({"IQ1AAA", "IQ4NONE"}), {"IQ1AAA", "IQ2BBB"});
     f.console->assegna_errore_qso_Click();
-    ASSERT_EQ(f.opzioni.opz_assegna_errore_qso, 1);
+    ASSERT_TRUE(f.console->opzioni().assegna_errore_qso());
     f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::string(" iq4none "));
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 2u);
@@ -93,22 +93,29 @@ TEST(UniqueEngine, ForcedCallIsAskedListedAgainAndTheOptionCleared) {
     EXPECT_EQ(f.engine->call_unici()[1].testo().size(), 37u) << "the forced entry carries no reason";
     EXPECT_EQ(f.engine->call_forzato(), "IQ4NONE");
     EXPECT_EQ(f.engine->unico_forzato(), 1);
-    EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 0);
+    EXPECT_FALSE(f.console->opzioni().assegna_errore_qso());
     EXPECT_EQ(f.screen.checked_of(c::assegna_errore_qso), false);
     f.dialogs.verify();
 }
 
-TEST(UniqueEngine, ForcedCallNoQsoCarriesKeepsTheOptionAndAnEmptyAnswerClearsIt) {
+// An empty answer switches the option off, and the menu's tick with it: the tick never shows an option that
+// is off.
+TEST(UniqueEngine, ForcedCallNoQsoCarriesKeepsTheOptionAndAnEmptyAnswerClearsItAndItsTick) {
     UniqueEngineFixture f;
     f.contest(senza_unici(), {"IQ1AAA", "IQ2BBB"});
-    f.opzioni.opz_assegna_errore_qso = 1;
+    f.console->assegna_errore_qso_Click();
     f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::string("IQ7ZZZ"));
     f.avvia();
-    EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 1);
+    EXPECT_TRUE(f.console->opzioni().assegna_errore_qso());
+    EXPECT_EQ(f.screen.checked_of(c::assegna_errore_qso), true);
     EXPECT_EQ(f.engine->unico_forzato(), 0);
     f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::nullopt);
     f.avvia();
-    EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 0);
+    EXPECT_FALSE(f.console->opzioni().assegna_errore_qso());
+    EXPECT_EQ(f.screen.checked_of(c::assegna_errore_qso), false);
+    f.avvia();
+    f.console->assegna_errore_qso_Click();
+    EXPECT_TRUE(f.console->opzioni().assegna_errore_qso()) << "one click switches it on again";
     f.dialogs.verify();
 }
 
@@ -139,13 +146,13 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
     q.push_back({"IQ9OX", "IQ3CCC"});
     q.push_back({"IQ3CCC", "IQ1AAA"});
     f.contest(q, {"IQ1AAA", "IQ2BBB", "IQ3CCC"});
-    f.opzioni.check6 = {false, 0};
+    f.console->check6_Click(); // calls that sent a log are listed
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u) << "one presence under the limit of three";
     EXPECT_EQ(f.engine->frame().regola, 2);
     // The call sent a log: the partner-log search of the searches is armed with it.
     EXPECT_EQ(f.ricerche->caption_log_calldacercare(), "cerca  sul log di IQ3CCC");
-    EXPECT_EQ(f.ricerche->stato().call_da_cercare, "IQ3CCC");
+    EXPECT_EQ(f.ricerche->call_da_cercare(), "IQ3CCC");
     EXPECT_EQ(f.engine->call_unico_scelto(), "IQ3CCC")
         << "what the searches are told: the chosen unique call";
     EXPECT_TRUE(f.console->comandi().click_pulsante(c::ok_call_unici)) << "the button is the engine's";
@@ -165,7 +172,7 @@ TEST(UniqueEngine, AfterAVerdictTheNextEntrysOwnCallFocusesTheAcceptanceEvenWith
     q.insert(q.begin() + 2, {"IQ1AAA", lungo});
     q.push_back({"IQ9OX", lungo});
     f.contest(q, {"IQ1AAA", "IQ2BBB"});
-    f.opzioni.check6 = {false, 0};
+    f.console->check6_Click(); // calls that sent a log are listed
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 2u);
     ASSERT_EQ(f.engine->call_unici()[1].qso.call_lavorato(), lungo);

@@ -79,11 +79,10 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
     snapshot.aggiorna_libreria_totale();
     ReferenceArchives archivi;
     const IndiceUnici indice(snapshot, archivi, snapshot.libreria_totale());
-    CheckOptions opzioni;
-    opzioni.imposta_valori_iniziali();
-    const OpzioniUnici o{opzioni.Check5.valore,
-                         opzioni.check6.valore,
-                         opzioni.Call_logestero.valore,
+    const CheckOptions opzioni;
+    const OpzioniUnici o{opzioni.Check5().valore,
+                         opzioni.check6().valore,
+                         opzioni.Call_logestero().valore,
                          opzioni.limite_presenze(),
                          0,
                          ""};
@@ -149,7 +148,6 @@ struct SaveAtReportCheck : test::ChecksStandIn {
 struct CatenaUnici {
     CatenaUnici(const ContestPaths& cartella, const ContestSettings& contest)
         : paths(cartella), impostazioni(contest) {
-        opzioni.imposta_valori_iniziali();
         dialogs.answer_questions("considerare valido", Answer::Yes);
         rinvio.checks = &unici;
     }
@@ -173,15 +171,14 @@ struct CatenaUnici {
 
     ContestPaths paths;
     ContestSettings impostazioni;
-    CheckOptions opzioni;
     ReloadFlags ricarica;
     CategoryColours colori;
     RecordingScreen screen;
     AutoDialogs dialogs;
     FakeConsoleHost host;
     CountingBeeper beeper;
-    CheckConsole console{ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen,
-                         dialogs, host, beeper};
+    CheckConsole console{ConsoleContext{paths, impostazioni, "0.3.9", ricarica, colori}, screen, dialogs,
+                         host, beeper};
     SaveAtReportCheck errori;
     UniqueChecksLater rinvio;
     StationDriver driver{console, screen, dialogs, errori, rinvio};
@@ -350,7 +347,7 @@ TEST(UniqueRoad, TheRowsAreTheSameWhateverTheCallBook) {
                   static_cast<std::size_t>(c.batch.filed + 1));
         for (const std::string& r : righe[lavorato_da])
             EXPECT_EQ(r.find(entrante), std::string::npos) << lavorato_da << ": " << r;
-        EXPECT_EQ(catena.opzioni.Check5.valore, caso.stato == StatoBook::Buono ? 1 : 0);
+        EXPECT_EQ(catena.console.opzioni().Check5().valore, caso.stato == StatoBook::Buono ? 1 : 0);
 
         // The book is named at most once in the whole run: a damaged one with its file and cause, a missing
         // one as missing.

@@ -76,8 +76,8 @@ TEST(UniqueVerdicts, ForcedCallsLocatorIsAskedEvenWithASuggestionAndTheFlagClear
     Verdetti f;
     // IQ2BBD has one presence in JN45AB: listed for its presences, and forced again.
     f.con("IQ2BBD", "JN45AB", {{"IQ9OX", "IQ2BBD"}});
-    f.opzioni.check6 = {false, 0};
-    f.opzioni.opz_assegna_errore_qso = 1;
+    f.console->check6_Click();
+    f.console->assegna_errore_qso_Click();
     f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::string("IQ2BBD"));
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 2u);

@@ -54,8 +54,8 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     AppState& stato = app_.stato();
     screen_ = std::make_unique<ConsoleScreen>(this);
     motore_ = std::make_unique<CheckConsole>(ConsoleContext{stato.paths, stato.impostazioni,
-                                                            stato.versione.versione_programma, stato.opzioni,
-                                                            stato.ricarica, stato.colori_categoria},
+                                                            stato.versione.versione_programma, stato.ricarica,
+                                                            stato.colori_categoria},
                                              *screen_, app_.dialogs(), *this, *this);
     motore_->archivi().dati().book_presente = stato.book_presente;
     motore_->archivi().dati().archivio_assente = stato.archivio_assente;

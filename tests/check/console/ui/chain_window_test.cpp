@@ -69,7 +69,7 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
     };
     // The time check is off when the console opens: the operator turns it on from its menu.
     QVERIFY(d.menu(c::no_control_time));
-    QCOMPARE(contest.stato.opzioni.controllo_orario_disattivo, 0);
+    QCOMPARE(console->motore().opzioni().controllo_orario_disattivo(), 0);
     tutto_in_vista("opened");
 
     // Each station walked as an operator would; a wrong locator is booked with the locator proposed.

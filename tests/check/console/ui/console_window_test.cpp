@@ -153,7 +153,7 @@ void ConsoleWindowTest::optionTicksFollowTheEngine() {
     QVERIFY(b.d->menu("check8"));
     QVERIFY(check8->isChecked());
     QVERIFY(!check9->isChecked());
-    QCOMPARE(b.stato.opzioni.limite_presenze(), 2);
+    QCOMPARE(b.console->motore().opzioni().limite_presenze(), 2);
     b.dialogs.expect_message(std::string(msg_console::kCheck5Impossibile));
     QVERIFY(b.d->menu("Check5"));
     b.dialogs.verify();

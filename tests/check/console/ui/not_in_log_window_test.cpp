@@ -70,7 +70,7 @@ struct NotInLogBench : test::WindowBench {
         // Its check in progress, as the driver's start leaves it.
         console->stazione().run().stazione.prendi(test::riga_da_prendere("QZ2ABC", "JN45AB", 5000), {});
         // The partners' errors shown (hidden at start-up).
-        stato.opzioni.check12.valore = 0;
+        console->motore().check12_Click();
         app.mostra(console);
     }
     template <class W = QWidget> W* w(std::string_view nome) {
