@@ -45,7 +45,7 @@ const ProvinceTable& province() {
 }
 
 std::string record(std::size_t k, std::size_t stazioni) {
-    const std::string& sigla = province().sigla(static_cast<int>(1 + k % 96));
+    const std::string& sigla = province().code(static_cast<int>(1 + k % 96));
     return "261214;0630;" + call_of((k * 7) % stazioni) + ";1;59;001;59;" + std::to_string(k % 999) + ";" +
            sigla + ";JN61AA;" + std::to_string(50 + k % 700) + ";;;;";
 }

@@ -175,10 +175,10 @@ fs::path copy_no_overwrite(const fs::path& from, const fs::path& to) {
     // half-way leaves nothing under the target's name.
     fs::path tmp;
     FileDescriptor out = create_temporary(to, tmp);
-    auto fail = [&](const std::string& what, const fs::path& file, int error, ErrorCause altrimenti) {
+    auto fail = [&](const std::string& what, const fs::path& file, int error, ErrorCause otherwise) {
         out.close();
         fs::remove(tmp, ec);
-        throw VolpeError(errnum::kPathFileAccess, what, file.string(), cause_of_errno(error, altrimenti));
+        throw VolpeError(errnum::kPathFileAccess, what, file.string(), cause_of_errno(error, otherwise));
     };
     std::string block(1 << 16, '\0');
     for (;;) {

@@ -44,9 +44,8 @@ int calcola_qrb(std::string_view own_locator, const LocatorPosition& own, std::s
                                 equals_ci(own_locator.substr(0, 6), dx_locator.substr(0, 6));
     if (equals_ci(own_locator, dx_locator) || same_subsquare)
         return 1;
-    double x =
-        std::sin(own.latitudine) * std::sin(dx.latitudine) +
-        (std::cos(dx.latitudine) * std::cos(own.latitudine)) * std::cos(dx.longitudine - own.longitudine);
+    double x = std::sin(own.latitude) * std::sin(dx.latitude) +
+               (std::cos(dx.latitude) * std::cos(own.latitude)) * std::cos(dx.longitude - own.longitude);
     double angle;
     if (x >= 1.0)
         angle = 0.0;

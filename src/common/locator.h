@@ -13,8 +13,8 @@ inline constexpr double kKmPerRadiante = 40009.0 / 6.28318530717958;
 
 // Centre of a six-character locator, in radians.
 struct LocatorPosition {
-    double longitudine = 0.0;
-    double latitudine = 0.0;
+    double longitude = 0.0;
+    double latitude = 0.0;
 };
 
 // True when the first six characters follow the rule: 1-2 "A".."R", 3-4 digits, 5-6 "A".."X". The text must

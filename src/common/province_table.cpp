@@ -6,13 +6,13 @@ namespace volpe {
 
 namespace {
 
-struct Provincia {
-    const char* sigla;
-    const char* nome; // Windows-1252
+struct Province {
+    const char* code;
+    const char* name; // Windows-1252
 };
 
 // Alphabetical by name, with Medio Campidano among the S names and Ogliastra (no code) among the T names.
-constexpr std::array<Provincia, ProvinceTable::kRighe> kProvince{{
+constexpr std::array<Province, ProvinceTable::kRows> kProvince{{
     {"AG", "Agrigento"},
     {"AL", "Alessandria"},
     {"AN", "Ancona"},
@@ -125,28 +125,27 @@ constexpr std::array<Provincia, ProvinceTable::kRighe> kProvince{{
     {"VT", "Viterbo"},
 }};
 
-constexpr std::size_t kLarghezzaRigaNome = 25;
+constexpr std::size_t kNameRowWidth = 25;
 
 } // namespace
 
 void ProvinceTable::elenco_province_click() {
     for (std::size_t i = 0; i < kProvince.size(); ++i) {
-        province_sigle_[i + 1] = kProvince[i].sigla;
-        province_nomi_[i + 1] =
-            pad(std::string(kProvince[i].sigla) + "  " + kProvince[i].nome, kLarghezzaRigaNome);
+        province_sigle_[i + 1] = kProvince[i].code;
+        province_nomi_[i + 1] = pad(std::string(kProvince[i].code) + "  " + kProvince[i].name, kNameRowWidth);
     }
-    riga_di_sigla_.clear();
-    for (int row = 1; row <= kRighe; ++row)
-        riga_di_sigla_.emplace(province_sigle_[static_cast<std::size_t>(row)], row);
+    row_of_code_.clear();
+    for (int row = 1; row <= kRows; ++row)
+        row_of_code_.emplace(province_sigle_[static_cast<std::size_t>(row)], row);
 }
 
 int ProvinceTable::find(std::string_view code) const {
-    if (!riga_di_sigla_.empty()) {
-        const auto it = riga_di_sigla_.find(std::string(code));
-        return it == riga_di_sigla_.end() ? 0 : it->second;
+    if (!row_of_code_.empty()) {
+        const auto it = row_of_code_.find(std::string(code));
+        return it == row_of_code_.end() ? 0 : it->second;
     }
     // Before the first `elenco_province_click` every code is empty.
-    for (int row = 1; row <= kRighe; ++row)
+    for (int row = 1; row <= kRows; ++row)
         if (province_sigle_[static_cast<std::size_t>(row)] == code)
             return row;
     return 0;

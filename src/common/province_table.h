@@ -15,26 +15,26 @@ namespace volpe {
 
 class ProvinceTable {
 public:
-    static constexpr int kRighe = 110;
+    static constexpr int kRows = 110;
 
     // Writes rows 1 to 110 of the codes and of the code-and-name rows. Never fails.
     void elenco_province_click();
 
     // `province_sigle(row)`: the two-letter code of row 0..110 (empty for row 0, row 97 and before the first
     // call).
-    const std::string& sigla(int row) const { return province_sigle_.at(static_cast<std::size_t>(row)); }
+    const std::string& code(int row) const { return province_sigle_.at(static_cast<std::size_t>(row)); }
     // `province_nomi(row)`: the code, two blanks and the province name (Windows-1252), padded to 25
     // characters.
-    const std::string& riga_nome(int row) const { return province_nomi_.at(static_cast<std::size_t>(row)); }
+    const std::string& name_row(int row) const { return province_nomi_.at(static_cast<std::size_t>(row)); }
 
     // The first row 1..110 whose code equals `code` exactly, 0 when none.
     int find(std::string_view code) const;
 
 private:
     // The first row of each code, for `find` (filled by `elenco_province_click`).
-    std::unordered_map<std::string, int> riga_di_sigla_;
-    std::array<std::string, kRighe + 1> province_sigle_{};
-    std::array<std::string, kRighe + 1> province_nomi_{};
+    std::unordered_map<std::string, int> row_of_code_;
+    std::array<std::string, kRows + 1> province_sigle_{};
+    std::array<std::string, kRows + 1> province_nomi_{};
 };
 
 } // namespace volpe

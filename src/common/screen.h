@@ -34,13 +34,13 @@ struct Colour {
 // Where a control stands in its window and how big it is, in the window units of the program's layouts
 // (twips: 15 to a pixel on a screen of 96 dots per inch), with the size of its font in points. A field left
 // at -1 (the font at 0) keeps what the control has.
-struct PostoControllo {
+struct ControlPlacement {
     int left = -1;
     int top = -1;
     int width = -1;
     int height = -1;
     int font = 0;
-    friend bool operator==(const PostoControllo&, const PostoControllo&) = default;
+    friend bool operator==(const ControlPlacement&, const ControlPlacement&) = default;
 };
 
 namespace colours {
@@ -85,7 +85,7 @@ public:
     // A control that blinks (on) or stops blinking (off).
     virtual void blink(std::string_view control, bool on) = 0;
     // A control moved or sized (a message strip grown to two lines).
-    virtual void place(std::string_view control, const PostoControllo& posto) = 0;
+    virtual void place(std::string_view control, const ControlPlacement& posto) = 0;
 
     // Lets the window repaint and take the operator's events between two long steps of a run (a batch
     // between two logs). Changes are applied at once anyway; this only keeps a long run from freezing the
@@ -117,7 +117,7 @@ public:
     void progress(std::string_view, int) override {}
     void progress_maximum(std::string_view, int) override {}
     void blink(std::string_view, bool) override {}
-    void place(std::string_view, const PostoControllo&) override {}
+    void place(std::string_view, const ControlPlacement&) override {}
 };
 
 } // namespace volpe

@@ -10,34 +10,34 @@ namespace {
 
 TEST(ProvinceTable, EmptyBeforeTheFirstCall) {
     ProvinceTable t;
-    for (int row = 0; row <= ProvinceTable::kRighe; ++row)
-        EXPECT_EQ(t.sigla(row), "") << row;
+    for (int row = 0; row <= ProvinceTable::kRows; ++row)
+        EXPECT_EQ(t.code(row), "") << row;
     EXPECT_EQ(t.find("MI"), 0);
 }
 
 TEST(ProvinceTable, HundredTenRowsInTheirFixedOrder) {
     ProvinceTable t;
     t.elenco_province_click();
-    EXPECT_EQ(t.sigla(0), "");
+    EXPECT_EQ(t.code(0), "");
     const std::pair<int, const char*> rows[] = {{1, "AG"},  {10, "BT"},  {30, "KR"},  {44, "SP"}, {45, "AQ"},
                                                 {59, "MB"}, {86, "SA"},  {87, "VS"},  {96, "TO"}, {97, ""},
                                                 {98, "TP"}, {105, "VB"}, {109, "VI"}, {110, "VT"}};
     for (const auto& [row, code] : rows)
-        EXPECT_EQ(t.sigla(row), code) << row;
+        EXPECT_EQ(t.code(row), code) << row;
 
     std::set<std::string> codes;
-    for (int row = 1; row <= ProvinceTable::kRighe; ++row) {
+    for (int row = 1; row <= ProvinceTable::kRows; ++row) {
         if (row == 97)
             continue;
-        EXPECT_EQ(t.sigla(row).size(), 2u) << row;
-        codes.insert(t.sigla(row));
+        EXPECT_EQ(t.code(row).size(), 2u) << row;
+        codes.insert(t.code(row));
     }
     EXPECT_EQ(codes.size(), 109u) << "a code appears twice";
 }
 
 TEST(ProvinceTable, EveryRowHoldsItsCodeInTheFixedOrder) {
     // Rows 1 to 110, ten to a line; row 97 (Ogliastra) holds the empty code.
-    const std::array<const char*, ProvinceTable::kRighe> codici{
+    const std::array<const char*, ProvinceTable::kRows> codici{
         "AG", "AL", "AN", "AO", "AR", "AP", "AT", "AV", "BA", "BT", // 1-10
         "BL", "BN", "BG", "BI", "BO", "BZ", "BS", "BR", "CA", "CL", // 11-20
         "CB", "CI", "CE", "CT", "CZ", "CH", "CO", "CS", "CR", "KR", // 21-30
@@ -52,8 +52,8 @@ TEST(ProvinceTable, EveryRowHoldsItsCodeInTheFixedOrder) {
     };
     ProvinceTable t;
     t.elenco_province_click();
-    for (int row = 1; row <= ProvinceTable::kRighe; ++row)
-        EXPECT_EQ(t.sigla(row), codici[static_cast<std::size_t>(row - 1)]) << "row " << row;
+    for (int row = 1; row <= ProvinceTable::kRows; ++row)
+        EXPECT_EQ(t.code(row), codici[static_cast<std::size_t>(row - 1)]) << "row " << row;
 }
 
 TEST(ProvinceTable, LookupsCompareExactText) {
@@ -69,9 +69,9 @@ TEST(ProvinceTable, LookupsCompareExactText) {
 TEST(ProvinceTable, NameRowsHoldCodeTwoBlanksAndName) {
     ProvinceTable t;
     t.elenco_province_click();
-    EXPECT_EQ(t.riga_nome(57), "MI  Milano               ");
-    EXPECT_EQ(t.riga_nome(37), "FC  Forl\xEC-Cesena         ");
-    EXPECT_EQ(t.riga_nome(59), "MB  Monza e della Brianza");
+    EXPECT_EQ(t.name_row(57), "MI  Milano               ");
+    EXPECT_EQ(t.name_row(37), "FC  Forl\xEC-Cesena         ");
+    EXPECT_EQ(t.name_row(59), "MB  Monza e della Brianza");
 }
 
 TEST(ProvinceTable, ASecondCallLeavesTheTableAsTheFirst) {
@@ -80,9 +80,9 @@ TEST(ProvinceTable, ASecondCallLeavesTheTableAsTheFirst) {
     ProvinceTable twice;
     twice.elenco_province_click();
     twice.elenco_province_click();
-    for (int row = 0; row <= ProvinceTable::kRighe; ++row) {
-        EXPECT_EQ(once.sigla(row), twice.sigla(row));
-        EXPECT_EQ(once.riga_nome(row), twice.riga_nome(row));
+    for (int row = 0; row <= ProvinceTable::kRows; ++row) {
+        EXPECT_EQ(once.code(row), twice.code(row));
+        EXPECT_EQ(once.name_row(row), twice.name_row(row));
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(Startup, SecondStartRunsToTheEndAndCreatesTheMarker) {
     EXPECT_EQ(secondo.versione.titolo_versione, " V.O.L.P.E. Brughiera VHF - 16 Agosto 2020 -  Ver. 0.3.9");
     EXPECT_EQ(secondo.impostazioni.anno_contest, "2024");
     EXPECT_EQ(secondo.impostazioni.nome_contest_scelto, "scegli nome contest");
-    EXPECT_EQ(secondo.tabella_province.sigla(57), "MI");
+    EXPECT_EQ(secondo.tabella_province.code(57), "MI");
     EXPECT_EQ(secondo.archivio_assente, 1);
     EXPECT_EQ(secondo.book_presente, 0);
     EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), "") << "written empty without a station list";

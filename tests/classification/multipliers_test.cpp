@@ -279,9 +279,9 @@ TEST_F(Multipliers, AMultiplierAbove99IsNamedAndNothingIsHalfSaved) {
     t.elenco_province_click();
     std::vector<std::string> pool = {linea_pool("IZ2DEF", "IK2AAA", "MI", "100")};
     std::vector<std::string> sigle;
-    for (int i = 1; i <= ProvinceTable::kRighe && sigle.size() < 100; ++i)
-        if (!t.sigla(i).empty())
-            sigle.push_back(t.sigla(i));
+    for (int i = 1; i <= ProvinceTable::kRows && sigle.size() < 100; ++i)
+        if (!t.code(i).empty())
+            sigle.push_back(t.code(i));
     for (std::size_t k = 0; k < sigle.size(); ++k)
         pool.push_back(linea_pool("IZ1ABC", "IK" + std::to_string(k) + "A", sigle[k], "10"));
     scrivi_cla({riga_cla("IZ1ABC", 500), riga_cla("IZ2DEF", 2000)});

@@ -249,9 +249,9 @@ TEST(StationScore, MultiplierAbove99IsAnOverflow) {
     std::vector<std::string> pool;
     ProvinceTable t;
     t.elenco_province_click();
-    for (int i = 1; i <= ProvinceTable::kRighe; ++i)
-        if (!t.sigla(i).empty())
-            pool.push_back(linea_pool("IZ1ABC", "IK2A" + std::to_string(i), t.sigla(i), "10"));
+    for (int i = 1; i <= ProvinceTable::kRows; ++i)
+        if (!t.code(i).empty())
+            pool.push_back(linea_pool("IZ1ABC", "IK2A" + std::to_string(i), t.code(i), "10"));
     ASSERT_GT(pool.size(), 99u);
     try {
         calcola("IZ1ABC", 1000, pool);

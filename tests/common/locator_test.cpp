@@ -44,8 +44,8 @@ TEST(LocatorRule, ValidAndInvalidLocators) {
 
 TEST(LocatorRule, CentreOfSubsquare) {
     const auto p = locatore_in_coordinate("JN45OL");
-    EXPECT_NEAR(p.longitudine / kGradiRad, 8.0 + 14.0 / 12.0 + 1.0 / 24.0, 1e-12);
-    EXPECT_NEAR(p.latitudine / kGradiRad, 45.0 + 11.0 / 24.0 + 1.0 / 48.0, 1e-12);
+    EXPECT_NEAR(p.longitude / kGradiRad, 8.0 + 14.0 / 12.0 + 1.0 / 24.0, 1e-12);
+    EXPECT_NEAR(p.latitude / kGradiRad, 45.0 + 11.0 / 24.0 + 1.0 / 48.0, 1e-12);
 }
 
 // A longer text whose first six characters are those of the own locator is the same place: 1 km, never a

@@ -159,8 +159,8 @@ private slots:
         }();
         std::set<std::string> sigle;
         for (int i = 1; i <= 110; ++i)
-            if (!tabella.sigla(i).empty())
-                sigle.insert(tabella.sigla(i));
+            if (!tabella.code(i).empty())
+                sigle.insert(tabella.code(i));
         std::map<std::string, long> totali;
         int fr = 0, jolly = 0;
         for (std::string_view cat : {"1A", "2A"}) {

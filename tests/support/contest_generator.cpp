@@ -76,8 +76,8 @@ std::vector<std::string> province_codes() {
     ProvinceTable t;
     t.elenco_province_click();
     std::vector<std::string> codes;
-    for (int row = 1; row <= ProvinceTable::kRighe; ++row) {
-        const std::string& c = t.sigla(row);
+    for (int row = 1; row <= ProvinceTable::kRows; ++row) {
+        const std::string& c = t.code(row);
         if (c.empty() || c == "OT" || c == "OG" || c == "VS" || c == "CI")
             continue;
         codes.push_back(c);

@@ -57,7 +57,7 @@ void RecordingScreen::progress_maximum(std::string_view control, int maximum) {
 void RecordingScreen::blink(std::string_view control, bool on) {
     add({std::string(control), Kind::Blink, {}, {}, on, 0, {}});
 }
-void RecordingScreen::place(std::string_view control, const PostoControllo& posto) {
+void RecordingScreen::place(std::string_view control, const ControlPlacement& posto) {
     add({std::string(control), Kind::Place, {}, {}, false, 0, posto});
 }
 
@@ -169,9 +169,9 @@ std::vector<int> RecordingScreen::progress_values(std::string_view control) cons
             values.push_back(c.number);
     return values;
 }
-std::optional<PostoControllo> RecordingScreen::place_of(std::string_view control) const {
+std::optional<ControlPlacement> RecordingScreen::place_of(std::string_view control) const {
     const ControlChange* c = last(control, Kind::Place);
-    return c ? std::optional<PostoControllo>(c->posto) : std::nullopt;
+    return c ? std::optional<ControlPlacement>(c->posto) : std::nullopt;
 }
 std::set<std::string> RecordingScreen::controls() const {
     std::set<std::string> names;

@@ -42,12 +42,12 @@ struct ControlChange {
     };
     std::string control; // objectName
     Kind kind = Kind::Text;
-    std::string text;     // Text, Caption, ListAdd, ListSet, Cell (Windows-1252 bytes)
-    Colour colour;        // Background, Foreground
-    bool flag = false;    // Visible, Enabled, Checked, Blink
-    int number = 0;       // ListSelect, ListSet, Progress, ProgressMaximum; Cell: the row
-    PostoControllo posto; // Place
-    int column = 0;       // Cell
+    std::string text;       // Text, Caption, ListAdd, ListSet, Cell (Windows-1252 bytes)
+    Colour colour;          // Background, Foreground
+    bool flag = false;      // Visible, Enabled, Checked, Blink
+    int number = 0;         // ListSelect, ListSet, Progress, ProgressMaximum; Cell: the row
+    ControlPlacement posto; // Place
+    int column = 0;         // Cell
 };
 
 class RecordingScreen : public Screen {
@@ -68,7 +68,7 @@ public:
     void progress(std::string_view control, int value) override;
     void progress_maximum(std::string_view control, int maximum) override;
     void blink(std::string_view control, bool on) override;
-    void place(std::string_view control, const PostoControllo& posto) override;
+    void place(std::string_view control, const ControlPlacement& posto) override;
     void refresh() override { ++refreshes_; }
 
     // Notes the number of changes made each time `dialogs` shows a prompt.
@@ -108,7 +108,7 @@ public:
     std::optional<int> progress_maximum_of(std::string_view control) const;
     // Every value a progress bar took, in order.
     std::vector<int> progress_values(std::string_view control) const;
-    std::optional<PostoControllo> place_of(std::string_view control) const;
+    std::optional<ControlPlacement> place_of(std::string_view control) const;
     // Every control named by any change, in name order.
     std::set<std::string> controls() const;
 

@@ -47,14 +47,15 @@ struct RigaPresenze {
 };
 
 // The places of the frame's message strips when the console opens, in the frame's units.
-inline constexpr PostoControllo kDisegnoMessaggioUnici{
+inline constexpr ControlPlacement kDisegnoMessaggioUnici{
     .left = 5160, .top = 4800, .width = 4815, .height = 350};
-inline constexpr PostoControllo kDisegnoTroppiNumeri{.left = 5145, .top = 615, .width = 4815, .height = 285};
+inline constexpr ControlPlacement kDisegnoTroppiNumeri{
+    .left = 5145, .top = 615, .width = 4815, .height = 285};
 // The places the detail gives them: the strip on one line, the strip grown upwards to two lines for an
 // entrant's base call, and the blinking warning.
-inline constexpr PostoControllo kPostoMessaggioUnici{.top = 4800, .height = 350};
-inline constexpr PostoControllo kPostoMessaggioUniciAlto{.top = 4600, .height = 600};
-inline constexpr PostoControllo kPostoTroppiNumeri{.left = 5280, .width = 4815, .height = 285, .font = 10};
+inline constexpr ControlPlacement kPostoMessaggioUnici{.top = 4800, .height = 350};
+inline constexpr ControlPlacement kPostoMessaggioUniciAlto{.top = 4600, .height = 600};
+inline constexpr ControlPlacement kPostoTroppiNumeri{.left = 5280, .width = 4815, .height = 285, .font = 10};
 
 struct FrameUnici {
     // The two lists with their chosen rows. `lista_call_unici` is kept in ascending order of its text.

@@ -383,7 +383,7 @@ void QtScreen::blink(std::string_view control, bool on) {
     timer->start(500);
 }
 
-void QtScreen::place(std::string_view control, const PostoControllo& posto) {
+void QtScreen::place(std::string_view control, const ControlPlacement& posto) {
     QWidget* w = widget_di(controllo(control));
     if (!w)
         return;
@@ -415,15 +415,15 @@ int pixel_da_twips(int twips) {
     return (twips + 7) / 15;
 }
 
-QWidget* area_dei_posti(QWidget* controllo, const PostoControllo& disegno,
-                        std::initializer_list<PostoControllo> posti) {
+QWidget* area_dei_posti(QWidget* controllo, const ControlPlacement& disegno,
+                        std::initializer_list<ControlPlacement> posti) {
     // The rectangle of each place in twips, a field not given taken from the place at opening.
-    const auto rettangolo = [&disegno](const PostoControllo& p) {
+    const auto rettangolo = [&disegno](const ControlPlacement& p) {
         return QRect(p.left >= 0 ? p.left : disegno.left, p.top >= 0 ? p.top : disegno.top,
                      p.width >= 0 ? p.width : disegno.width, p.height >= 0 ? p.height : disegno.height);
     };
     QRect unione = rettangolo(disegno);
-    for (const PostoControllo& p : posti)
+    for (const ControlPlacement& p : posti)
         unione = unione.united(rettangolo(p));
     auto* area = new QWidget;
     area->setProperty(kOrigineArea, unione.topLeft());

@@ -48,7 +48,7 @@ public:
     // The size is kept as the control's fixed size. A control inside an area of places (`area_dei_posti`) is
     // moved within its area; one that a layout places keeps its place in the layout; any other is moved in
     // its parent.
-    void place(std::string_view control, const PostoControllo& posto) override;
+    void place(std::string_view control, const ControlPlacement& posto) override;
     // Repaints the window and handles pending events other than the operator's input.
     void refresh() override;
 
@@ -76,8 +76,8 @@ int pixel_da_twips(int twips);
 // `posti` (a field left at -1 taken from `disegno`); `QtScreen::place` then moves the control within it, so
 // each place the engine gives shows at its own spot and size, relative to the others, and never outside the
 // area.
-QWidget* area_dei_posti(QWidget* controllo, const PostoControllo& disegno,
-                        std::initializer_list<PostoControllo> posti);
+QWidget* area_dei_posti(QWidget* controllo, const ControlPlacement& disegno,
+                        std::initializer_list<ControlPlacement> posti);
 
 // A control given a background colour of its own by its window (not by an engine), drawn as the screen
 // adapter draws the colours it is given: disabled, a button reads as any disabled button does.

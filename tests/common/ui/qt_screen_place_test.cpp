@@ -20,10 +20,10 @@ private slots:
 namespace {
 
 // At opening: Left 1500, Top 3000, Width 3000, Height 300.
-constexpr PostoControllo kDisegno{.left = 1500, .top = 3000, .width = 3000, .height = 300};
+constexpr ControlPlacement kDisegno{.left = 1500, .top = 3000, .width = 3000, .height = 300};
 // The places given: grown upwards, moved to the right and narrowed.
-constexpr PostoControllo kAlto{.top = 2700, .height = 600};
-constexpr PostoControllo kDestra{.left = 1800, .width = 2700};
+constexpr ControlPlacement kAlto{.top = 2700, .height = 600};
+constexpr ControlPlacement kDestra{.left = 1800, .width = 2700};
 
 } // namespace
 
@@ -58,7 +58,7 @@ void QtScreenPlaceTest::eachPlaceShowsWithinTheArea() {
 
     QtScreen screen(&finestra);
     screen.place("striscia", kAlto);
-    screen.place("striscia", PostoControllo{.left = left, .top = top, .width = width, .height = height});
+    screen.place("striscia", ControlPlacement{.left = left, .top = top, .width = width, .height = height});
     QCOMPARE(striscia->parentWidget(), area);
     QCOMPARE(striscia->geometry(), atteso);
     QVERIFY(area->rect().contains(striscia->geometry()));

@@ -32,8 +32,8 @@ constexpr int kLunghezzaLinea = 28;
 
 // The areas of the two message strips stand in the same column of the frame and share its left edge, so the
 // Left of one strip shows against the Left of the other.
-constexpr PostoControllo kBordoStrisce{.left =
-                                           std::min(kDisegnoMessaggioUnici.left, kDisegnoTroppiNumeri.left)};
+constexpr ControlPlacement kBordoStrisce{
+    .left = std::min(kDisegnoMessaggioUnici.left, kDisegnoTroppiNumeri.left)};
 
 // One of the red lines drawn on the frame (beside `lista_notlog`, or the arrows of the probable call).
 QFrame* linea_rossa(std::string_view nome, QFrame::Shape forma = QFrame::HLine) {
