@@ -31,7 +31,8 @@ void ListaErroriConsole::carica() {
         linea = 2;
         // The call comes from a classification row: only a call of letters, digits and "/" of a console
         // category may name the file, so nothing outside the category folder is ever read.
-        const auto percorso = lista_errori_in_console(paths_, classifica_.categoria(), stazione_.call_in_esame());
+        const auto percorso =
+            lista_errori_in_console(paths_, classifica_.categoria(), stazione_.call_in_esame());
         if (!percorso) {
             nascondi();
             dialogs_.message(msg_console::kCallNonAmmesso);

@@ -25,7 +25,8 @@ class ListaErroriConsole {
 public:
     // Registers its rows with `comandi` as the rows of `List_errori`.
     ListaErroriConsole(const ContestPaths& paths, const ClassificaInMano& classifica,
-                       const StazioneInEsame& stazione, Screen& screen, Dialogs& dialogs, ComandiConsole& comandi);
+                       const StazioneInEsame& stazione, Screen& screen, Dialogs& dialogs,
+                       ComandiConsole& comandi);
 
     // The list shown and loaded again from the station's file.
     void carica();
