@@ -72,6 +72,7 @@
 #include "check/exchange/fonte_scambi.h"
 #include "check/exchange/province_check.h"
 #include "check/exchange/report_check.h"
+#include "check/locator/locator_stage.h"
 #include "check/not_in_log/not_in_log.h"
 #include "check/not_in_log/not_in_log_check.h"
 #include "check/run/check_console.h"
@@ -264,6 +265,7 @@ int check(const ContestPaths& paths) {
         Screen& schermo = NoWindow::screen();
         CatenaControlli catena(console, schermo, dialogs, beeper);
         StationDriver& driver = catena.stazione();
+        LocatorStage& locatori = catena.locatori();
         ControlliErrori& errori = catena.errori();
         UniqueCallsEngine& unici = catena.unici();
         ExchangeChecks& scambi = catena.scambi();
@@ -296,10 +298,10 @@ int check(const ContestPaths& paths) {
                 // Each stage's rows in turn: doubts accepted, time rows and unique calls taken as valid,
                 // not-in-log, report and province rows booked; anything else is skipped ("SALTA").
                 for (int k = 0; k < 10000 && console.in_esame().in_corso(); ++k) {
-                    if (!driver.lista_dubbi().empty()) {
+                    if (!locatori.lista_dubbi().empty()) {
                         // The doubt as its row shows it after the station's own call.
-                        riga("doubt", driver.lista_dubbi().front().testo().substr(12));
-                        driver.QSO_ok_Click();
+                        riga("doubt", locatori.lista_dubbi().front().testo().substr(12));
+                        locatori.QSO_ok_Click();
                     } else if (!errori.righe_orario().empty()) {
                         riga("time", errori.righe_orario().front().testo());
                         console.comandi().click_lista(ctl::check::Lista_err_orario, 0);

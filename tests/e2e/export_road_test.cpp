@@ -6,6 +6,7 @@
 // from the station's row and pool lines; both categories are complete with their prizes, and the PDF has the
 // pages the model gives.
 
+#include "check/locator/locator_stage.h"
 #include "check/run/check_console.h"
 #include "check/run/console_fakes.h"
 #include "check/run/station_driver.h"
@@ -139,13 +140,16 @@ private slots:
             console.archivi().dati().archivio_caricato = 1;
             console.archivi().dati().dati_caricati = 1;
             NessunAltroErrore checks;
-            StationDriver driver(console, NoWindow::screen(), dialogs, checks, checks);
+            test::LocatorChecksLater rinvio_locatori;
+            StationDriver driver(console, NoWindow::screen(), dialogs, checks, checks, rinvio_locatori);
+            LocatorStage locatori(console, driver, NoWindow::screen(), dialogs);
+            rinvio_locatori.checks = &locatori;
             cat == "1A" ? console.Option1_Click() : console.Option2_Click();
             const int stazioni = static_cast<int>(console.classifica().righe().size()) - 1;
             driver.primo_dacontrollare_Click();
             for (int giro = 0; giro <= stazioni; ++giro) {
-                for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)
-                    driver.QSO_ok_Click();
+                for (int k = 0; k < 100 && !locatori.lista_dubbi().empty(); ++k)
+                    locatori.QSO_ok_Click();
                 QCOMPARE(console.in_esame().in_corso(), false);
                 driver.prossimo_Click();
             }

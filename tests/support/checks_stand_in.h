@@ -6,7 +6,7 @@
 // "SALTA" and "ordina" do, so the station is saved as not checked. Tests derive from it to plant what the
 // later checks would decide. `ErrorChecksLater` hands every call to error checks that a test builds after
 // the driver (the real error checks are given the driver at construction); `UniqueChecksLater` does the same
-// for unique-call checks.
+// for unique-call checks, and `LocatorChecksLater` for the locator stage.
 
 #include "check/run/station_driver.h"
 
@@ -61,6 +61,15 @@ struct UniqueChecksLater : UniqueChecks {
     void riempi_lista_simili(StationRun& run) override { checks->riempi_lista_simili(run); }
     std::size_t n_unici_da_decidere() const override { return checks->n_unici_da_decidere(); }
     std::optional<std::string> call_unico_scelto() const override { return checks->call_unico_scelto(); }
+};
+
+struct LocatorChecksLater : LocatorChecks {
+    LocatorChecks* checks = nullptr;
+    void azzera_locatori() override { checks->azzera_locatori(); }
+    void controlla_locatori_stazione(StationRun& run) override { checks->controlla_locatori_stazione(run); }
+    void mostra_dubbi_locatore() override { checks->mostra_dubbi_locatore(); }
+    void fuoco_sul_dubbio() override { checks->fuoco_sul_dubbio(); }
+    std::size_t n_dubbi_locatore() const override { return checks->n_dubbi_locatore(); }
 };
 
 } // namespace volpe::test

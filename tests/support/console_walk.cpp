@@ -80,12 +80,12 @@ void ConsoleWalk::station() {
 }
 
 void ConsoleWalk::locator_doubts() {
-    const StationDriver& driver = console_.stazione();
-    for (int k = 0; k < kMaxRows && !driver.lista_dubbi().empty() && !failed(); ++k) {
+    const LocatorStage& locatori = console_.locatori();
+    for (int k = 0; k < kMaxRows && !locatori.lista_dubbi().empty() && !failed(); ++k) {
         stage("locator doubt");
         QVERIFY(d_.raggiungibile(c::vedi_locator));
         if (before_locator_error)
-            before_locator_error(driver.lista_dubbi().front());
+            before_locator_error(locatori.lista_dubbi().front());
         QVERIFY(d_.premi(c::conferma_errore));
     }
 }

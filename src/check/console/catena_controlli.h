@@ -1,16 +1,17 @@
 #pragma once
-// The console's check chain, built whole in one place: the station driver, the searches, the report and
-// province checks, the error checks, the views of the error rows, the not-in-log check and the unique-call
-// stage, in the order the chain runs them. Each engine receives at construction every engine it calls; none
-// is set or swapped afterwards.
+// The console's check chain, built whole in one place: the station driver, the locator stage, the searches,
+// the report and province checks, the error checks, the views of the error rows, the not-in-log check and the
+// unique-call stage, in the order the chain runs them. Each engine receives at construction every engine it
+// calls; none is set or swapped afterwards.
 //
-// The chain is itself the driver's two seams (`ErrorChecks`, `UniqueChecks`): the driver, built first, calls
-// them only after the whole chain is built, and the chain hands each call to the engine that owns it.
-// The window, the pass driver and the tests all build the console's checks through this class.
+// The chain is itself the driver's three seams (`LocatorChecks`, `ErrorChecks`, `UniqueChecks`): the driver,
+// built first, calls them only after the whole chain is built, and the chain hands each call to the engine
+// that owns it. The window, the pass driver and the tests all build the console's checks through this class.
 
 #include "check/console/controlli_errori.h"
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
+#include "check/locator/locator_stage.h"
 #include "check/not_in_log/not_in_log_check.h"
 #include "check/run/check_console.h"
 #include "check/run/station_driver.h"
@@ -19,13 +20,14 @@
 
 namespace volpe {
 
-class CatenaControlli : private ErrorChecks, private UniqueChecks {
+class CatenaControlli : private LocatorChecks, private ErrorChecks, private UniqueChecks {
 public:
     CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper);
     CatenaControlli(const CatenaControlli&) = delete;
     CatenaControlli& operator=(const CatenaControlli&) = delete;
 
     StationDriver& stazione() { return stazione_; }
+    LocatorStage& locatori() { return locatori_; }
     QsoSearch& ricerche() { return ricerche_; }
     ExchangeChecks& scambi() { return scambi_; }
     ControlliErrori& errori() { return errori_; }
@@ -34,6 +36,12 @@ public:
     UniqueCallsEngine& unici() { return unici_; }
 
 private:
+    // LocatorChecks: the locator stage's own.
+    void azzera_locatori() override { locatori_.azzera_locatori(); }
+    void controlla_locatori_stazione(StationRun& run) override { locatori_.controlla_locatori_stazione(run); }
+    void mostra_dubbi_locatore() override { locatori_.mostra_dubbi_locatore(); }
+    void fuoco_sul_dubbio() override { locatori_.fuoco_sul_dubbio(); }
+    std::size_t n_dubbi_locatore() const override { return locatori_.n_dubbi_locatore(); }
     // ErrorChecks: the error checks' own.
     bool control_time_Click(StationRun& run) override { return errori_.control_time_Click(run); }
     void cek_rst_Click(StationRun& run) override { errori_.cek_rst_Click(run); }
@@ -51,6 +59,7 @@ private:
     std::optional<std::string> call_unico_scelto() const override { return unici_.call_unico_scelto(); }
 
     StationDriver stazione_;
+    LocatorStage locatori_;
     QsoSearch ricerche_;
     ExchangeChecks scambi_;
     ControlliErrori errori_;

@@ -354,7 +354,7 @@ void ControlliErrori::conf_err_time_Click() {
         screen_.background(unici, colours::kGreen);
         screen_.enabled(elenco, false);
     }
-    if (!console_.spunte().stato_visualizza_doppi() && run.driver.lista_dubbi().empty() &&
+    if (!console_.spunte().stato_visualizza_doppi() && run.driver.n_dubbi_locatore() == 0 &&
         !lista().righe_in_sospeso())
         vai_agli_unici(run);
     if (st.unici_terminati() && run.driver.n_dubbi_locatore() > 0 && !lista().righe_in_sospeso())
@@ -423,7 +423,7 @@ void ControlliErrori::convalida_qso_time_Click() {
 
         linea = 7;
         if (!st.unici_terminati()) {
-            const bool dubbi_vuoti = run.driver.lista_dubbi().empty();
+            const bool dubbi_vuoti = run.driver.n_dubbi_locatore() == 0;
             if (dubbi_vuoti && lista_vuota) {
                 screen_.enabled(unici, true);
                 screen_.background(unici, colours::kGreen);

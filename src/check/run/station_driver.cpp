@@ -1,5 +1,4 @@
-// The per-station check chain: the station row's click, the choice of the next station, the locator doubts
-// and their acceptance.
+// The per-station check chain: the station row's click and the choice of the next station.
 #include "check/run/station_driver.h"
 
 #include "check/run/console_controls.h"
@@ -8,12 +7,10 @@
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
-#include "common/locator.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/classification_rows.h"
 
-#include "contest/call_column.h"
 #include "contest/error_list_path.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
@@ -24,27 +21,14 @@ namespace volpe {
 
 using namespace ctl::check;
 
-namespace {
-
-constexpr Colour kCiano = Colour::rgb(0, 255, 255);
-constexpr Colour kBlu = Colour::rgb(0, 0, 255);
-
-} // namespace
-
 StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
-                             UniqueChecks& unici)
+                             UniqueChecks& unici, LocatorChecks& locatori)
     : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
-      snapshot_(console.snapshot()), st_(console.affida_stazione()), dubbi_(screen, Lista_dubbi),
-      err_orario_(screen), locatori_(screen, Lista_locatori), simili_(screen) {
-    console_.comandi().registra_lista(Lista_dubbi, dubbi_);
+      locatori_(locatori), snapshot_(console.snapshot()), st_(console.affida_stazione()), err_orario_(screen),
+      simili_(screen) {
     console_.comandi().registra_lista(Lista_err_orario, err_orario_);
-    console_.comandi().registra_lista(Lista_locatori, locatori_);
     console_.comandi().registra_lista(Lista_simili, simili_);
     console_.comandi().gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
-    console_.comandi().gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
-    console_.comandi().gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
-    console_.comandi().gestore_pulsante(errore_call, [this] { errore_call_Click(); });
-    console_.comandi().gestore_pulsante(conferma_errore, [this] { conferma_errore_Click(); });
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
     console_.comandi().gestore_abbandono(
@@ -169,10 +153,14 @@ void StationDriver::listacall_banda_Click() {
         prendi_stazione(*riga, presa);
 
         linea = 17;
-        controlla_locatori_stazione();
+        leggi_librerie_stazione();
+        {
+            StationRun r = run();
+            locatori_.controlla_locatori_stazione(r);
+        }
 
         linea = 18;
-        mostra_dubbi_locatore();
+        locatori_.mostra_dubbi_locatore();
 
         linea = 19;
         bool orari_controllati = false;
@@ -340,16 +328,11 @@ void StationDriver::azzera_controllo_stazione() {
     screen_.enabled(unici, false);
     screen_.enabled(cek_rst, false);
     screen_.caption(Label25, " Errori di orario");
-    dubbi_.svuota();
+    locatori_.azzera_locatori();
     err_orario_.svuota();
-    svuota_locatori();
-    screen_.caption(qrb_error, "");
     screen_.caption(kmerr, "");
     screen_.background(kmerr, Colour::button_face());
     screen_.visible(Label_info010, false);
-    screen_.background(infoloc, Colour::button_face());
-    colore_infoloc_ = Colour::button_face();
-    screen_.caption(infoloc, "");
     screen_.foreground(evidenzia, Colour::rgb(0, 0, 0));
     svuota_testi_stazione_precedente();
 }
@@ -385,60 +368,28 @@ void StationDriver::prendi_stazione(const std::string& riga, const std::string& 
     screen_.caption(Lbl_prov, RigaClassifica{riga}.provincia().substr(0, 2));
 }
 
-void StationDriver::controlla_locatori_stazione() {
+void StationDriver::leggi_librerie_stazione() {
     snapshot_.aggiorna();
     snapshot_.aggiorna_libreria_ita_est();
     libs_ = StationLibraries(snapshot_, st_.call_in_esame());
-    RisultatoLocatori esito = controllo_locatori(libs_, console_.classifica().categoria());
-    for (const std::string& testo : esito.locatori_errati)
-        dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
-                                 Icon::Critical, 1});
-    svuota_locatori();
-    for (QsoDellaStazione& d : esito.dubbi)
-        dubbi_.aggiungi(std::move(d));
-}
-
-void StationDriver::mostra_dubbi_locatore() {
-    screen_.enabled(errore_call, true);
-    screen_.enabled(conferma_errore, true);
-    screen_.background(errore_call, Colour::button_face());
-    screen_.background(conferma_errore, colours::kLightGrey);
-    for (std::string_view c : {Label3, Lista_err_orario, Label11, Frame_Controllo_locatori, Lista_dubbi})
-        screen_.visible(c, true);
-    screen_.visible(Bar2, false);
-    if (dubbi_.empty() && console_.spunte().visualizza_messaggi())
-        dialogs_.message(msg_stazione::kSenzaLocatoriErrati);
-    if (!dubbi_.empty())
-        console_.comandi().seleziona(Lista_dubbi, 0);
-    screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
-    if (dubbi_.empty())
-        mostra_dubbi_vuoti();
-    screen_.enabled(Solo_Classifica, false);
-    screen_.enabled(Visualizza_solo_classifica, false);
 }
 
 void StationDriver::offri_passo_seguente() {
-    if (dubbi_.empty() && !err_orario_.righe_in_sospeso()) {
+    if (n_dubbi_locatore() == 0 && !err_orario_.righe_in_sospeso()) {
         screen_.enabled(unici, true);
         screen_.background(unici, colours::kGreen);
         screen_.background(elenco, Colour::button_face());
         screen_.enabled(elenco, false);
     }
-    screen_.focus(Lista_dubbi);
-    if (!dubbi_.empty()) {
-        if (colore_infoloc_ == colours::kRed)
-            screen_.focus(conferma_errore);
-        else if (colore_infoloc_ == colours::kGreen)
-            screen_.focus(QSO_ok);
-    }
-    if (err_orario_.empty() && dubbi_.empty())
+    locatori_.fuoco_sul_dubbio();
+    if (err_orario_.empty() && n_dubbi_locatore() == 0)
         screen_.focus(unici);
     screen_.enabled(listacall_banda, false);
     screen_.enabled(elenco, false);
     screen_.enabled(load_cla_banda, false);
     screen_.visible(prossimo, false);
     screen_.background(prossimo, Colour::button_face());
-    if (dubbi_.empty() && !err_orario_.righe_in_sospeso())
+    if (n_dubbi_locatore() == 0 && !err_orario_.righe_in_sospeso())
         avvia_unici();
 }
 
@@ -456,12 +407,6 @@ void StationDriver::svuota_testi_stazione_precedente() {
     errori_.disarma_ricerca_su_log();
 }
 
-void StationDriver::mostra_dubbi_vuoti() {
-    for (std::string_view b :
-         {conferma_errore, QSO_ok, errore_call, database, Tutti_call, Tutti_loc, internet2})
-        screen_.enabled(b, false);
-}
-
 void StationDriver::avvia_unici() {
     screen_.visible(Attendi_calcolo, true);
     for (std::string_view c : {Label_err_di_time, Label_err_di_rst, Frame_unici, Frame_Controllo_locatori})
@@ -470,6 +415,11 @@ void StationDriver::avvia_unici() {
     StationRun r = run();
     unici_.unici_Click(r);
     screen_.visible(Attendi_calcolo, false);
+}
+
+void StationDriver::riempi_lista_simili() {
+    StationRun r = run();
+    unici_.riempi_lista_simili(r);
 }
 
 void StationDriver::offri_controllo_rapporto() {
@@ -589,7 +539,7 @@ bool StationDriver::controllo_aperto() {
 
 StatoCatena StationDriver::stato_catena() const {
     StatoCatena s;
-    s.dubbi = dubbi_.size();
+    s.dubbi = n_dubbi_locatore();
     s.orari = err_orario_.orari().size();
     s.unici = unici_.n_unici_da_decidere();
     for (const ListaSimili::Riga& r : simili_.righe())
@@ -648,109 +598,6 @@ void StationDriver::prossimo_Click() {
     screen_.background(prossimo, Colour::button_face());
     scelta_da_prossimo_ = 1;
     primo_dacontrollare_Click();
-}
-
-void StationDriver::Lista_dubbi_Click() {
-    if (dubbi_.scelta() == nullptr)
-        return;
-    const QsoDellaStazione dubbio = *dubbi_.scelta();
-
-    screen_.background(vedi_locator, kCiano);
-    screen_.enabled(vedi_locator, true);
-    locatore_mappa_.clear();
-    for (std::string_view b : {QSO_ok, conferma_errore, errore_call, database})
-        screen_.background(b, Colour::button_face());
-    for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
-        screen_.enabled(b, false);
-    console_.frame_log().mostra(false);
-    screen_.visible(Frame_Classifica_gene_banda, true);
-    screen_.caption(Locatore_in_log_arrivato, "");
-    svuota_locatori();
-
-    qrb_qso_errato_ = Km::rounded(dubbio.km().value());
-    screen_.caption(qrb_error, qrb_qso_errato_.whole_text());
-    const std::string call_selezionato = dubbio.call_lavorato();
-    console_.proponi_call(call_selezionato);
-    locatore_selezionato_ = dubbio.locatore;
-    locatore_mappa_ = locatore_selezionato_;
-
-    const std::string in_esame = upper_ascii(locatore_selezionato_);
-    if (in_esame.size() == 6 && locatore_valido(in_esame)) {
-        screen_.caption(vedi_locator, "Visualizza in mappa il locatore : " + locatore_mappa_);
-    } else {
-        dialogs_.show(MessageBox{
-            " il locatore " + locatore_selezionato_ + std::string(msg_stazione::kLocatoreSbagliato),
-            std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok, Icon::Critical, 1});
-    }
-
-    screen_.visible(qrb_error, true);
-    screen_.visible(infoloc, true);
-    screen_.enabled(conf_err_time, false);
-    for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
-        screen_.text(t, "");
-    n_log_diversi_ = 0;
-    n_log_uguali_ = 0;
-    screen_.background(infoloc, Colour::button_face());
-    colore_infoloc_ = Colour::button_face();
-    locatore_dubbio_ = 0;
-
-    screen_.foreground(Lista_locatori, kBlu);
-    for (const RigaLibreria* a : libs_.altre_con_call(call_in_colonna(call_selezionato))) {
-        const bool diverso = a->locatore() != locatore_selezionato_;
-        (diverso ? n_log_diversi_ : n_log_uguali_) += 1;
-        locatori_.aggiungi(RigaLocatori::da_libreria(*a, diverso));
-    }
-    ++n_log_uguali_;
-    screen_.text(log_uguali, std::to_string(n_log_uguali_));
-    screen_.text(log_diverso, std::to_string(n_log_diversi_));
-
-    if (n_log_uguali_ >= n_log_diversi_) {
-        screen_.caption(infoloc, "Locator OK");
-        colore_infoloc_ = colours::kGreen;
-        screen_.background(QSO_ok, colours::kGreen);
-    } else {
-        screen_.caption(infoloc, std::string(10, ' '));
-        colore_infoloc_ = colours::kRed;
-        locatore_dubbio_ = 1;
-        screen_.background(QSO_ok, Colour::button_face());
-        screen_.background(conferma_errore, colours::kLightRed);
-    }
-    if (n_log_uguali_ == n_log_diversi_) {
-        screen_.caption(infoloc, " ho un DUBBIO !! ");
-        colore_infoloc_ = colours::kYellow;
-        locatore_dubbio_ = 0;
-        screen_.background(QSO_ok, Colour::button_face());
-        screen_.background(conferma_errore, Colour::button_face());
-        for (std::string_view b : {database, internet2, Tutti_call, Tutti_loc})
-            screen_.enabled(b, true);
-        screen_.background(database, colours::kYellow);
-    }
-    screen_.background(infoloc, colore_infoloc_);
-
-    // The locator the worked station declared, from the station list: the last hit of the last pass wins.
-    dichiarato_.clear();
-    const auto& lista = snapshot_.partecipanti();
-    const std::string& c = call_selezionato;
-    const auto colpo = [&](std::string testo) {
-        dichiarato_ = std::move(testo);
-        screen_.background(Locatore_in_log_arrivato, colours::kYellow);
-        screen_.caption(Locatore_in_log_arrivato, dichiarato_);
-    };
-    if (const auto p = c.find('/'); p != std::string::npos) {
-        const std::string base = p + 1 < 5 ? c.substr(p + 1) : c.substr(0, p);
-        for (const Partecipante& r : lista)
-            if (r.riga().find(base) != std::string::npos)
-                colpo("Locator dichiarato da : " + std::string(r.call_e_locatore()));
-    }
-    for (const Partecipante& r : lista)
-        if (r.riga().find(c) != std::string::npos && r.riga().find('/') != std::string::npos)
-            colpo("Locator dichiarato da : " + std::string(r.call_e_locatore()));
-    for (std::size_t k : lista.con_call(c))
-        colpo("Locator in log arrivato : " + std::string(lista[k].call_e_locatore()));
-    if (dichiarato_.empty()) {
-        screen_.caption(Locatore_in_log_arrivato, "");
-        screen_.background(Locatore_in_log_arrivato, Colour::button_face());
-    }
 }
 
 } // namespace volpe

@@ -1,11 +1,11 @@
 #pragma once
 // The per-station check chain of the console: the click on a station row (`listacall_banda_Click`), the
-// buttons that take the next station to examine ("1°Vuoto", "prossimo"), the locator doubts
-// (`Lista_dubbi_Click`) and their acceptance (`QSO_ok_Click`), and the step to the report check
+// buttons that take the next station to examine ("1°Vuoto", "prossimo"), and the step to the report check
 // (`check_N_ric_Click`).
 //
-// The later checks plug in through two seams, `ErrorChecks` and `UniqueChecks`, each given the `StationRun`
-// they work on; the console's chain (`CatenaControlli`) builds them with the driver and is both seams.
+// The stages plug in through three seams, `LocatorChecks`, `ErrorChecks` and `UniqueChecks`, given the
+// `StationRun` they work on where they need it; the console's chain (`CatenaControlli`) builds them with the
+// driver and is the three seams.
 //
 // The libraries are read through the console's `StoreSnapshot`, kept for the whole run, so nothing is written
 // in the program folder and each store file is read again only when it changed.
@@ -15,13 +15,10 @@
 #include "check/run/lista_err_orario.h"
 #include "check/run/lista_simili.h"
 #include "check/run/qso_della_stazione.h"
-#include "check/run/riga_locatori.h"
 #include "check/run/station_libraries.h"
 #include "check/run/stazione_in_esame.h"
 #include "check/run/turno_stadi.h"
-#include "check/run/web_pages.h"
 #include "common/dialogs.h"
-#include "common/km.h"
 #include "common/screen.h"
 #include "contest/store_snapshot.h"
 
@@ -47,6 +44,24 @@ struct StationRun {
     const StoreSnapshot& snapshot;
     Screen& screen;
     Dialogs& dialogs;
+};
+
+// The locator check of the station taken: its doubtful QSOs, which hold the station back with the time
+// errors until each is decided.
+class LocatorChecks {
+public:
+    virtual ~LocatorChecks() = default;
+    // A new station: the doubts and what the other logs say of them emptied, the locator verdict's mark off.
+    virtual void azzera_locatori() = 0;
+    // The locator check of the station just taken, on its libraries (`run.librerie`): the wrong locators
+    // told, the doubts listed.
+    virtual void controlla_locatori_stazione(StationRun& run) = 0;
+    // The doubts shown with their verdict buttons, the first one chosen; with none, the verdicts off.
+    virtual void mostra_dubbi_locatore() = 0;
+    // After the time check: the focus on the doubt list, or on the verdict the doubt in view suggests.
+    virtual void fuoco_sul_dubbio() = 0;
+    // The doubts still to decide.
+    virtual std::size_t n_dubbi_locatore() const = 0;
 };
 
 // The time, report and province checks and the update of the classification row.
@@ -89,10 +104,10 @@ public:
 
 class StationDriver {
 public:
-    // Registers the driver as the click handler of `listacall_banda` and `Lista_dubbi`. `errori` and `unici`
-    // are the later checks the chain hands on to; the driver calls them only after its construction.
+    // Registers the driver as the click handler of `listacall_banda`. `errori`, `unici` and `locatori` are
+    // the stages the chain hands on to; the driver calls them only after its construction.
     StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
-                  UniqueChecks& unici);
+                  UniqueChecks& unici, LocatorChecks& locatori);
 
     void listacall_banda_Click();
     // The button `check_N_ric`: the report check started by the operator, in its turn (`turno_di`).
@@ -101,30 +116,6 @@ public:
     void avvia_controllo_rapporto();
     void primo_dacontrollare_Click();
     void prossimo_Click();
-    void Lista_dubbi_Click();
-
-    // The locator frame's verdicts on the doubt chosen in `Lista_dubbi`: "NON \xE8 un errore"
-    // (`QSO_ok_Click`: the QSO taken as valid), "Error Locator" (`conferma_errore_Click`: a locator error
-    // booked, the corrected locator taken from what the other logs say or asked) and "Errore Call"
-    // (`errore_call_Click`: a call error booked, the corrected call taken from the chosen look-up row or
-    // asked). A booking takes off the km of the doubt (`qrb_qso_errato`); a booked or accepted doubt leaves
-    // the list, and with no doubt and no time error left the unique-call check starts.
-    void QSO_ok_Click();
-    void conferma_errore_Click();
-    void errore_call_Click();
-
-    // Look-ups of the selected doubt: the call book and station list ("ric Call", "ric Loc"), the web pages
-    // and the locator list's click that prepares the map button.
-    void Tutti_call_Click();
-    void Tutti_loc_Click();
-    // The call-book rows and the station-list line of the call last selected.
-    void database_Click();
-    void internet_Click();
-    void internet2_Click();
-    void vedi_locator_Click();
-    void Lista_locatori_Click();
-    // The pages and the connection test the web look-ups use; without them no page opens.
-    void collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi);
 
     // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs;
     // the second form with libraries and a snapshot of the caller's own.
@@ -135,12 +126,14 @@ public:
     void unici_Click();
     // Starts the unique-call check with the waiting frame shown and the time and locator frames hidden.
     void avvia_unici();
+    // The similar calls of the call in view listed by the unique-call stage (`Lista_simili`).
+    void riempi_lista_simili();
     // Where the unique-call and not-in-log stages end: the frame that starts the report check shown with its
     // button in focus, and `cek_rst` enabled.
     void offri_controllo_rapporto();
 
     // The doubts of the locator check still to decide: what holds the station back with the time errors.
-    std::size_t n_dubbi_locatore() const { return dubbi_.size(); }
+    std::size_t n_dubbi_locatore() const { return locatori_.n_dubbi_locatore(); }
     // The unique-call stage the chain hands on to, asked what it lists.
     const UniqueChecks& controlli_unici() const { return unici_; }
     // `Lista_simili` with `lista_notlog`, which the unique-call and the not-in-log stages fill in turn.
@@ -150,25 +143,12 @@ public:
     const StoreSnapshot& snapshot() const { return snapshot_; }
     // The searches bring the snapshot's pools up to date through it.
     StoreSnapshot& snapshot() { return snapshot_; }
-    // The doubtful QSOs of the locator check not yet decided (`Lista_dubbi`).
-    const ListaConsole<QsoDellaStazione>& lista_dubbi() const { return dubbi_; }
     // `Lista_err_orario`, which the time check and the report check fill in turn.
     ListaErrOrario& lista_err_orario() { return err_orario_; }
     const ListaErrOrario& lista_err_orario() const { return err_orario_; }
     int inizio_confermato() const { return inizio_confermato_; }
-    int locatore_dubbio() const { return locatore_dubbio_; }
-    int n_log_uguali() const { return n_log_uguali_; }
-    int n_log_diversi() const { return n_log_diversi_; }
     // The call the doubt in view proposed to the console (or a later stage did since).
     const std::string& call_selezionato() const { return console_.call_selezionato(); }
-    const std::string& locatore_selezionato() const { return locatore_selezionato_; }
-    // The km of the doubt in view, whole, which a verdict's booking takes off the score.
-    Km qrb_qso_errato() const { return qrb_qso_errato_; }
-    // The caption of `Locatore_in_log_arrivato` left by the last doubt (empty when none hit).
-    const std::string& locatore_dichiarato() const { return dichiarato_; }
-    // What the other logs and the look-ups say of the doubt in view (`Lista_locatori`).
-    const ListaConsole<RigaLocatori>& lista_locatori() const { return locatori_; }
-    const std::string& locatore_mappa() const { return locatore_mappa_; }
 
     // Whether the station under check takes bookings and the starts of its stages: from the moment its check
     // takes it until its score is confirmed. When it does not, the operator is told so. Every booking and
@@ -229,10 +209,8 @@ private:
     // The station taken: the check in progress, its values, its new classification row and its captions.
     // `presa` is its row in hand as the list held it.
     void prendi_stazione(const std::string& riga, const std::string& presa);
-    // The libraries read for the station and its locator check run: the wrong locators told, the doubts
-    // listed.
-    void controlla_locatori_stazione();
-    void mostra_dubbi_locatore();
+    // The libraries and the snapshot's pools read again for the station taken.
+    void leggi_librerie_stazione();
     // After the time check: the focus on what comes next, the station list closed, and with nothing to decide
     // the unique-call check started.
     void offri_passo_seguente();
@@ -243,56 +221,25 @@ private:
     // The list at `percorso`, whose lines are `righe`, cut back to what the intake wrote, as one change.
     // Throws ErroreTransazione, the list as it was.
     void riporta_lista_errori(const std::filesystem::path& percorso, const std::vector<std::string>& righe);
-    void mostra_dubbi_vuoti();
-    // Around the booking of a locator-frame verdict, "Errore Call" (`da_call`) or "Error Locator" (which also
-    // clears the doubt mark); `pulsante` is the booking's own button. The opening gives the doubt chosen, the
-    // verdict buttons enabled; with none chosen it closes the verdict at once, nothing booked. The booking
-    // writes `p` with its tail of the unexpected-error message `coda`. The closing removes the booked row
-    // (`prenotato`: an entry was written for the selected row) with the counts, the focus and the hand-over
-    // to the unique-call check when no doubt is left.
-    std::optional<QsoDellaStazione> apri_verdetto_dubbio(std::string_view pulsante, bool da_call);
-    void prenota_verdetto_dubbio(Prenotazione p, std::string_view coda, std::string_view pulsante,
-                                 bool da_call);
-    void chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call);
-    void svuota_locatori();
     // The texts that name the previous station's partners emptied (the comparison's titles and searches, the
     // unique-call frame's probable call, messages and partner search), so that nothing of that station shows
     // in this one's check.
     void svuota_testi_stazione_precedente();
-    // The doubt in view taken off the list of doubts, the list shown again with no row chosen, one report
-    // less.
-    void togli_dubbio_in_esame();
-    // The count of doubts left shown; with no doubt and no time error left, the unique check's button lit.
-    // True when it is lit.
-    bool mostra_conteggio_dubbi();
-    void apri_call(const std::string& call);
 
     CheckConsole& console_;
     Screen& screen_;
     Dialogs& dialogs_;
     ErrorChecks& errori_;
     UniqueChecks& unici_;
+    LocatorChecks& locatori_;
     StoreSnapshot& snapshot_; // the console's
     // The station under check, the console's: the driver holds its one writable reference.
     StazioneInEsame& st_;
     StationLibraries libs_;
-    ListaConsole<QsoDellaStazione> dubbi_;
     ListaErrOrario err_orario_;
-    ListaConsole<RigaLocatori> locatori_;
     ListaSimili simili_;
-    WebPages* pagine_ = nullptr;
-    ConnectionCheck* connessione_ = nullptr;
-    IndirizziWeb indirizzi_;
     int inizio_confermato_ = 0;
     int scelta_da_prossimo_ = 0;
-    int locatore_dubbio_ = 0;
-    int n_log_uguali_ = 0;
-    int n_log_diversi_ = 0;
-    Km qrb_qso_errato_;
-    std::string locatore_selezionato_;
-    std::string locatore_mappa_;
-    std::string dichiarato_;
-    Colour colore_infoloc_ = Colour::button_face();
 };
 
 } // namespace volpe

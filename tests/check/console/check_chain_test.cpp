@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                             f.dialogs.set_failure_handler([](const std::string&) {});
                             f.console->comandi().click_lista(listacall_banda, 1);
                         }},
-        CasoCaricamento{"CallBookLookUp", [](ChainFixture& f) { f.catena.stazione().Tutti_call_Click(); }},
-        CasoCaricamento{"Database", [](ChainFixture& f) { f.catena.stazione().database_Click(); }},
+        CasoCaricamento{"CallBookLookUp", [](ChainFixture& f) { f.catena.locatori().Tutti_call_Click(); }},
+        CasoCaricamento{"Database", [](ChainFixture& f) { f.catena.locatori().database_Click(); }},
         CasoCaricamento{"UniqueCallSimilarList",
                         [](ChainFixture& f) {
                             StationRun r = f.catena.stazione().run();

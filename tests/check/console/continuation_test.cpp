@@ -102,7 +102,7 @@ TEST(TimeBooking, LastRowBookedWithADoubtLeftShowsTheSummaryWithoutTheUniqueCall
     f.con_dubbio("QZ1AA");
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
-    ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
+    ASSERT_EQ(f.locatori->lista_dubbi().size(), 1u);
     f.seleziona_orario(0);
     f.controlli->conf_err_time_Click();
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
@@ -520,7 +520,7 @@ TEST(ExchangeBooking, AfterSaltaADoubtLeftDoesNotSkipTheProvinceCheck) {
     f.con_dubbio("QZ1AA");
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
-    ASSERT_FALSE(f.driver->lista_dubbi().empty());
+    ASSERT_FALSE(f.locatori->lista_dubbi().empty());
     f.console->nasondi_Click();
     f.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
     f.screen.clear();

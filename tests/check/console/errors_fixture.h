@@ -4,6 +4,7 @@
 
 #include "check/console/controlli_errori.h"
 #include "check/exchange/exchange_checks.h"
+#include "check/locator/locator_stage.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
@@ -65,7 +66,9 @@ struct ErrorsFixture : ConsoleFixture {
         console->archivi().dati().archivio_caricato = 1;
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici, rinvio_locatori);
+        locatori = std::make_unique<LocatorStage>(*console, *driver, screen, dialogs);
+        rinvio_locatori.checks = locatori.get();
         controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, nullptr);
         rinvio.checks = controlli.get();
     }
@@ -101,7 +104,9 @@ struct ErrorsFixture : ConsoleFixture {
 
     test::ChecksStandIn unici;
     test::ErrorChecksLater rinvio;
+    test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<LocatorStage> locatori;
     std::unique_ptr<ControlliErrori> controlli;
 };
 

@@ -11,6 +11,7 @@
 #include "check/console/controlli_errori.h"
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
+#include "check/locator/locator_stage.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"
@@ -154,6 +155,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         test::scrivi_book_partecipanti(paths);
         CatenaControlli catena(console, screen, dialogs, beeper);
         StationDriver& driver = catena.stazione();
+        LocatorStage& locatori = catena.locatori();
         UniqueCallsEngine& unici = catena.unici();
         ControlliErrori& errori = catena.errori();
         ExchangeChecks& scambi = catena.scambi();
@@ -184,8 +186,8 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             ++stazioni_totali;
             EXPECT_TRUE(visitate.insert(call).second) << call << " taken twice";
             // A doubt is a planted wrong locator: booked with the locator proposed.
-            for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
-                driver.conferma_errore_Click();
+            for (int k = 0; k < 50 && !locatori.lista_dubbi().empty(); ++k)
+                locatori.conferma_errore_Click();
             // A time row is a planted wrong time: booked on the faulty side, waived on the partner's (its
             // mirror row); any other is a failure (and is waived).
             for (int k = 0; k < 100 && !errori.righe_orario().empty(); ++k) {

@@ -5,6 +5,7 @@
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/exchange/exchange_fixture.h"
+#include "check/locator/locator_stage.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
@@ -32,6 +33,7 @@ struct ScambiFixture : ConsoleFixture {
         st.termina_unici();
         scambi.Check_RST_NUM_Click(false);
         catena.scambi = &scambi;
+        rinvio_locatori.checks = &locatori;
     }
     // Writes the 1A pool (and an empty 2A pool) and the station list, then takes them in.
     void stores(const Pool& pool_1a, const std::vector<std::string>& lista) {
@@ -45,7 +47,9 @@ struct ScambiFixture : ConsoleFixture {
     StationRun run() { return driver.run(librerie, driver.snapshot()); }
 
     Catena catena;
-    StationDriver driver{*console, screen, dialogs, catena, catena};
+    LocatorChecksLater rinvio_locatori;
+    StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori};
+    LocatorStage locatori{*console, driver, screen, dialogs};
     QsoSearch ricerche{*console, driver, screen, dialogs, beeper};
     ExchangeChecks scambi{*console, screen, dialogs, catena, ricerche};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};

@@ -7,6 +7,7 @@
 #include "app/contest_tree.h"
 #include "check/console/controlli_errori.h"
 #include "check/exchange/exchange_checks.h"
+#include "check/locator/locator_stage.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/error_list.h"
@@ -64,7 +65,10 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     f.console->archivi().dati().dati_caricati = 1;
     test::ChecksStandIn unici;
     test::ErrorChecksLater rinvio;
-    StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici);
+    test::LocatorChecksLater rinvio_locatori;
+    StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori);
+    LocatorStage locatori(*f.console, driver, f.screen, dialogs);
+    rinvio_locatori.checks = &locatori;
     QsoSearch ricerche(*f.console, driver, f.screen, dialogs, f.beeper);
     ExchangeChecks scambi(*f.console, f.screen, dialogs, rinvio, ricerche);
     ControlliErrori controlli(*f.console, f.screen, dialogs, driver, &scambi);

@@ -3,6 +3,7 @@
 // of the later checks that ends each station with no further error. Each station's doubts are exactly the
 // faults injected into its log, every filed station ends once in its classification, checked, the file
 // sorted, and the stores and error lists are byte for byte what the intake wrote.
+#include "check/locator/locator_stage.h"
 #include "check/run/check_console.h"
 #include "check/run/console_fakes.h"
 #include "check/run/station_driver.h"
@@ -95,7 +96,10 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         console.archivi().dati().archivio_caricato = 1;
         console.archivi().dati().dati_caricati = 1;
         NoFurtherError checks;
-        StationDriver driver(console, screen, dialogs, checks, checks);
+        test::LocatorChecksLater rinvio_locatori;
+        StationDriver driver(console, screen, dialogs, checks, checks, rinvio_locatori);
+        LocatorStage locatori(console, driver, screen, dialogs);
+        rinvio_locatori.checks = &locatori;
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         const int stazioni = static_cast<int>(console.classifica().righe().size()) - 1;
         righe_stazioni += stazioni;
@@ -103,10 +107,10 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         for (int giro = 0; giro <= stazioni; ++giro) {
             if (console.in_esame().in_corso()) {
                 const std::string call = console.in_esame().call_in_esame();
-                for (const QsoDellaStazione& d : driver.lista_dubbi().righe())
+                for (const QsoDellaStazione& d : locatori.lista_dubbi().righe())
                     trovati[call].insert({d.call_lavorato(), d.locatore});
-                for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)
-                    driver.QSO_ok_Click();
+                for (int k = 0; k < 100 && !locatori.lista_dubbi().empty(); ++k)
+                    locatori.QSO_ok_Click();
             }
             ASSERT_EQ(console.in_esame().in_corso(), 0) << console.in_esame().call_in_esame();
             driver.prossimo_Click();

@@ -2,6 +2,7 @@
 // A console with its station driver and the search engine over the recording fakes, and writers of the
 // pool lines and foreign files the searches read.
 
+#include "check/locator/locator_stage.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
@@ -29,7 +30,9 @@ struct SearchFixture : ConsoleFixture {
     // `poi`: the driver's later checks (the stand-in `checks` when none are given).
     explicit SearchFixture(test::ChecksStandIn* poi = nullptr) {
         test::ChecksStandIn& c = poi ? *poi : checks;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori);
+        locatori = std::make_unique<LocatorStage>(*console, *driver, screen, dialogs);
+        rinvio_locatori.checks = locatori.get();
         ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         console->frame_log().mostra(true);
@@ -83,7 +86,9 @@ struct SearchFixture : ConsoleFixture {
     const std::vector<std::string>& corrisp() const { return ricerca->log_corrispondente(); }
 
     test::ChecksStandIn checks;
+    test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<LocatorStage> locatori;
     std::unique_ptr<QsoSearch> ricerca;
 };
 

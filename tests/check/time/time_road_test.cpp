@@ -5,6 +5,7 @@
 // books it, the partner waives it; every station ends with its tempi.txt line ready.
 #include "app/contest_tree.h"
 #include "check/console/controlli_errori.h"
+#include "check/locator/locator_stage.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/error_list.h"
@@ -107,7 +108,10 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
 
     SenzaUnici unici;
     test::ErrorChecksLater rinvio;
-    StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici);
+    test::LocatorChecksLater rinvio_locatori;
+    StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici, rinvio_locatori);
+    LocatorStage locatori(*f.console, driver, f.screen, f.dialogs);
+    rinvio_locatori.checks = &locatori;
     ControlliErrori controlli(*f.console, f.screen, f.dialogs, driver, nullptr);
     rinvio.checks = &controlli;
     std::set<Riga> trovate;

@@ -201,7 +201,7 @@ TEST(UniqueEngine, TheWebLookUpOpensThePageOfTheUniqueCallInView) {
     UniqueEngineFixture f;
     FakePages pagine;
     FakeConnection connessione;
-    f.driver->collega_web(pagine, connessione, IndirizziWeb{});
+    f.locatori->collega_web(pagine, connessione, IndirizziWeb{});
     f.console->proponi_call("IV4GPM");
     auto qso = con_un_qso_in_piu({"IQ1AAA", "IQ2BBD"});
     qso.insert(qso.begin() + 2, {"IQ1AAA", "IQ7ZZZ"});
@@ -209,10 +209,10 @@ TEST(UniqueEngine, TheWebLookUpOpensThePageOfTheUniqueCallInView) {
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 2u);
     EXPECT_EQ(f.screen.caption_of(c::internet), "cerca IQ2BBD su QRZ");
-    f.driver->internet_Click();
+    f.locatori->internet_Click();
     f.console->comandi().click_lista(c::Call_unici, 1);
     EXPECT_EQ(f.screen.caption_of(c::internet), "cerca IQ7ZZZ su QRZ");
-    f.driver->internet_Click();
+    f.locatori->internet_Click();
     EXPECT_EQ(pagine.aperte,
               (std::vector<std::string>{"https://www.qrz.com/db/IQ2BBD", "https://www.qrz.com/db/IQ7ZZZ"}));
 }

@@ -3,6 +3,7 @@
 // error checks that counts the starts of the report check, the not-in-log stage, the searches and the
 // unique-call engine, and a contest written for the station IQ1AAA in JN45AB of category 1A.
 
+#include "check/locator/locator_stage.h"
 #include "check/not_in_log/not_in_log_check.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
@@ -35,7 +36,9 @@ struct QsoU {
 // The station IQ1AAA in JN45AB of category 1A, under check.
 struct UniqueEngineFixture : ConsoleFixture {
     UniqueEngineFixture() {
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori);
+        locatori = std::make_unique<LocatorStage>(*console, *driver, screen, dialogs);
+        rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
@@ -68,7 +71,9 @@ struct UniqueEngineFixture : ConsoleFixture {
         engine->unici_Click(run);
     }
     ChecksCounting checks;
+    test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<LocatorStage> locatori;
     std::unique_ptr<QsoSearch> ricerche;
     std::unique_ptr<NotInLogCheck> notlog;
     std::unique_ptr<UniqueCallsEngine> engine;

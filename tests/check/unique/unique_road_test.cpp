@@ -4,6 +4,7 @@
 // is listed as absent with the unique-call mark suggested; nothing else is listed. Through the console, each
 // station's doubts and unique calls are then booked as the frames suggest: every planted fault ends as its
 // entry in the station's error list, and nothing else does.
+#include "check/locator/locator_stage.h"
 #include "check/not_in_log/not_in_log_check.h"
 #include "check/run/check_console.h"
 #include "check/run/check_options.h"
@@ -150,6 +151,7 @@ struct CatenaUnici {
         : paths(cartella), impostazioni(contest) {
         dialogs.answer_questions("considerare valido", Answer::Yes);
         rinvio.checks = &unici;
+        rinvio_locatori.checks = &locatori;
     }
 
     // Every station of `cat` taken in turn ("1°Vuoto", then "prossimo"); `decidi` settles the station in
@@ -181,7 +183,9 @@ struct CatenaUnici {
                          host, beeper};
     SaveAtReportCheck errori;
     UniqueChecksLater rinvio;
-    StationDriver driver{console, screen, dialogs, errori, rinvio};
+    LocatorChecksLater rinvio_locatori;
+    StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori};
+    LocatorStage locatori{console, driver, screen, dialogs};
     QsoSearch ricerche{console, driver, screen, dialogs, beeper};
     NotInLogCheck notlog{console, driver, ricerche, screen, dialogs};
     UniqueCallsEngine unici{console, driver, screen, dialogs, notlog, ricerche};
@@ -217,8 +221,8 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
         CatenaUnici catena(c.paths, impostazioni);
         UniqueCallsEngine& unici = catena.unici;
         stazioni += catena.ogni_stazione(cat, [&](const std::string& call) {
-            for (int k = 0; k < 50 && !catena.driver.lista_dubbi().empty(); ++k)
-                catena.driver.conferma_errore_Click();
+            for (int k = 0; k < 50 && !catena.locatori.lista_dubbi().empty(); ++k)
+                catena.locatori.conferma_errore_Click();
             for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
                 if (!unici.frame().prob_call_corretto.empty())
                     unici.error_call_unici_Click();
@@ -334,8 +338,8 @@ TEST(UniqueRoad, TheRowsAreTheSameWhateverTheCallBook) {
         int stazioni = 0;
         for (std::string_view cat : {"1A", "2A"})
             stazioni += catena.ogni_stazione(cat, [&](const std::string& call) {
-                for (int k = 0; k < 50 && !catena.driver.lista_dubbi().empty(); ++k)
-                    catena.driver.QSO_ok_Click();
+                for (int k = 0; k < 50 && !catena.locatori.lista_dubbi().empty(); ++k)
+                    catena.locatori.QSO_ok_Click();
                 righe[call] = testi(unici.call_unici().righe());
                 for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k)
                     unici.marca_unico_Click();
@@ -392,8 +396,8 @@ TEST(UniqueRoad, ALogFiledDuringTheRunCountsInTheStationList) {
     std::string in_esame;
     std::vector<std::string> righe; // its unique-call rows (none when its check ended without a question)
     const auto decidi = [&](const std::string& call) {
-        for (int k = 0; k < 50 && !catena.driver.lista_dubbi().empty(); ++k)
-            catena.driver.QSO_ok_Click();
+        for (int k = 0; k < 50 && !catena.locatori.lista_dubbi().empty(); ++k)
+            catena.locatori.QSO_ok_Click();
         if (call == in_esame)
             righe = testi(catena.unici.call_unici().righe());
         for (int k = 0; k < 50 && !catena.unici.call_unici().empty(); ++k)

@@ -1,6 +1,7 @@
 // The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
 // locator check's call and locator, each written through the error list's booking, and the chain after the
 // last one.
+#include "check/locator/locator_stage.h"
 #include "check/run/console_messages.h"
 #include "check/run/error_list.h"
 #include "check/run/station_messages.h"
@@ -149,7 +150,9 @@ struct Dubbi : ConsoleFixture {
         console->archivi().dati().archivio_caricato = 1;
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori);
+        locatori = std::make_unique<LocatorStage>(*console, *driver, screen, dialogs);
+        rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
@@ -175,7 +178,9 @@ struct Dubbi : ConsoleFixture {
         console->comandi().click_lista(c::listacall_banda, 1);
     }
     CountingUnique checks;
+    test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<LocatorStage> locatori;
     std::unique_ptr<QsoSearch> ricerche;
     std::unique_ptr<NotInLogCheck> notlog;
     std::unique_ptr<UniqueCallsEngine> engine;
@@ -184,11 +189,11 @@ struct Dubbi : ConsoleFixture {
 TEST(LocatorVerdicts, SameLocatorSuggestedTwiceIsBookedWithoutAQuestionAndTheUniqueCheckRuns) {
     Dubbi f;
     f.avvia(2);
-    ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
-    f.driver->conferma_errore_Click();
+    ASSERT_EQ(f.locatori->lista_dubbi().size(), 1u);
+    f.locatori->conferma_errore_Click();
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0], tracciato_errore(1, voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", Km(321))));
-    EXPECT_TRUE(f.driver->lista_dubbi().empty());
+    EXPECT_TRUE(f.locatori->lista_dubbi().empty());
     EXPECT_EQ(f.checks.unici, 1) << "the last doubt hands over to the unique-call check";
     f.dialogs.verify();
 }
@@ -196,16 +201,16 @@ TEST(LocatorVerdicts, SameLocatorSuggestedTwiceIsBookedWithoutAQuestionAndTheUni
 TEST(LocatorVerdicts, DifferentSuggestionsAskUntilSixCharactersAndStarCancels) {
     Dubbi f;
     f.avvia(2, true);
-    ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
+    ASSERT_EQ(f.locatori->lista_dubbi().size(), 1u);
     const std::string prompt(msg_unici::kLocatoreEsatto);
     f.dialogs.expect_input(prompt, std::string("JN45"));
     f.dialogs.expect_input(prompt, std::string("*"));
-    f.driver->conferma_errore_Click();
+    f.locatori->conferma_errore_Click();
     EXPECT_TRUE(f.voci().empty());
-    EXPECT_EQ(f.driver->lista_dubbi().size(), 1u);
+    EXPECT_EQ(f.locatori->lista_dubbi().size(), 1u);
     EXPECT_EQ(f.checks.unici, 0);
     f.dialogs.expect_input(prompt, std::string("jn45ad"));
-    f.driver->conferma_errore_Click();
+    f.locatori->conferma_errore_Click();
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "JN45AD     -");
     EXPECT_EQ(f.checks.unici, 1);
@@ -216,7 +221,7 @@ TEST(LocatorVerdicts, CallErrorWithoutSuggestionProposesTheLoggedCall) {
     Dubbi f;
     f.avvia(2);
     f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("qz2bbcdefghijk"));
-    f.driver->errore_call_Click();
+    f.locatori->errore_call_Click();
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BBCDEFGH-") << "the answer's first 11 characters and \"-\"";
     EXPECT_EQ(f.checks.unici, 1);
@@ -229,14 +234,14 @@ TEST(LocatorVerdicts, AHeadingOfTheLookUpsGivesNoCallToBook) {
     Dubbi f;
     f.console->archivi().dati().archivio_call = {"QZ9AB       JN45CD"};
     f.avvia(2);
-    f.driver->Tutti_loc_Click();
+    f.locatori->Tutti_loc_Click();
     const auto righe = f.screen.items_of(c::Lista_locatori);
     const auto intestazione =
         std::find(righe.begin(), righe.end(), std::string(12, ' ') + "ricerca in  JN45");
     ASSERT_NE(intestazione, righe.end());
     f.console->comandi().click_lista(c::Lista_locatori, static_cast<int>(intestazione - righe.begin()));
     f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("QZ2BC"));
-    f.driver->errore_call_Click();
+    f.locatori->errore_call_Click();
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BC      -");
     f.dialogs.verify();
@@ -256,7 +261,7 @@ TEST_P(LocatorVerdictRefused, NamesThePartnerInTheRefusal) {
     const CasoRifiutoDubbio& k = GetParam();
     Dubbi f;
     f.avvia(2);
-    ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
+    ASSERT_EQ(f.locatori->lista_dubbi().size(), 1u);
     const std::string prima =
         tracciato_errore(1, k.call ? voce_call("QZ2BB", "001", "QZ2BC", Km(1))
                                    : voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", Km(1)));
@@ -269,11 +274,11 @@ TEST_P(LocatorVerdictRefused, NamesThePartnerInTheRefusal) {
                              " non \xE8 possibile penalizzarlo pi\xF9 di una volta. \r\r"
                              " Per proseguire considera valido il qso.");
     if (k.call)
-        f.driver->errore_call_Click();
+        f.locatori->errore_call_Click();
     else
-        f.driver->conferma_errore_Click();
+        f.locatori->conferma_errore_Click();
     EXPECT_EQ(f.voci(), std::vector<std::string>{prima}) << "nothing booked";
-    EXPECT_EQ(f.driver->lista_dubbi().size(), 1u) << "the doubt stays";
+    EXPECT_EQ(f.locatori->lista_dubbi().size(), 1u) << "the doubt stays";
     f.dialogs.verify();
 }
 

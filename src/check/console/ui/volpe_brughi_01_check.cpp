@@ -62,7 +62,7 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     motore_->archivi().dati().num_righe_book = stato.num_righe_book;
     catena_ = std::make_unique<CatenaControlli>(*motore_, *screen_, app_.dialogs(), *this);
     // The web look-ups take their base addresses from the program's settings file.
-    catena_->stazione().collega_web(pagine_, connessione_,
+    catena_->locatori().collega_web(pagine_, connessione_,
                                     leggi_indirizzi_web(stato.paths.in_programma(names::kMarker)));
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -80,14 +80,7 @@ void Volpe_brughi_01_Check::collega_stazione() {
     const std::pair<std::string_view, void (StationDriver::*)()> pulsanti[] = {
         {ctl::check::primo_dacontrollare, &StationDriver::primo_dacontrollare_Click},
         {ctl::check::prossimo, &StationDriver::prossimo_Click},
-        {ctl::check::QSO_ok, &StationDriver::QSO_ok_Click},
         {ctl::check::check_N_ric, &StationDriver::check_N_ric_Click},
-        {ctl::check::Tutti_call, &StationDriver::Tutti_call_Click},
-        {ctl::check::Tutti_loc, &StationDriver::Tutti_loc_Click},
-        {ctl::check::database, &StationDriver::database_Click},
-        {ctl::check::internet2, &StationDriver::internet2_Click},
-        {ctl::check::internet, &StationDriver::internet_Click},
-        {ctl::check::vedi_locator, &StationDriver::vedi_locator_Click},
         {ctl::check::unici, &StationDriver::unici_Click},
     };
     for (const auto& [nome, handler] : pulsanti) {

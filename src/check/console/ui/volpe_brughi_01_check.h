@@ -45,8 +45,9 @@ public:
     CheckConsole& motore() { return *motore_; }
     // The engines of the check chain, whose buttons and menu items the window forwards to them.
     CatenaControlli& catena() { return *catena_; }
-    // The per-station chain and the error checks.
+    // The per-station chain, the locator stage and the error checks.
     StationDriver& stazione() { return catena_->stazione(); }
+    LocatorStage& locatori() { return catena_->locatori(); }
     ControlliErrori& errori() { return catena_->errori(); }
 
     void Form_Load() override;
@@ -91,7 +92,7 @@ private:
     // A key pressed in `Text2`: the engine's key handler decides the character the box takes; Enter is
     // the handler's alone. True when the event is consumed.
     bool tasto_text2(QLineEdit* casella, QKeyEvent* evento);
-    // Forwards the chain's buttons to the station driver.
+    // Forwards the buttons of the next station, the report check and the unique calls to the station driver.
     void collega_stazione();
     // Forwards the time check's buttons, the duplicate view and the score's buttons to the error checks.
     void collega_errori();

@@ -172,7 +172,7 @@ public:
     std::size_t righe(Stadio s) {
         switch (s) {
         case Stadio::Dubbi:
-            return console_->stazione().lista_dubbi().size();
+            return console_->locatori().lista_dubbi().size();
         case Stadio::Orario:
             return console_->errori().riepilogo_durata() == 0 ? console_->errori().righe_orario().size() : 0;
         case Stadio::Unici:

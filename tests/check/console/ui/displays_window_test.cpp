@@ -315,7 +315,7 @@ bool fino_a(Volpe_brughi_01_Check& console, test::PersonDriver& d, const std::fu
             return true;
         if (!console.motore().in_esame().in_corso())
             return false;
-        if (!console.stazione().lista_dubbi().empty()) {
+        if (!console.locatori().lista_dubbi().empty()) {
             d.premi(c::QSO_ok);
         } else if (d.visibile(c::Call_unici) && !d.voci(c::Call_unici).isEmpty()) {
             d.premi(c::ok_call_unici);

@@ -1,7 +1,7 @@
 // The look-ups of the selected doubt: the call book and the station list ("ric Call", "ric Loc") and the two
 // web pages.
+#include "check/locator/locator_stage.h"
 #include "check/run/console_controls.h"
-#include "check/run/station_driver.h"
 #include "check/run/station_messages.h"
 #include "common/text.h"
 
@@ -9,11 +9,11 @@ namespace volpe {
 
 using namespace ctl::check;
 
-void StationDriver::svuota_locatori() {
+void LocatorStage::svuota_locatori() {
     locatori_.svuota();
 }
 
-void StationDriver::Tutti_call_Click() {
+void LocatorStage::Tutti_call_Click() {
     console_.archivi().assicura_archivi();
     // With no doubt selected there is no call: an empty text would match every book row.
     const QsoDellaStazione* dubbio = dubbi_.scelta();
@@ -31,16 +31,15 @@ void StationDriver::Tutti_call_Click() {
         if (v.colonna_call().find(ultimi3) != std::string::npos && v.riga().find('/') == std::string::npos)
             locatori_.aggiungi(RigaLocatori::da_book(v));
     std::string didascalia;
-    for (const Partecipante& p : snapshot_.partecipanti())
+    for (const Partecipante& p : driver_.snapshot().partecipanti())
         if (p.riga().find(call_selezionato) != std::string::npos)
             didascalia = "nel log si \xE8 dichiarato: " + std::string(p.call_e_locatore());
     screen_.caption(Locatore_in_log_arrivato, didascalia);
-    StationRun r = run();
-    unici_.riempi_lista_simili(r);
+    driver_.riempi_lista_simili();
     screen_.enabled(database, true);
 }
 
-void StationDriver::Tutti_loc_Click() {
+void LocatorStage::Tutti_loc_Click() {
     console_.archivi().carica_archivi();
     const QsoDellaStazione* dubbio = dubbi_.scelta();
     if (dubbio == nullptr)
@@ -57,7 +56,7 @@ void StationDriver::Tutti_loc_Click() {
     screen_.enabled(database, true);
 }
 
-void StationDriver::database_Click() {
+void LocatorStage::database_Click() {
     bool trovato = false;
     if (!console_.archivi().dati().dati_caricati) {
         screen_.visible(Bar2, true);
@@ -74,7 +73,7 @@ void StationDriver::database_Click() {
         locatori_.aggiungi(RigaLocatori::da_book(book[k]));
         trovato = true;
     }
-    const ElencoPartecipanti& stazioni = snapshot_.partecipanti();
+    const ElencoPartecipanti& stazioni = driver_.snapshot().partecipanti();
     for (std::size_t k : stazioni.con_call(call)) {
         screen_.caption(Locatore_in_log_arrivato,
                         "Locator in log arrivato : " + std::string(stazioni[k].call_e_locatore()));
@@ -86,13 +85,13 @@ void StationDriver::database_Click() {
     console_.imposta_barra_orizzontale(Lista_locatori);
 }
 
-void StationDriver::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {
+void LocatorStage::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {
     pagine_ = &pagine;
     connessione_ = &connessione;
     indirizzi_ = std::move(indirizzi);
 }
 
-void StationDriver::apri_call(const std::string& call) {
+void LocatorStage::apri_call(const std::string& call) {
     const auto indirizzo = indirizzo_call(indirizzi_, call);
     if (!indirizzo) {
         dialogs_.message(msg_stazione::kCallNonCercabile);
@@ -102,16 +101,16 @@ void StationDriver::apri_call(const std::string& call) {
         pagine_->apri(*indirizzo);
 }
 
-void StationDriver::internet_Click() {
+void LocatorStage::internet_Click() {
     apri_call(console_.call_selezionato());
 }
 
-void StationDriver::internet2_Click() {
+void LocatorStage::internet2_Click() {
     apri_call(console_.call_selezionato());
     screen_.enabled(internet2, false);
 }
 
-void StationDriver::vedi_locator_Click() {
+void LocatorStage::vedi_locator_Click() {
     if (connessione_ == nullptr || !connessione_->IsOnline()) {
         dialogs_.message(msg_stazione::kNoConnessione);
         return;
@@ -125,7 +124,7 @@ void StationDriver::vedi_locator_Click() {
         pagine_->apri(*indirizzo);
 }
 
-void StationDriver::Lista_locatori_Click() {
+void LocatorStage::Lista_locatori_Click() {
     const RigaLocatori* riga = locatori_.scelta();
     if (riga == nullptr)
         return;

@@ -1,9 +1,9 @@
 // The locator frame's verdicts on the doubt in view: "NON \xE8 un errore" (`QSO_ok_Click`), "Error Locator"
 // (`conferma_errore_Click`) and "Errore Call" (`errore_call_Click`); the two that book an error ask the
 // corrected value, book it through the error list with the doubt's km lost, and take the doubt off the list.
+#include "check/locator/locator_stage.h"
 #include "check/run/console_controls.h"
 #include "check/run/error_list.h"
-#include "check/run/station_driver.h"
 #include "check/run/station_messages.h"
 #include "check/run/verdict_answers.h"
 #include "check/run/verdict_messages.h"
@@ -13,7 +13,7 @@ namespace volpe {
 
 using namespace ctl::check;
 
-std::optional<QsoDellaStazione> StationDriver::apri_verdetto_dubbio(std::string_view pulsante, bool da_call) {
+std::optional<QsoDellaStazione> LocatorStage::apri_verdetto_dubbio(std::string_view pulsante, bool da_call) {
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
     if (!da_call && locatore_dubbio_ == 1)
@@ -27,22 +27,22 @@ std::optional<QsoDellaStazione> StationDriver::apri_verdetto_dubbio(std::string_
     return *dubbi_.scelta();
 }
 
-void StationDriver::prenota_verdetto_dubbio(Prenotazione p, std::string_view coda, std::string_view pulsante,
-                                            bool da_call) {
+void LocatorStage::prenota_verdetto_dubbio(Prenotazione p, std::string_view coda, std::string_view pulsante,
+                                           bool da_call) {
     p.coda_errore = std::string(coda);
-    StationRun rr = run();
+    StationRun rr = driver_.run();
     if (prenota_errore(rr, p) == EsitoPrenotazione::Scritta)
         chiudi_verdetto_dubbio(pulsante, true, da_call);
 }
 
-void StationDriver::togli_dubbio_in_esame() {
+void LocatorStage::togli_dubbio_in_esame() {
     if (dubbi_.scelta() != nullptr)
         dubbi_.togli(static_cast<std::size_t>(dubbi_.indice()));
 }
 
-bool StationDriver::mostra_conteggio_dubbi() {
+bool LocatorStage::mostra_conteggio_dubbi() {
     screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
-    if (!dubbi_.empty() || err_orario_.righe_in_sospeso())
+    if (!dubbi_.empty() || driver_.lista_err_orario().righe_in_sospeso())
         return false;
     screen_.enabled(unici, true);
     screen_.background(unici, colours::kGreen);
@@ -50,7 +50,7 @@ bool StationDriver::mostra_conteggio_dubbi() {
     return true;
 }
 
-void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call) {
+void LocatorStage::chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call) {
     if (prenotato) {
         togli_dubbio_in_esame();
         svuota_locatori();
@@ -70,9 +70,9 @@ void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
     }
     if (mostra_conteggio_dubbi() && da_call)
         screen_.focus(unici);
-    screen_.text(indice_loc, std::to_string(st_.n_errori_lista()));
-    screen_.text(indice_cal, std::to_string(st_.n_errori_lista()));
-    st_.chiudi_dubbio();
+    screen_.text(indice_loc, std::to_string(console_.in_esame().n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(console_.in_esame().n_errori_lista()));
+    driver_.run().stazione.chiudi_dubbio();
     if (!dubbi_.empty()) {
         if (colore_infoloc_ == colours::kRed)
             screen_.focus(conferma_errore);
@@ -81,13 +81,13 @@ void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
     }
     screen_.background(database, Colour::button_face());
     screen_.background(pulsante, Colour::button_face());
-    if (dubbi_.empty() && !err_orario_.righe_in_sospeso()) {
+    if (dubbi_.empty() && !driver_.lista_err_orario().righe_in_sospeso()) {
         screen_.focus(unici);
-        avvia_unici();
+        driver_.avvia_unici();
     }
 }
 
-void StationDriver::QSO_ok_Click() {
+void LocatorStage::QSO_ok_Click() {
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
     bool accetta = true;
@@ -121,22 +121,22 @@ void StationDriver::QSO_ok_Click() {
         screen_.background(Locatore_in_log_arrivato, Colour::window_background());
     }
     mostra_conteggio_dubbi();
-    screen_.text(indice_loc, std::to_string(st_.n_errori_lista()));
-    screen_.text(indice_cal, std::to_string(st_.n_errori_lista()));
+    screen_.text(indice_loc, std::to_string(console_.in_esame().n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(console_.in_esame().n_errori_lista()));
     if (!dubbi_.empty()) {
         if (colore_infoloc_ == colours::kRed)
             screen_.focus(conferma_errore);
         else if (colore_infoloc_ == colours::kGreen)
             screen_.focus(QSO_ok);
-    } else if (!err_orario_.righe_in_sospeso()) {
+    } else if (!driver_.lista_err_orario().righe_in_sospeso()) {
         screen_.background(database, Colour::button_face());
         screen_.focus(unici);
     }
-    if (dubbi_.empty() && !err_orario_.righe_in_sospeso())
-        avvia_unici();
+    if (dubbi_.empty() && !driver_.lista_err_orario().righe_in_sospeso())
+        driver_.avvia_unici();
 }
 
-void StationDriver::errore_call_Click() {
+void LocatorStage::errore_call_Click() {
     const std::optional<QsoDellaStazione> dubbio = apri_verdetto_dubbio(errore_call, true);
     if (!dubbio)
         return;
@@ -155,7 +155,7 @@ void StationDriver::errore_call_Click() {
     prenota_verdetto_dubbio(std::move(p), msg_verdetti::kCodaErroreCall, errore_call, true);
 }
 
-void StationDriver::conferma_errore_Click() {
+void LocatorStage::conferma_errore_Click() {
     const std::optional<QsoDellaStazione> dubbio = apri_verdetto_dubbio(conferma_errore, false);
     if (!dubbio)
         return;
