@@ -66,13 +66,13 @@
 #include "app/contest_tree.h"
 #include "app/spreadsheet_environment.h"
 #include "check/console/catena_controlli.h"
-#include "check/console/controlli_errori.h"
+#include "check/console/error_checks_engine.h"
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/exchange/fonte_scambi.h"
 #include "check/exchange/province_check.h"
 #include "check/exchange/report_check.h"
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/not_in_log/not_in_log.h"
 #include "check/not_in_log/not_in_log_check.h"
 #include "check/run/check_console.h"
@@ -265,8 +265,8 @@ int check(const ContestPaths& paths) {
         Screen& schermo = NoWindow::screen();
         CatenaControlli catena(console, schermo, dialogs, beeper);
         StationDriver& driver = catena.stazione();
-        LocatorStage& locatori = catena.locatori();
-        ControlliErrori& errori = catena.errori();
+        LocatorEngine& locatori = catena.locatori();
+        ErrorChecksEngine& errori = catena.errori();
         UniqueCallsEngine& unici = catena.unici();
         ExchangeChecks& scambi = catena.scambi();
         NotInLogCheck& notlog = catena.notlog();

@@ -6,7 +6,7 @@
 // from the station's row and pool lines; both categories are complete with their prizes, and the PDF has the
 // pages the model gives.
 
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/run/check_console.h"
 #include "check/run/console_fakes.h"
 #include "check/run/station_driver.h"
@@ -142,7 +142,7 @@ private slots:
             NessunAltroErrore checks;
             test::LocatorChecksLater rinvio_locatori;
             StationDriver driver(console, NoWindow::screen(), dialogs, checks, checks, rinvio_locatori);
-            LocatorStage locatori(console, driver, NoWindow::screen(), dialogs);
+            LocatorEngine locatori(console, driver, NoWindow::screen(), dialogs);
             rinvio_locatori.checks = &locatori;
             cat == "1A" ? console.Option1_Click() : console.Option2_Click();
             const int stazioni = static_cast<int>(console.classifica().righe().size()) - 1;

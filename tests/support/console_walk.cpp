@@ -1,6 +1,6 @@
 #include "support/console_walk.h"
 
-#include "check/console/controlli_errori.h"
+#include "check/console/error_checks_engine.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
 #include "common/text.h"
@@ -80,7 +80,7 @@ void ConsoleWalk::station() {
 }
 
 void ConsoleWalk::locator_doubts() {
-    const LocatorStage& locatori = console_.locatori();
+    const LocatorEngine& locatori = console_.locatori();
     for (int k = 0; k < kMaxRows && !locatori.lista_dubbi().empty() && !failed(); ++k) {
         stage("locator doubt");
         QVERIFY(d_.raggiungibile(c::vedi_locator));
@@ -91,7 +91,7 @@ void ConsoleWalk::locator_doubts() {
 }
 
 void ConsoleWalk::time_rows(const std::string& call) {
-    ControlliErrori& errori = console_.errori();
+    ErrorChecksEngine& errori = console_.errori();
     for (int k = 0; k < kMaxRows && !errori.righe_orario().empty() && !failed(); ++k) {
         const RigaErroreOrario r = errori.righe_orario().front();
         QVERIFY(first_row(c::Lista_err_orario));

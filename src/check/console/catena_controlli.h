@@ -8,10 +8,10 @@
 // built first, calls them only after the whole chain is built, and the chain hands each call to the engine
 // that owns it. The window, the pass driver and the tests all build the console's checks through this class.
 
-#include "check/console/controlli_errori.h"
+#include "check/console/error_checks_engine.h"
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/not_in_log/not_in_log_check.h"
 #include "check/run/check_console.h"
 #include "check/run/station_driver.h"
@@ -27,10 +27,10 @@ public:
     CatenaControlli& operator=(const CatenaControlli&) = delete;
 
     StationDriver& stazione() { return stazione_; }
-    LocatorStage& locatori() { return locatori_; }
+    LocatorEngine& locatori() { return locatori_; }
     QsoSearch& ricerche() { return ricerche_; }
     ExchangeChecks& scambi() { return scambi_; }
-    ControlliErrori& errori() { return errori_; }
+    ErrorChecksEngine& errori() { return errori_; }
     ErrorViews& viste() { return viste_; }
     NotInLogCheck& notlog() { return notlog_; }
     UniqueCallsEngine& unici() { return unici_; }
@@ -59,10 +59,10 @@ private:
     std::optional<std::string> call_unico_scelto() const override { return unici_.call_unico_scelto(); }
 
     StationDriver stazione_;
-    LocatorStage locatori_;
+    LocatorEngine locatori_;
     QsoSearch ricerche_;
     ExchangeChecks scambi_;
-    ControlliErrori errori_;
+    ErrorChecksEngine errori_;
     ErrorViews viste_;
     NotInLogCheck notlog_;
     UniqueCallsEngine unici_;

@@ -1,6 +1,6 @@
 // The look-ups of the selected doubt: the call book and the station list ("ric Call", "ric Loc") and the two
 // web pages.
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/run/console_controls.h"
 #include "check/run/station_messages.h"
 #include "common/text.h"
@@ -9,11 +9,11 @@ namespace volpe {
 
 using namespace ctl::check;
 
-void LocatorStage::svuota_locatori() {
+void LocatorEngine::svuota_locatori() {
     locatori_.svuota();
 }
 
-void LocatorStage::Tutti_call_Click() {
+void LocatorEngine::Tutti_call_Click() {
     console_.archivi().assicura_archivi();
     // With no doubt selected there is no call: an empty text would match every book row.
     const QsoDellaStazione* dubbio = dubbi_.scelta();
@@ -39,7 +39,7 @@ void LocatorStage::Tutti_call_Click() {
     screen_.enabled(database, true);
 }
 
-void LocatorStage::Tutti_loc_Click() {
+void LocatorEngine::Tutti_loc_Click() {
     console_.archivi().carica_archivi();
     const QsoDellaStazione* dubbio = dubbi_.scelta();
     if (dubbio == nullptr)
@@ -56,7 +56,7 @@ void LocatorStage::Tutti_loc_Click() {
     screen_.enabled(database, true);
 }
 
-void LocatorStage::database_Click() {
+void LocatorEngine::database_Click() {
     bool trovato = false;
     if (!console_.archivi().dati().dati_caricati) {
         screen_.visible(Bar2, true);
@@ -85,13 +85,13 @@ void LocatorStage::database_Click() {
     console_.imposta_barra_orizzontale(Lista_locatori);
 }
 
-void LocatorStage::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {
+void LocatorEngine::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {
     pagine_ = &pagine;
     connessione_ = &connessione;
     indirizzi_ = std::move(indirizzi);
 }
 
-void LocatorStage::apri_call(const std::string& call) {
+void LocatorEngine::apri_call(const std::string& call) {
     const auto indirizzo = indirizzo_call(indirizzi_, call);
     if (!indirizzo) {
         dialogs_.message(msg_stazione::kCallNonCercabile);
@@ -101,16 +101,16 @@ void LocatorStage::apri_call(const std::string& call) {
         pagine_->apri(*indirizzo);
 }
 
-void LocatorStage::internet_Click() {
+void LocatorEngine::internet_Click() {
     apri_call(console_.call_selezionato());
 }
 
-void LocatorStage::internet2_Click() {
+void LocatorEngine::internet2_Click() {
     apri_call(console_.call_selezionato());
     screen_.enabled(internet2, false);
 }
 
-void LocatorStage::vedi_locator_Click() {
+void LocatorEngine::vedi_locator_Click() {
     if (connessione_ == nullptr || !connessione_->IsOnline()) {
         dialogs_.message(msg_stazione::kNoConnessione);
         return;
@@ -124,7 +124,7 @@ void LocatorStage::vedi_locator_Click() {
         pagine_->apri(*indirizzo);
 }
 
-void LocatorStage::Lista_locatori_Click() {
+void LocatorEngine::Lista_locatori_Click() {
     const RigaLocatori* riga = locatori_.scelta();
     if (riga == nullptr)
         return;

@@ -2,9 +2,9 @@
 // The console fixture with a station driver, the error checks and a station in hand: pools written by hand
 // (`tracciato_somma_qso` lines), the station's classification row and its error list as the intake starts it.
 
-#include "check/console/controlli_errori.h"
+#include "check/console/error_checks_engine.h"
 #include "check/exchange/exchange_checks.h"
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
@@ -67,9 +67,9 @@ struct ErrorsFixture : ConsoleFixture {
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici, rinvio_locatori);
-        locatori = std::make_unique<LocatorStage>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
-        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, nullptr);
+        controlli = std::make_unique<ErrorChecksEngine>(*console, screen, dialogs, *driver, nullptr);
         rinvio.checks = controlli.get();
     }
 
@@ -106,16 +106,16 @@ struct ErrorsFixture : ConsoleFixture {
     test::ErrorChecksLater rinvio;
     test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorStage> locatori;
-    std::unique_ptr<ControlliErrori> controlli;
+    std::unique_ptr<LocatorEngine> locatori;
+    std::unique_ptr<ErrorChecksEngine> controlli;
 };
 
 // A fixture of the error checks (`ErrorsFixture` or one made from it) with the report and province checks,
 // which hold the province rows, and the searches they use.
 template <class Base> struct ConScambi : Base {
     ConScambi() {
-        this->controlli = std::make_unique<ControlliErrori>(*this->console, this->screen, this->dialogs,
-                                                            *this->driver, &scambi);
+        this->controlli = std::make_unique<ErrorChecksEngine>(*this->console, this->screen, this->dialogs,
+                                                              *this->driver, &scambi);
         this->rinvio.checks = this->controlli.get();
     }
     QsoSearch ricerche{*this->console, *this->driver, this->screen, this->dialogs, this->beeper};

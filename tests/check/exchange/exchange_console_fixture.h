@@ -5,7 +5,7 @@
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/exchange/exchange_fixture.h"
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
@@ -49,7 +49,7 @@ struct ScambiFixture : ConsoleFixture {
     Catena catena;
     LocatorChecksLater rinvio_locatori;
     StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori};
-    LocatorStage locatori{*console, driver, screen, dialogs};
+    LocatorEngine locatori{*console, driver, screen, dialogs};
     QsoSearch ricerche{*console, driver, screen, dialogs, beeper};
     ExchangeChecks scambi{*console, screen, dialogs, catena, ricerche};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};

@@ -5,9 +5,9 @@
 // station only, with the partner and the QSO's km; no other entry is written; each station's row shows its
 // errors and km lost, and its list ends with one score block.
 #include "app/contest_tree.h"
-#include "check/console/controlli_errori.h"
+#include "check/console/error_checks_engine.h"
 #include "check/exchange/exchange_checks.h"
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/error_list.h"
@@ -67,11 +67,11 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     test::ErrorChecksLater rinvio;
     test::LocatorChecksLater rinvio_locatori;
     StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori);
-    LocatorStage locatori(*f.console, driver, f.screen, dialogs);
+    LocatorEngine locatori(*f.console, driver, f.screen, dialogs);
     rinvio_locatori.checks = &locatori;
     QsoSearch ricerche(*f.console, driver, f.screen, dialogs, f.beeper);
     ExchangeChecks scambi(*f.console, f.screen, dialogs, rinvio, ricerche);
-    ControlliErrori controlli(*f.console, f.screen, dialogs, driver, &scambi);
+    ErrorChecksEngine controlli(*f.console, f.screen, dialogs, driver, &scambi);
     rinvio.checks = &controlli;
     scambi.Check_RST_NUM_Click(true);
 

@@ -3,7 +3,7 @@
 // a category 1A of station rows written for the test, their error lists, the band library and the station
 // list, and the click on a station row.
 
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/console_messages.h"
@@ -72,7 +72,7 @@ struct DriverFixture : ConsoleFixture {
         console->archivi().dati().book_letto = true;
         test::ChecksStandIn& c = poi ? *poi : checks;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori);
-        locatori = std::make_unique<LocatorStage>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
     }
 
@@ -109,7 +109,7 @@ struct DriverFixture : ConsoleFixture {
     test::ChecksStandIn checks;
     test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorStage> locatori;
+    std::unique_ptr<LocatorEngine> locatori;
 };
 
 // The question that starts the check of `call`.

@@ -2,7 +2,7 @@
 // A console with its station driver and the search engine over the recording fakes, and writers of the
 // pool lines and foreign files the searches read.
 
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
@@ -31,7 +31,7 @@ struct SearchFixture : ConsoleFixture {
     explicit SearchFixture(test::ChecksStandIn* poi = nullptr) {
         test::ChecksStandIn& c = poi ? *poi : checks;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori);
-        locatori = std::make_unique<LocatorStage>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
@@ -88,7 +88,7 @@ struct SearchFixture : ConsoleFixture {
     test::ChecksStandIn checks;
     test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorStage> locatori;
+    std::unique_ptr<LocatorEngine> locatori;
     std::unique_ptr<QsoSearch> ricerca;
 };
 

@@ -4,8 +4,8 @@
 // planted error among them on both sides, and nothing else (the 10-minute pairs never); the faulty side
 // books it, the partner waives it; every station ends with its tempi.txt line ready.
 #include "app/contest_tree.h"
-#include "check/console/controlli_errori.h"
-#include "check/locator/locator_stage.h"
+#include "check/console/error_checks_engine.h"
+#include "check/locator/locator_engine.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/error_list.h"
@@ -110,9 +110,9 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     test::ErrorChecksLater rinvio;
     test::LocatorChecksLater rinvio_locatori;
     StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici, rinvio_locatori);
-    LocatorStage locatori(*f.console, driver, f.screen, f.dialogs);
+    LocatorEngine locatori(*f.console, driver, f.screen, f.dialogs);
     rinvio_locatori.checks = &locatori;
-    ControlliErrori controlli(*f.console, f.screen, f.dialogs, driver, nullptr);
+    ErrorChecksEngine controlli(*f.console, f.screen, f.dialogs, driver, nullptr);
     rinvio.checks = &controlli;
     std::set<Riga> trovate;
     int stazioni = 0;

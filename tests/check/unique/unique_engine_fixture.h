@@ -3,7 +3,7 @@
 // error checks that counts the starts of the report check, the not-in-log stage, the searches and the
 // unique-call engine, and a contest written for the station IQ1AAA in JN45AB of category 1A.
 
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/not_in_log/not_in_log_check.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
@@ -37,7 +37,7 @@ struct QsoU {
 struct UniqueEngineFixture : ConsoleFixture {
     UniqueEngineFixture() {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori);
-        locatori = std::make_unique<LocatorStage>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
@@ -73,7 +73,7 @@ struct UniqueEngineFixture : ConsoleFixture {
     ChecksCounting checks;
     test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorStage> locatori;
+    std::unique_ptr<LocatorEngine> locatori;
     std::unique_ptr<QsoSearch> ricerche;
     std::unique_ptr<NotInLogCheck> notlog;
     std::unique_ptr<UniqueCallsEngine> engine;

@@ -4,7 +4,7 @@
 // is listed as absent with the unique-call mark suggested; nothing else is listed. Through the console, each
 // station's doubts and unique calls are then booked as the frames suggest: every planted fault ends as its
 // entry in the station's error list, and nothing else does.
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/not_in_log/not_in_log_check.h"
 #include "check/run/check_console.h"
 #include "check/run/check_options.h"
@@ -185,7 +185,7 @@ struct CatenaUnici {
     UniqueChecksLater rinvio;
     LocatorChecksLater rinvio_locatori;
     StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori};
-    LocatorStage locatori{console, driver, screen, dialogs};
+    LocatorEngine locatori{console, driver, screen, dialogs};
     QsoSearch ricerche{console, driver, screen, dialogs, beeper};
     NotInLogCheck notlog{console, driver, ricerche, screen, dialogs};
     UniqueCallsEngine unici{console, driver, screen, dialogs, notlog, ricerche};

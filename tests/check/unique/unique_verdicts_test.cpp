@@ -1,7 +1,7 @@
 // The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
 // locator check's call and locator, each written through the error list's booking, and the chain after the
 // last one.
-#include "check/locator/locator_stage.h"
+#include "check/locator/locator_engine.h"
 #include "check/run/console_messages.h"
 #include "check/run/error_list.h"
 #include "check/run/station_messages.h"
@@ -151,7 +151,7 @@ struct Dubbi : ConsoleFixture {
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori);
-        locatori = std::make_unique<LocatorStage>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
@@ -180,7 +180,7 @@ struct Dubbi : ConsoleFixture {
     CountingUnique checks;
     test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorStage> locatori;
+    std::unique_ptr<LocatorEngine> locatori;
     std::unique_ptr<QsoSearch> ricerche;
     std::unique_ptr<NotInLogCheck> notlog;
     std::unique_ptr<UniqueCallsEngine> engine;

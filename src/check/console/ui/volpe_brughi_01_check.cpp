@@ -94,16 +94,16 @@ void Volpe_brughi_01_Check::collega_stazione() {
 }
 
 void Volpe_brughi_01_Check::collega_errori() {
-    const std::pair<std::string_view, void (ControlliErrori::*)()> pulsanti[] = {
-        {ctl::check::control_time, &ControlliErrori::control_time_Click},
-        {ctl::check::conf_err_time, &ControlliErrori::conf_err_time_Click},
-        {ctl::check::convalida_qso_time, &ControlliErrori::convalida_qso_time_Click},
-        {ctl::check::aggiorna_punt_class, &ControlliErrori::aggiorna_punt_class_Click},
-        {ctl::check::conf_err_RST, &ControlliErrori::conf_err_RST_Click},
-        {ctl::check::conf_err_PRO, &ControlliErrori::conf_err_PRO_Click},
-        {ctl::check::cek_rst, &ControlliErrori::cek_rst_Click},
-        {ctl::check::Cek_pro, &ControlliErrori::Cek_pro_Click},
-        {ctl::check::convalida_qso_prov, &ControlliErrori::convalida_qso_prov_Click},
+    const std::pair<std::string_view, void (ErrorChecksEngine::*)()> pulsanti[] = {
+        {ctl::check::control_time, &ErrorChecksEngine::control_time_Click},
+        {ctl::check::conf_err_time, &ErrorChecksEngine::conf_err_time_Click},
+        {ctl::check::convalida_qso_time, &ErrorChecksEngine::convalida_qso_time_Click},
+        {ctl::check::aggiorna_punt_class, &ErrorChecksEngine::aggiorna_punt_class_Click},
+        {ctl::check::conf_err_RST, &ErrorChecksEngine::conf_err_RST_Click},
+        {ctl::check::conf_err_PRO, &ErrorChecksEngine::conf_err_PRO_Click},
+        {ctl::check::cek_rst, &ErrorChecksEngine::cek_rst_Click},
+        {ctl::check::Cek_pro, &ErrorChecksEngine::Cek_pro_Click},
+        {ctl::check::convalida_qso_prov, &ErrorChecksEngine::convalida_qso_prov_Click},
     };
     for (const auto& [nome, handler] : pulsanti) {
         auto* b = findChild<QPushButton*>(testo_qt(nome));
@@ -112,9 +112,9 @@ void Volpe_brughi_01_Check::collega_errori() {
         connect(b, &QPushButton::clicked, this,
                 [this, handler] { esegui([this, handler] { (errori().*handler)(); }); });
     }
-    const std::pair<std::string_view, void (ControlliErrori::*)()> voci[] = {
-        {ctl::check::visualizza_qso_doppi, &ControlliErrori::visualizza_qso_doppi_Click},
-        {ctl::errori::Azzera_punteggio, &ControlliErrori::Azzera_punteggio_Click},
+    const std::pair<std::string_view, void (ErrorChecksEngine::*)()> voci[] = {
+        {ctl::check::visualizza_qso_doppi, &ErrorChecksEngine::visualizza_qso_doppi_Click},
+        {ctl::errori::Azzera_punteggio, &ErrorChecksEngine::Azzera_punteggio_Click},
     };
     for (const auto& [nome, handler] : voci) {
         auto* a = findChild<QAction*>(testo_qt(nome));

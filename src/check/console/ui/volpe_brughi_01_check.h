@@ -10,7 +10,7 @@
 
 #include "app/ui/volpe_window.h"
 #include "check/console/catena_controlli.h"
-#include "check/console/controlli_errori.h"
+#include "check/console/error_checks_engine.h"
 #include "check/console/ui/console_screen.h"
 #include "check/console/ui/qt_web_pages.h"
 #include "check/run/check_console.h"
@@ -47,8 +47,8 @@ public:
     CatenaControlli& catena() { return *catena_; }
     // The per-station chain, the locator stage and the error checks.
     StationDriver& stazione() { return catena_->stazione(); }
-    LocatorStage& locatori() { return catena_->locatori(); }
-    ControlliErrori& errori() { return catena_->errori(); }
+    LocatorEngine& locatori() { return catena_->locatori(); }
+    ErrorChecksEngine& errori() { return catena_->errori(); }
 
     void Form_Load() override;
     // The main window's step-5 item opens the console through its engine.

@@ -23,11 +23,11 @@
 
 namespace volpe {
 
-class LocatorStage : public LocatorChecks {
+class LocatorEngine : public LocatorChecks {
 public:
     // Registers the rows of `Lista_dubbi` and `Lista_locatori`, their click handlers, and the handlers of the
     // frame's verdicts and look-ups.
-    LocatorStage(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
+    LocatorEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
 
     // LocatorChecks.
     void azzera_locatori() override;

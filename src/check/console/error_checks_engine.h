@@ -31,13 +31,13 @@ namespace volpe {
 
 class ExchangeChecks;
 
-class ControlliErrori : public ErrorChecks {
+class ErrorChecksEngine : public ErrorChecks {
 public:
     // `driver`: the chain whose station and snapshot the buttons work on; `scambi`: the engine of the report
     // and province checks (none: their buttons only bring the console's buttons back). The row click of
     // `Lista_err_orario` is the error views' (`ErrorViews`).
-    ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
-                    ExchangeChecks* scambi);
+    ErrorChecksEngine(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+                      ExchangeChecks* scambi);
 
     // ErrorChecks.
     bool control_time_Click(StationRun& run) override;

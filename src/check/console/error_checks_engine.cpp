@@ -1,5 +1,5 @@
 // The time check, its bookings and waivers, and the handlers of the station's score.
-#include "check/console/controlli_errori.h"
+#include "check/console/error_checks_engine.h"
 #include "check/exchange/exchange_checks.h"
 
 #include "check/run/console_controls.h"
@@ -91,19 +91,19 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
             std::string(44, ' ') + "FINAL SCORE            " + stampato(finale)};
 }
 
-ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs,
-                                 StationDriver& driver, ExchangeChecks* scambi)
+ErrorChecksEngine::ErrorChecksEngine(CheckConsole& console, Screen& screen, Dialogs& dialogs,
+                                     StationDriver& driver, ExchangeChecks* scambi)
     : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {}
 
-StationRun ControlliErrori::run() {
+StationRun ErrorChecksEngine::run() {
     return driver_.run();
 }
 
-void ControlliErrori::svuota_lista() {
+void ErrorChecksEngine::svuota_lista() {
     lista().svuota();
 }
 
-const std::vector<RigaErrProvincia>& ControlliErrori::righe_provincia() const {
+const std::vector<RigaErrProvincia>& ErrorChecksEngine::righe_provincia() const {
     static const std::vector<RigaErrProvincia> nessuna;
     return scambi_ != nullptr ? scambi_->lista_provincia().righe() : nessuna;
 }
@@ -111,14 +111,14 @@ const std::vector<RigaErrProvincia>& ControlliErrori::righe_provincia() const {
 // ---------------------------------------------------------------------------------------------------------
 // The time check.
 
-void ControlliErrori::control_time_Click() {
+void ErrorChecksEngine::control_time_Click() {
     if (!driver_.turno_di(StadioCatena::locatori_e_orari))
         return;
     StationRun r = run();
     control_time_Click(r);
 }
 
-bool ControlliErrori::control_time_Click(StationRun& run) {
+bool ErrorChecksEngine::control_time_Click(StationRun& run) {
     if (!run.driver.controllo_aperto())
         return true;
     const StoreSnapshot& snap = run.snapshot;
@@ -224,7 +224,7 @@ bool ControlliErrori::control_time_Click(StationRun& run) {
     return !fermato;
 }
 
-bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
+bool ErrorChecksEngine::riepilogo(StationRun& run, bool nel_controllo) {
     StazioneInEsame& st = run.stazione;
     const std::string& call = console_.in_esame().call_in_esame();
     std::vector<std::string> righe;
@@ -264,12 +264,12 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
     return true;
 }
 
-void ControlliErrori::visualizza_qso_doppi_Click() {
+void ErrorChecksEngine::visualizza_qso_doppi_Click() {
     StationRun r = run();
     visualizza_qso_doppi_Click(r);
 }
 
-void ControlliErrori::visualizza_qso_doppi_Click(StationRun&) {
+void ErrorChecksEngine::visualizza_qso_doppi_Click(StationRun&) {
     if (console_.spunte().inverti_qso_doppi()) {
         screen_.checked(visualizza_qso_doppi, true);
         screen_.checked(visualizza_doppi, true);
@@ -280,14 +280,14 @@ void ControlliErrori::visualizza_qso_doppi_Click(StationRun&) {
     }
 }
 
-void ControlliErrori::visualizza_doppi_Click(bool spuntato) {
+void ErrorChecksEngine::visualizza_doppi_Click(bool spuntato) {
     console_.spunte().spunta_doppi(spuntato);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Booking and waiving a time row.
 
-void ControlliErrori::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
+void ErrorChecksEngine::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
     console_.frame_log().mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})
@@ -297,12 +297,12 @@ void ControlliErrori::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
     screen_.visible(Picture_semaf, true);
 }
 
-void ControlliErrori::vai_agli_unici(StationRun& run) {
+void ErrorChecksEngine::vai_agli_unici(StationRun& run) {
     lista().mostra_log_errore_tempo(false);
     run.driver.avvia_unici();
 }
 
-void ControlliErrori::conf_err_time_Click() {
+void ErrorChecksEngine::conf_err_time_Click() {
     StationRun run = this->run();
     const StazioneInEsame& st = run.stazione;
     // Between stations there is no time row to book, nor a station whose duration to show and write.
@@ -361,7 +361,7 @@ void ControlliErrori::conf_err_time_Click() {
         lista().mostra_log_errore_tempo(false);
 }
 
-void ControlliErrori::convalida_qso_time_Click() {
+void ErrorChecksEngine::convalida_qso_time_Click() {
     StationRun run = this->run();
     const StazioneInEsame& st = run.stazione;
     // Between stations there is no row to waive, nor a station whose duration to show and write.
@@ -447,7 +447,7 @@ void ControlliErrori::convalida_qso_time_Click() {
 // ---------------------------------------------------------------------------------------------------------
 // The report and province checks.
 
-void ControlliErrori::cek_rst_Click(StationRun& run) {
+void ErrorChecksEngine::cek_rst_Click(StationRun& run) {
     if (!run.driver.controllo_aperto())
         return;
     if (!scambi_) {
@@ -458,7 +458,7 @@ void ControlliErrori::cek_rst_Click(StationRun& run) {
     scambi_->cek_rst_Click(run);
 }
 
-void ControlliErrori::Cek_pro_Click(StationRun& run) {
+void ErrorChecksEngine::Cek_pro_Click(StationRun& run) {
     if (!run.driver.controllo_aperto())
         return;
     if (!scambi_) {
@@ -468,21 +468,21 @@ void ControlliErrori::Cek_pro_Click(StationRun& run) {
     scambi_->Cek_pro_Click(run);
 }
 
-void ControlliErrori::cek_rst_Click() {
+void ErrorChecksEngine::cek_rst_Click() {
     if (!driver_.turno_di(StadioCatena::rapporto))
         return;
     StationRun r = run();
     cek_rst_Click(r);
 }
 
-void ControlliErrori::Cek_pro_Click() {
+void ErrorChecksEngine::Cek_pro_Click() {
     if (!driver_.turno_di(StadioCatena::province))
         return;
     StationRun r = run();
     Cek_pro_Click(r);
 }
 
-void ControlliErrori::convalida_qso_prov_Click() {
+void ErrorChecksEngine::convalida_qso_prov_Click() {
     StationRun r = run();
     if (scambi_)
         scambi_->convalida_qso_prov_Click(r);
