@@ -346,15 +346,18 @@ void ErrorViews::Lista_err_prov_Click() {
 
         passo = 5;
         driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
-        const int posizione = riempi_log_esame(call, kCodaSommaQso, partner);
+        int posizione = riempi_log_esame(call, kCodaSommaQso, partner);
+        // Of two QSOs with the partner (one per mode), the one the row is about, not merely the first.
+        if (const int esatta = posizione_qso_provincia(driver_.snapshot().pool_categoria(), call, riga);
+            esatta >= 0)
+            posizione = esatta;
         ricerche_.mostra_scelta_log_call_esame(posizione);
 
         passo = 6;
         ricerche_.svuota_corrispondente();
-        // The partner's log under the name the rename pass gives its call (only a call of capitals, digits
-        // and
-        // "/" names a file), the portable category's first; the call it is filed under is the one searched
-        // for.
+        // The partner's log under the name the rename pass gives its call (only a call of capitals,
+        // digits and "/" names a file), the portable category's first; the call it is filed under is the one
+        // searched for.
         const std::string base = call_from_file_name(pulisci_call(partner));
         const ContestPaths& paths = console_.contesto().paths;
         std::optional<std::vector<std::string>> log;

@@ -1,6 +1,7 @@
 #include "check/exchange/province_check.h"
 
 #include "common/text.h"
+#include "contest/record_qso.h"
 
 #include <optional>
 
@@ -67,6 +68,8 @@ RisultatoProvincia controllo_provincia(const TabellaScambi& tabella, std::string
             riga.km = Km(esame.km);
             riga.riga_esame = i;
             riga.riga_partner = scelto->riga;
+            riga.codice_modo = esame.codice_modo;
+            riga.inviato = std::string(esame.inviato());
             riga.testo = tracciato_err_provincia(riga.numero, call_esame, riga.scambio, riga.provincia,
                                                  riga.partner, riga.km);
             esito.righe.push_back(std::move(riga));
@@ -76,6 +79,21 @@ RisultatoProvincia controllo_provincia(const TabellaScambi& tabella, std::string
             avanzamento->riga_fatta(i);
     }
     return esito;
+}
+
+int posizione_qso_provincia(const PoolIndicizzato& pool, std::string_view call_esame,
+                            const RigaErrProvincia& riga) {
+    int posizione = 0;
+    for (const std::size_t k : pool.del_titolare(call_esame)) {
+        if (const auto campi = campi_record_vista(pool.righe()[k]);
+            campi && campi->call_lavorato() == riga.partner) {
+            const ValoriScambio v = valori_scambio(*campi);
+            if (v.codice_modo == riga.codice_modo && v.inviato.vista() == riga.inviato)
+                return posizione;
+        }
+        ++posizione;
+    }
+    return -1;
 }
 
 } // namespace volpe

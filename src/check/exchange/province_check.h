@@ -10,8 +10,10 @@
 #include "check/exchange/tabella_scambi.h"
 #include "check/run/comparison_progress.h"
 #include "common/km.h"
+#include "contest/store_snapshot.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,10 @@ struct RigaErrProvincia {
     Km km;                 // the station's km for the QSO
     std::size_t riga_esame = 0;
     std::size_t riga_partner = 0;
+    // The station's own record of the QSO, as the view finds it again in the station's log: its mode
+    // (`RigaScambio::codice_modo`) and its sent report and serial in normal form.
+    std::uint16_t codice_modo = 256;
+    std::string inviato;
 };
 
 struct RisultatoProvincia {
@@ -56,5 +62,11 @@ inline constexpr std::string_view kIntestazioneErrProvincia =
 RisultatoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_view call_esame,
                                        const ProvinciaDi& provincia_di,
                                        AvanzamentoConfronto* avanzamento = nullptr);
+
+// The position, among the station's lines of a category pool (`PoolIndicizzato::del_titolare`), of the QSO
+// a province row is about: the first line with the row's partner, its mode and sent report and serial; so
+// that of two QSOs with one partner (one per mode) the view shows the one listed. -1 when no line matches.
+int posizione_qso_provincia(const PoolIndicizzato& pool, std::string_view call_esame,
+                            const RigaErrProvincia& riga);
 
 } // namespace volpe

@@ -57,6 +57,54 @@ TEST(ExchangeChecks, RstNumTickedListsTheReportAndTheRowIsSelected) {
     EXPECT_FALSE(f.screen.visible_of(Lista_err_prov).value_or(false)) << "no province check while rows wait";
 }
 
+// Two QSOs with one partner, one per mode, one of them with a wrong province: the view shows the station's
+// log at the QSO the row is about, whichever of the two it is, not at the first QSO with the partner.
+TEST(ExchangeChecks, TheProvinceViewShowsTheQsoOfTheRowAmongTwoWithThePartner) {
+    for (const bool sbagliato_il_secondo : {true, false}) {
+        ScambiFixture f;
+        Pool p;
+        p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .scambio = "MI", .km = "210"});
+        p.add(Qso{.titolare = "QZ1ABC",
+                  .call = "QZ3ZZ/P",
+                  .modo = "1",
+                  .num_inviato = "002",
+                  .num_ricevuto = "002",
+                  .scambio = sbagliato_il_secondo ? "CO" : "MI",
+                  .km = "345"});
+        p.add(Qso{.titolare = "QZ1ABC",
+                  .call = "QZ3ZZ/P",
+                  .modo = "2",
+                  .rst_inviato = "599",
+                  .num_inviato = "003",
+                  .rst_ricevuto = "599",
+                  .num_ricevuto = "003",
+                  .scambio = sbagliato_il_secondo ? "MI" : "CO",
+                  .km = "345"});
+        p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC"});
+        p.add(Qso{.titolare = "QZ3ZZ/P", .call = "QZ1ABC", .num_inviato = "002", .num_ricevuto = "002"});
+        p.add(Qso{.titolare = "QZ3ZZ/P",
+                  .call = "QZ1ABC",
+                  .modo = "2",
+                  .rst_inviato = "599",
+                  .num_inviato = "003",
+                  .rst_ricevuto = "599",
+                  .num_ricevuto = "003"});
+        f.stores(p, kLista);
+        StationRun r = f.run();
+        f.scambi.cek_rst_Click(r);
+        ASSERT_EQ(f.scambi.righe_provincia().size(), 1u) << sbagliato_il_secondo;
+        EXPECT_EQ(f.scambi.righe_provincia()[0].numero, sbagliato_il_secondo ? "003" : "002");
+        EXPECT_EQ(f.screen.selection_of(Lista_err_prov), 0);
+        const auto esame = f.screen.items_of(List_log_call_esame);
+        ASSERT_EQ(esame.size(), 3u);
+        const int attesa = sbagliato_il_secondo ? 2 : 1;
+        EXPECT_EQ(f.screen.selection_of(List_log_call_esame), attesa) << sbagliato_il_secondo;
+        EXPECT_NE(esame[static_cast<std::size_t>(attesa)].find(";MI;"), std::string::npos)
+            << "the highlighted QSO is the one that logged the wrong province: "
+            << esame[static_cast<std::size_t>(attesa)];
+    }
+}
+
 // The report check offers the unique-call check again only while the unique-call stage still lists calls to
 // decide, not because it listed some for this or an earlier station.
 TEST(ExchangeChecks, UniciIsLitOnlyWhileUniqueCallsAreLeft) {
