@@ -1,7 +1,7 @@
 #pragma once
 // The program-wide state that the windows share: paths, version texts, contest settings, the province table,
-// the reload flags and the reference stores loaded at start-up. One instance
-// lives for the whole run, owned by the application object; engine code receives it by reference.
+// the reload flags and the reference stores loaded at start-up. One instance lives for the whole run, owned
+// by the application object; engine code receives it by reference.
 
 #include "app/version_texts.h"
 #include "common/province_table.h"

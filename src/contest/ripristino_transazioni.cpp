@@ -203,6 +203,24 @@ bool giornale_gia_pulito(const fs::path& giornale, const FileIdentity& accantona
     return accantonato.exists && it != giornali_puliti().end() && it->second == accantonato;
 }
 
+// The entries of the journal set aside for `giornale`, with what stands at its name (`identita`); nullopt
+// when none stands there, this process already cleaned up after it as it stands now, or it cannot be read or
+// decoded.
+std::optional<std::vector<Voce>> voci_accantonate(const ContestPaths& paths, const fs::path& giornale,
+                                                  FileIdentity& identita) {
+    const fs::path accantonato = temporary_name(giornale);
+    identita = file_identity(accantonato, false);
+    if (!identita.exists || giornale_gia_pulito(giornale, identita))
+        return std::nullopt;
+    const auto bytes = contenuto_di(accantonato);
+    if (!bytes)
+        return std::nullopt;
+    Decodifica d = decodifica(paths, *bytes);
+    if (!d.errore.empty())
+        return std::nullopt;
+    return std::move(d.voci);
+}
+
 } // namespace
 
 std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Voce>& voci, bool da_giornale) {
@@ -219,15 +237,9 @@ bool pulisci(const std::vector<Voce>& voci) {
 
 std::vector<Voce> resti_da_portare(const ContestPaths& paths, const fs::path& giornale,
                                    const std::vector<Voce>& in_corso) {
-    const fs::path accantonato = temporary_name(giornale);
-    const FileIdentity identita = file_identity(accantonato, false);
-    if (!identita.exists || giornale_gia_pulito(giornale, identita))
-        return {};
-    const auto bytes = contenuto_di(accantonato);
-    if (!bytes)
-        return {};
-    const Decodifica d = decodifica(paths, *bytes);
-    if (!d.errore.empty())
+    FileIdentity identita;
+    const auto voci = voci_accantonate(paths, giornale, identita);
+    if (!voci)
         return {};
     // The journal set aside may be that of a change undone, or never begun (its journal could not be put in
     // place): the names it gave its temporaries and copies are free again, and the change in hand may have
@@ -237,7 +249,7 @@ std::vector<Voce> resti_da_portare(const ContestPaths& paths, const fs::path& gi
         for (const fs::path* p : {&v.file, &v.altro, &v.copia})
             if (!p->empty())
                 propri.insert(*p);
-    std::vector<fs::path> candidati = da_togliere(d.voci);
+    std::vector<fs::path> candidati = da_togliere(*voci);
     std::erase_if(candidati, [&](const fs::path& f) { return !nome_di_resto(f) || propri.contains(f); });
     std::vector<Voce> resti;
     for (fs::path& file : togli_presenti(std::move(candidati))) {
@@ -281,14 +293,9 @@ RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths) {
         if (!presente(giornale)) {
             // A journal set aside after its change ended: the kept copies it names go, if a kill left them.
             // One this process already cleaned up after, and that stands as it was then, is not read again.
-            const FileIdentity accantonato = file_identity(temporary_name(giornale), false);
-            if (!accantonato.exists || giornale_gia_pulito(giornale, accantonato))
-                continue;
-            if (const auto fatto = contenuto_di(temporary_name(giornale))) {
-                const Decodifica d = decodifica(paths, *fatto);
-                if (d.errore.empty() && pulisci(d.voci))
-                    nota_giornale_pulito(giornale, accantonato);
-            }
+            FileIdentity accantonato;
+            if (const auto voci = voci_accantonate(paths, giornale, accantonato); voci && pulisci(*voci))
+                nota_giornale_pulito(giornale, accantonato);
             continue;
         }
         const auto bytes = contenuto_di(giornale);

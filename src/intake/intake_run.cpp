@@ -370,6 +370,13 @@ IntakeRun::Esito IntakeRun::nome_e_normalizzazione(Stato& s) {
     s.out.percorso_log_mostra = s.percorso_scelto;
     s.blocco = 446;
     NormalizzazioneEdi norm = normalizza_edi(*letta, s.nome_file_log, s.dialogs);
+    // A log the normalisation refused is renamed in place under `nome`, its content untouched.
+    const auto rifiuta_intatto = [&](Motivo motivo, const std::string& nome) {
+        s.blocco = 448;
+        screen.visible(kMarcafile, false);
+        screen.visible(kCaricaedi, true);
+        return s.rinominato(motivo, rinomina_log(s.percorso_scelto, nome));
+    };
     switch (norm.esito) {
     case EsitoNormalizzazione::Normalizzato:
         // A log already in its normalised form is left as it is: the rewrite would write the same bytes.
@@ -384,21 +391,11 @@ IntakeRun::Esito IntakeRun::nome_e_normalizzazione(Stato& s) {
         s.flag.err_manca_riga_qsorecord = true;
         s.righe_file = std::move(*letta);
         break;
-    case EsitoNormalizzazione::RecordErrato: {
-        s.blocco = 448;
-        screen.visible(kMarcafile, false);
-        screen.visible(kCaricaedi, true);
-        const fs::path nuovo =
-            rinomina_log(s.percorso_scelto, "-_-Qso " + std::to_string(norm.contarighe_2) + " bad qso.edi");
-        return s.rinominato(Motivo::RecordQsoErrato, nuovo);
-    }
-    case EsitoNormalizzazione::QsoRecordsAnticipato: {
-        s.blocco = 448;
-        screen.visible(kMarcafile, false);
-        screen.visible(kCaricaedi, true);
-        const fs::path nuovo = rinomina_log(s.percorso_scelto, "-_-riga QSORecords errata.edi");
-        return s.rinominato(Motivo::QsoRecordsAnticipato, nuovo);
-    }
+    case EsitoNormalizzazione::RecordErrato:
+        return rifiuta_intatto(Motivo::RecordQsoErrato,
+                               "-_-Qso " + std::to_string(norm.contarighe_2) + " bad qso.edi");
+    case EsitoNormalizzazione::QsoRecordsAnticipato:
+        return rifiuta_intatto(Motivo::QsoRecordsAnticipato, "-_-riga QSORecords errata.edi");
     case EsitoNormalizzazione::ErroreImprevisto:
         screen.visible(kMarcafile, false);
         screen.visible(kCaricaedi, true);

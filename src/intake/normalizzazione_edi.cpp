@@ -30,12 +30,13 @@ bool ha_testo(std::string_view riga) {
     return std::any_of(riga.begin(), riga.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
 }
 
-// The refusal of the line at `numero` in the QSO part: what is wrong with it (`difetto`), the line itself,
-// and what to check (`controlla`).
-std::string messaggio_riga_rifiutata(int numero, std::string_view nome_file_log, std::string_view difetto,
-                                     std::string_view riga, std::string_view controlla) {
-    std::string m =
-        " il qso " + num_text(numero) + " di " + std::string(nome_file_log) + "  " + std::string(difetto);
+// The refusal of the line at `numero`, named as `chi` ("il qso" in the QSO part, "la riga" in the header):
+// what is wrong with it (`difetto`), the line itself, and what to check (`controlla`).
+std::string messaggio_riga_rifiutata(std::string_view chi, int numero, std::string_view nome_file_log,
+                                     std::string_view difetto, std::string_view riga,
+                                     std::string_view controlla) {
+    std::string m = " " + std::string(chi) + " " + num_text(numero) + " di " + std::string(nome_file_log) +
+                    "  " + std::string(difetto);
     m += "\r  " + std::string(riga) + "        ";
     m += "\r probabilmente il log \xE8 stato corretto manualmente.          ";
     m += "\r " + std::string(controlla);
@@ -44,12 +45,12 @@ std::string messaggio_riga_rifiutata(int numero, std::string_view nome_file_log,
 }
 
 std::string messaggio_record_errato(int numero, std::string_view nome_file_log, std::string_view record) {
-    return messaggio_riga_rifiutata(numero, nome_file_log, "non contiene i dati che servono. ", record,
-                                    "Controlla che ci siano 14 punti e virgola nel record (;)    ");
+    return messaggio_riga_rifiutata("il qso", numero, nome_file_log, "non contiene i dati che servono. ",
+                                    record, "Controlla che ci siano 14 punti e virgola nel record (;)    ");
 }
 
 std::string messaggio_fine_anticipata(int numero, std::string_view nome_file_log, std::string_view riga) {
-    return messaggio_riga_rifiutata(numero, nome_file_log,
+    return messaggio_riga_rifiutata("il qso", numero, nome_file_log,
                                     "\xE8 una riga di fine log ([END) seguita da altre righe. ", riga,
                                     "Controlla che la riga [END sia l'ultima del log e che nessun qso la "
                                     "contenga    ");
@@ -59,13 +60,10 @@ std::string messaggio_fine_anticipata(int numero, std::string_view nome_file_log
 // there, and the lines after it up to the "[QSORecords" line would be lost by the rewrite.
 std::string messaggio_qsorecords_anticipato(int numero, std::string_view nome_file_log,
                                             std::string_view riga) {
-    std::string m = " la riga " + num_text(numero) + " di " + std::string(nome_file_log) +
-                    "  contiene 'QSORecords' prima della riga [QSORecords. ";
-    m += "\r  " + std::string(riga) + "        ";
-    m += "\r probabilmente il log \xE8 stato corretto manualmente.          ";
-    m += "\r Controlla che solo la riga [QSORecords;<qso>] contenga la parola QSORecords    ";
-    m += "\r l'inserimento \xE8 sospeso, correggi il log.";
-    return m;
+    return messaggio_riga_rifiutata("la riga", numero, nome_file_log,
+                                    "contiene 'QSORecords' prima della riga [QSORecords. ", riga,
+                                    "Controlla che solo la riga [QSORecords;<qso>] contenga la parola "
+                                    "QSORecords    ");
 }
 
 } // namespace

@@ -36,9 +36,8 @@ enum class EsitoNormalizzazione {
     // in place, its content untouched.
     RecordErrato,
     // A header line holds "QSORecords" before the "[QSORecords" line: the run gives the log the new name
-    // "-_-riga QSORecords errata.edi" in place, its content untouched; `contarighe_2` is that line's number
-    // in
-    // the file.
+    // "-_-riga QSORecords errata.edi" in place, its content untouched; `contarighe_2` is that line's
+    // number in the file.
     QsoRecordsAnticipato,
     // An unexpected error (a record that cannot be split, a log too long for the rebuild): its message has
     // been shown; the log is refused and left where it is, unchanged, and the run ends.

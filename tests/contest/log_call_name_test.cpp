@@ -23,7 +23,7 @@ const std::vector<CasoNome> kCasi = {
     {"IW9U/P", "1A-IW9U.edi"},
     {"I1AB/MM", "1A-I1AB.edi"},
     {"I1A/P", "1A-I1A.edi"},
-    {"iw9u/p", "1A-iw9u.edi"}, // letters as written
+    {"iw9u/p", "1A-iw9u.edi"}, // lower case is kept: the name is not upper-cased
     {"IW9U/", "1A-IW9U.edi"},  // an empty suffix is no call
     {"IW9U-P", "1A-IW9U.edi"}, // any separator counts as a "/"
     {"IW9U\\P", "1A-IW9U.edi"},

@@ -245,7 +245,7 @@ void Volpe_brughi_00_log::Form_Load() {
     applica_stati_passi(finestra.menu);
     // Once start-up has reached the contest settings the console exists, hidden, its options at their start
     // values.
-    if (esito_avvio_.passo > 8)
+    if (esito_avvio_.passo >= 9)
         app_.frm_check();
 }
 

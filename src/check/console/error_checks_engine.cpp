@@ -354,8 +354,7 @@ void ErrorChecksEngine::conf_err_time_Click() {
         screen_.background(unici, colours::kGreen);
         screen_.enabled(elenco, false);
     }
-    if (!console_.spunte().stato_visualizza_doppi() && run.driver.n_dubbi_locatore() == 0 &&
-        !lista().righe_in_sospeso())
+    if (run.driver.n_dubbi_locatore() == 0 && !lista().righe_in_sospeso())
         vai_agli_unici(run);
     if (st.unici_terminati() && run.driver.n_dubbi_locatore() > 0 && !lista().righe_in_sospeso())
         lista().mostra_log_errore_tempo(false);

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "contest/record_qso.h"
+#include "contest/store_snapshot.h"
 
 #include <optional>
 

@@ -10,7 +10,6 @@
 #include "check/exchange/tabella_scambi.h"
 #include "check/run/comparison_progress.h"
 #include "common/km.h"
-#include "contest/store_snapshot.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +19,8 @@
 #include <vector>
 
 namespace volpe {
+
+class PoolIndicizzato;
 
 // The province of a call in the station list (empty when the call is not in it).
 using ProvinciaDi = std::function<std::string(std::string_view call)>;

@@ -42,7 +42,7 @@ public:
     // (`QSO_ok_Click`: the QSO taken as valid), "Error Locator" (`conferma_errore_Click`: a locator error
     // booked, the corrected locator taken from what the other logs say or asked) and "Errore Call"
     // (`errore_call_Click`: a call error booked, the corrected call taken from the chosen look-up row or
-    // asked). A booking takes off the km of the doubt (`qrb_qso_errato`); a booked or accepted doubt leaves
+    // asked). A booking takes off the km of the doubt (`qrb_qso_errato_`); a booked or accepted doubt leaves
     // the list, and with no doubt and no time error left the unique-call check starts.
     void QSO_ok_Click();
     void conferma_errore_Click();
@@ -67,8 +67,6 @@ public:
     int n_log_uguali() const { return n_log_uguali_; }
     int n_log_diversi() const { return n_log_diversi_; }
     const std::string& locatore_selezionato() const { return locatore_selezionato_; }
-    // The km of the doubt in view, whole, which a verdict's booking takes off the score.
-    Km qrb_qso_errato() const { return qrb_qso_errato_; }
     // The caption of `Locatore_in_log_arrivato` left by the last doubt (empty when none hit).
     const std::string& locatore_dichiarato() const { return dichiarato_; }
     // What the other logs and the look-ups say of the doubt in view (`Lista_locatori`).
@@ -108,6 +106,7 @@ private:
     int locatore_dubbio_ = 0;
     int n_log_uguali_ = 0;
     int n_log_diversi_ = 0;
+    // The km of the doubt in view, whole, which a verdict's booking takes off the score.
     Km qrb_qso_errato_;
     std::string locatore_selezionato_;
     std::string locatore_mappa_;

@@ -108,9 +108,8 @@ bool NotInLogCheck::not_Click(StationRun& run) {
 
 void NotInLogCheck::Lista_simili_Click() {
     console_.chiudi_Click();
-    if (!driver_.lista_err_orario().vista_errore_tempo() && !driver_.lista_err_orario().vista_numeri())
-        colora_verdetto();
-    if (verdetti_visibili_)
+    const ListaErrOrario& orario = driver_.lista_err_orario();
+    if ((!orario.vista_errore_tempo() && !orario.vista_numeri()) || verdetti_visibili_)
         colora_verdetto();
     if (notlog_visibile_)
         righe().mostra_spiegazione_scelta();

@@ -10,9 +10,7 @@ class ConsoleMenuTicks {
 public:
     // The console opened: every tick off, the messages off, the duplicates hidden.
     void azzera() {
-        spunta_vis_mess_ = false;
         visualizza_messaggi_ = false;
-        stato_visualizza_doppi_ = false;
         spunta_visualizza_doppi_ = false;
         spunta_visualizza_qso_doppi_ = false;
         qso_doppi_nascosti_ = true;
@@ -22,11 +20,9 @@ public:
     bool nascondi_doppi() {
         if (qso_doppi_nascosti_)
             return false;
-        stato_visualizza_doppi_ = false;
         spunta_visualizza_doppi_ = false;
         spunta_visualizza_qso_doppi_ = false;
         qso_doppi_nascosti_ = true;
-        spunta_vis_mess_ = false;
         visualizza_messaggi_ = false;
         return true;
     }
@@ -41,24 +37,20 @@ public:
     }
     // The check box `visualizza_doppi` set by the operator.
     void spunta_doppi(bool spuntato) { spunta_visualizza_doppi_ = spuntato; }
-    // The menu items that toggle: each returns its new tick. "vis mess" switches the messages with it.
+    // The menu item "vis mess" toggled: its tick is the messages' switch. Returns the new tick.
     bool inverti_vis_mess() {
-        spunta_vis_mess_ = !spunta_vis_mess_;
-        visualizza_messaggi_ = spunta_vis_mess_;
-        return spunta_vis_mess_;
+        visualizza_messaggi_ = !visualizza_messaggi_;
+        return visualizza_messaggi_;
     }
 
-    bool spunta_vis_mess() const { return spunta_vis_mess_; }
+    // The messages shown, which is also the tick of "vis mess".
     bool visualizza_messaggi() const { return visualizza_messaggi_; }
-    bool stato_visualizza_doppi() const { return stato_visualizza_doppi_; }
     bool spunta_visualizza_doppi() const { return spunta_visualizza_doppi_; }
     bool spunta_visualizza_qso_doppi() const { return spunta_visualizza_qso_doppi_; }
     bool qso_doppi_nascosti() const { return qso_doppi_nascosti_; }
 
 private:
-    bool spunta_vis_mess_ = false;
     bool visualizza_messaggi_ = false;
-    bool stato_visualizza_doppi_ = false;
     bool spunta_visualizza_doppi_ = false;
     bool spunta_visualizza_qso_doppi_ = false;
     bool qso_doppi_nascosti_ = true;

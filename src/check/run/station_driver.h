@@ -146,7 +146,6 @@ public:
     // `Lista_err_orario`, which the time check and the report check fill in turn.
     ListaErrOrario& lista_err_orario() { return err_orario_; }
     const ListaErrOrario& lista_err_orario() const { return err_orario_; }
-    int inizio_confermato() const { return inizio_confermato_; }
     // The call the doubt in view proposed to the console (or a later stage did since).
     const std::string& call_selezionato() const { return console_.call_selezionato(); }
 

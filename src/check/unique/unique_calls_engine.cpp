@@ -171,10 +171,8 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         frame_ = FrameUnici{};
         // The red box starts afresh with the frame: the mark of the last station's similar-call search goes
         // with its colour.
-        screen_.text(casella_rossa, "");
-        screen_.background(casella_rossa, Colour::window_background());
+        svuota_dettaglio_unico();
         driver_.lista_simili().svuota_simili();
-        screen_.text(Indica_unico, "");
         screen_.caption(nome_del_log, console_.in_esame().call_in_esame() + " - " + st.locatore());
         notlog_.unici_elencati(0);
         voci_.svuota();
@@ -255,15 +253,18 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
     });
 }
 
-bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
-    // `Lista_simili` is empty here: the not-in-log check fills it.
-    screen_.visible(Frame_unici, false);
-    // The unique call last detailed goes with its stage: its call and locator, its fragment in the red box
-    // and the call typed for a search in another log.
+void UniqueCallsEngine::svuota_dettaglio_unico() {
     screen_.text(Indica_unico, "");
     screen_.text(casella_rossa, "");
     screen_.background(casella_rossa, Colour::window_background());
     screen_.text(Text2, "");
+}
+
+bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
+    // `Lista_simili` is empty here: the not-in-log check fills it.
+    screen_.visible(Frame_unici, false);
+    // The unique call last detailed goes with its stage.
+    svuota_dettaglio_unico();
     screen_.visible(ric_notinlog, true);
     screen_.caption(Locatore_in_log_arrivato, "");
     screen_.refresh();

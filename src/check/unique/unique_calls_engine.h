@@ -75,6 +75,9 @@ protected:
     std::optional<QsoDellaStazione> qso_scelto(bool fuoco);
     // Books `p`; once written, removes the entry and goes on with `dopo_verdetto(fuoco)`.
     void prenota_e_togli(const Prenotazione& p, bool fuoco);
+    // The detail of the unique call last shown emptied: its call and locator, its fragment in the red box and
+    // the call typed for a search in another log.
+    void svuota_dettaglio_unico();
     // The end of the stage when nothing is left to decide: the not-in-log check and, when it lists nothing
     // either, the report check. False when the not-in-log check could not run (the chain stops).
     bool fine_stadio(bool avvia_rst);

@@ -60,35 +60,27 @@ TEST(ExchangeChecks, RstNumTickedListsTheReportAndTheRowIsSelected) {
 // Two QSOs with one partner, one per mode, one of them with a wrong province: the view shows the station's
 // log at the QSO the row is about, whichever of the two it is, not at the first QSO with the partner.
 TEST(ExchangeChecks, TheProvinceViewShowsTheQsoOfTheRowAmongTwoWithThePartner) {
+    // A QSO of mode 1 (serial 002) or of mode 2 (599 003), as the station or the partner logged it.
+    const auto qso = [](std::string titolare, std::string call, bool modo_2, std::string scambio,
+                        std::string km) {
+        Qso q{.titolare = std::move(titolare),
+              .call = std::move(call),
+              .scambio = std::move(scambio),
+              .km = std::move(km)};
+        q.modo = modo_2 ? "2" : "1";
+        q.rst_inviato = q.rst_ricevuto = modo_2 ? "599" : "59";
+        q.num_inviato = q.num_ricevuto = modo_2 ? "003" : "002";
+        return q;
+    };
     for (const bool sbagliato_il_secondo : {true, false}) {
         ScambiFixture f;
         Pool p;
         p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .scambio = "MI", .km = "210"});
-        p.add(Qso{.titolare = "QZ1ABC",
-                  .call = "QZ3ZZ/P",
-                  .modo = "1",
-                  .num_inviato = "002",
-                  .num_ricevuto = "002",
-                  .scambio = sbagliato_il_secondo ? "CO" : "MI",
-                  .km = "345"});
-        p.add(Qso{.titolare = "QZ1ABC",
-                  .call = "QZ3ZZ/P",
-                  .modo = "2",
-                  .rst_inviato = "599",
-                  .num_inviato = "003",
-                  .rst_ricevuto = "599",
-                  .num_ricevuto = "003",
-                  .scambio = sbagliato_il_secondo ? "MI" : "CO",
-                  .km = "345"});
+        p.add(qso("QZ1ABC", "QZ3ZZ/P", false, sbagliato_il_secondo ? "CO" : "MI", "345"));
+        p.add(qso("QZ1ABC", "QZ3ZZ/P", true, sbagliato_il_secondo ? "MI" : "CO", "345"));
         p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC"});
-        p.add(Qso{.titolare = "QZ3ZZ/P", .call = "QZ1ABC", .num_inviato = "002", .num_ricevuto = "002"});
-        p.add(Qso{.titolare = "QZ3ZZ/P",
-                  .call = "QZ1ABC",
-                  .modo = "2",
-                  .rst_inviato = "599",
-                  .num_inviato = "003",
-                  .rst_ricevuto = "599",
-                  .num_ricevuto = "003"});
+        p.add(qso("QZ3ZZ/P", "QZ1ABC", false, "MI", "100"));
+        p.add(qso("QZ3ZZ/P", "QZ1ABC", true, "MI", "100"));
         f.stores(p, kLista);
         StationRun r = f.run();
         f.scambi.cek_rst_Click(r);
