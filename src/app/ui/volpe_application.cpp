@@ -9,6 +9,7 @@
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "classification/ui/volpe_brughi_12_cla_banda.h"
 #include "export/excel_controls.h"
+#include "map/report/map_pictures.h"
 
 namespace volpe {
 
@@ -43,6 +44,10 @@ bool VolpeApplication::avvia() {
         return false;
     }
     mostra_principale();
+    // A program built without its map data still checks logs; the operator is told that its maps cannot be
+    // drawn.
+    if (const auto mancanti = report::dati_mappe_mancanti(); !mancanti.empty())
+        dialogs_.message(report::avviso_dati_mappe(mancanti), {}, Icon::Exclamation);
     return true;
 }
 

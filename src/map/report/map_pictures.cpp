@@ -1,6 +1,7 @@
 #include "map/report/map_pictures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,16 @@
 #include <map>
 #include <optional>
 #include <vector>
+
+// The map data are compiled into the program (src/map/report/dati). Their initialiser is called by name: a
+// static library does not otherwise keep the resource's object, and a program built without it does not link.
+static void registra_dati_mappe() {
+    static const bool registrati = [] {
+        Q_INIT_RESOURCE(mappe_dati);
+        return true;
+    }();
+    (void)registrati;
+}
 
 namespace volpe::report {
 
@@ -44,6 +55,7 @@ QPolygonF anello(const QStringList& campi, int da) {
 const Dati& dati() {
     static const Dati d = [] {
         Dati d;
+        registra_dati_mappe();
         QFile f(QStringLiteral(":/mappe/terre_50m.txt"));
         if (!f.open(QIODevice::ReadOnly))
             return d;
@@ -182,6 +194,25 @@ QColor colore_mare(MapPicture m) {
 
 QColor colore_terra(MapPicture m) {
     return tavolozza(m).terra;
+}
+
+std::vector<std::string> dati_mappe_mancanti() {
+    registra_dati_mappe();
+    std::vector<std::string> mancanti;
+    for (const char* nome : {"terre_50m.txt", "NOTICE.txt"}) {
+        const QFileInfo f(QStringLiteral(":/mappe/") + QLatin1String(nome));
+        if (!f.exists() || f.size() == 0)
+            mancanti.emplace_back(nome);
+    }
+    return mancanti;
+}
+
+std::string avviso_dati_mappe(const std::vector<std::string>& mancanti) {
+    std::string nomi;
+    for (const std::string& n : mancanti)
+        nomi += (nomi.empty() ? "" : ", ") + n;
+    return " ATTENZIONE: il programma \xE8 stato costruito senza i dati delle mappe (" + nomi + ").\r" +
+           " Le mappe della statistica non possono essere disegnate: ricostruire il programma.";
 }
 
 } // namespace volpe::report

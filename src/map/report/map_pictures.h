@@ -13,6 +13,9 @@
 #include <QImage>
 #include <QPointF>
 
+#include <string>
+#include <vector>
+
 namespace volpe::report {
 
 enum class MapPicture { Mappa1, Mappa2, Mappa3, Iniziale };
@@ -26,5 +29,12 @@ QPointF map_point(MapPicture m, double lon, double lat);
 // The colours of sea and land on Maps 1 to 3 and on the starting picture.
 QColor colore_mare(MapPicture m);
 QColor colore_terra(MapPicture m);
+
+// The files of the map data the program lacks ("terre_50m.txt", "NOTICE.txt"), each missing or empty: none
+// when the program holds them.
+std::vector<std::string> dati_mappe_mancanti();
+
+// The start-up warning that names the missing files and says that the maps cannot be drawn.
+std::string avviso_dati_mappe(const std::vector<std::string>& mancanti);
 
 } // namespace volpe::report

@@ -112,6 +112,14 @@ private slots:
         QVERIFY(testo.contains(QLatin1String("CC0")));
         QVERIFY(QFile::exists(QStringLiteral(":/mappe/terre_50m.txt")));
     }
+
+    // The start-up check finds both files in the program, and its warning names each missing one.
+    void theProgramHoldsItsMapDataAndTheWarningNamesWhatIsMissing() {
+        QVERIFY(dati_mappe_mancanti().empty());
+        const std::string avviso = avviso_dati_mappe({"terre_50m.txt", "NOTICE.txt"});
+        QVERIFY(avviso.find("(terre_50m.txt, NOTICE.txt)") != std::string::npos);
+        QVERIFY(avviso.find("mappe") != std::string::npos);
+    }
 };
 
 } // namespace volpe::report
