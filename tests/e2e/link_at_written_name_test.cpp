@@ -54,8 +54,9 @@ void contest(const ContestPaths& paths) {
     make_contest_tree(paths.programma());
     lock_program(paths);
     for (const char* cat : {"1A", "2A"}) {
-        write_crlf(store_paths(paths, cat).lib_banda, {lib_line(std::string("QZ") + cat, "I1ABC", "JN45AA", "100"),
-                                                       lib_line(std::string("QZ") + cat, "DL1AB", "JN55AB", "300")});
+        write_crlf(store_paths(paths, cat).lib_banda,
+                   {lib_line(std::string("QZ") + cat, "I1ABC", "JN45AA", "100"),
+                    lib_line(std::string("QZ") + cat, "DL1AB", "JN55AB", "300")});
         write_crlf(store_paths(paths, cat).somma_qso, {});
     }
     write_crlf(paths.in_field_day(names::kClassifica1A), classifica("QZ1", 3));
@@ -134,19 +135,20 @@ fs::path in_field_day(const ContestPaths& p, std::string_view nome) {
 const Scrittura kScritture[] = {
     {"ConfiguraExcel_ConfigExcel", [](const ContestPaths& p) { return p.in_programma(names::kConfigExcel); },
      conf_excel_voce},
-    {"ConfiguraExcel_DefaultsFoglio", [](const ContestPaths& p) { return p.in_programma(names::kDefaultsFoglio); },
-     conf_excel_voce},
+    {"ConfiguraExcel_DefaultsFoglio",
+     [](const ContestPaths& p) { return p.in_programma(names::kDefaultsFoglio); }, conf_excel_voce},
     {"RipristinaExcel_DefaultsFoglio",
      [](const ContestPaths& p) { return p.in_programma(names::kDefaultsFoglio); }, ripr_excel_voce},
     {"Esporta_DefaultsFoglio", [](const ContestPaths& p) { return p.in_programma(names::kDefaultsFoglio); },
      esporta},
-    {"Esporta_Cartella", [](const ContestPaths& p) { return p.in_programma("BRUGHIERA  2024.xlsx"); }, esporta},
+    {"Esporta_Cartella", [](const ContestPaths& p) { return p.in_programma("BRUGHIERA  2024.xlsx"); },
+     esporta},
     {"Esporta_Pdf", [](const ContestPaths& p) { return p.in_programma("Fiel day Brughieria 2024 .pdf"); },
      esporta},
     {"Statistiche_NoDoppi", [](const ContestPaths& p) { return in_field_day(p, stats::names::kNoDoppi); },
      statistiche},
-    {"Statistiche_LocNoDoppi", [](const ContestPaths& p) { return in_field_day(p, stats::names::kLocNoDoppi); },
-     statistiche},
+    {"Statistiche_LocNoDoppi",
+     [](const ContestPaths& p) { return in_field_day(p, stats::names::kLocNoDoppi); }, statistiche},
     {"Statistiche_Quadrati", [](const ContestPaths& p) { return in_field_day(p, stats::names::kQuadrati); },
      statistiche},
     {"Statistiche_Campi", [](const ContestPaths& p) { return in_field_day(p, stats::names::kCampi); },
@@ -155,7 +157,8 @@ const Scrittura kScritture[] = {
      [](const ContestPaths& p) { return in_field_day(p, stats::names::kTuttiLocatori); }, statistiche},
     {"Statistiche_Tempi", [](const ContestPaths& p) { return in_field_day(p, stats::names::kTempi); },
      statistiche},
-    {"QsoPerOra_TempiTotali", [](const ContestPaths& p) { return in_field_day(p, stats::names::kTempiTotali); },
+    {"QsoPerOra_TempiTotali",
+     [](const ContestPaths& p) { return in_field_day(p, stats::names::kTempiTotali); },
      [](const ContestPaths& p, Dialogs& d) { stats::qso_ora(p, d); }},
     {"Assenti_CallLoggati",
      [](const ContestPaths& p) { return in_field_day(p, classification::names::kCallLoggati); },
@@ -250,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, RegularFileAtWrittenName, ::testing::ValuesIn(
 
 INSTANTIATE_TEST_SUITE_P(Writers, LinkAtWrittenName,
                          ::testing::Combine(::testing::ValuesIn(kScritture),
-                                            ::testing::Values(OddEntry::RelativeLink, OddEntry::AbsoluteLink)),
+                                            ::testing::Values(OddEntry::RelativeLink,
+                                                              OddEntry::AbsoluteLink)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).nome) + "_" +
                                     name_of(std::get<1>(info.param));
