@@ -1,5 +1,6 @@
 #include "exit_cleanup.h"
 
+#include "common/line_file.h"
 #include "contest/program_lock.h"
 #include "contest/transazione.h"
 
@@ -22,12 +23,20 @@ std::vector<fs::path> exit_work_files(const ContestPaths& paths, ExitKind kind) 
     // The work folder is the program's own: each entry is one of its work files, named exactly.
     if (fs::is_directory(fs::symlink_status(work, ec))) {
         std::vector<fs::path> inside;
-        // Except the lock file, which is never deleted (program_lock.h), and the journals of changes that
-        // could not be undone with the copies they name, which the next start-up undoes.
+        // Except the lock file, which is never deleted (program_lock.h), the journals of changes that could
+        // not be undone with the copies they name, which the next start-up undoes, and the journals the last
+        // changes set aside: the next start-up removes what they name that a change could not remove, or
+        // refuses one naming a file that is not its change's and stops every step, as during this run.
+        const auto accantonato = [](std::string_view giornale) {
+            return temporary_name(std::string(giornale)).filename().string();
+        };
+        const std::string accantonati[] = {accantonato(names::kGiornaleTransazione),
+                                           accantonato(names::kGiornaleSessione)};
         for (fs::directory_iterator it(work, ec), end; !ec && it != end; it.increment(ec)) {
             const auto name = it->path().filename().string();
             if (name != names::kLockFile && name != names::kGiornaleTransazione &&
-                name != names::kGiornaleSessione && !nome_di_copia(name))
+                name != names::kGiornaleSessione && !nome_di_copia(name) &&
+                std::find(std::begin(accantonati), std::end(accantonati), name) == std::end(accantonati))
                 inside.push_back(it->path());
         }
         std::sort(inside.begin(), inside.end());

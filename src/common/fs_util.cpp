@@ -99,6 +99,16 @@ std::string not_regular_message(const fs::path& entry) {
            " non viene elaborato e resta dove si trova";
 }
 
+void throw_not_regular(const fs::path& file) {
+    throw VolpeError(errnum::kPathFileAccess, "not a regular file: " + file.string(), file.string(),
+                     ErrorCause::NotRegularFile);
+}
+
+void refuse_not_regular_target(const fs::path& file) {
+    if (is_not_regular_entry(file))
+        throw_not_regular(file);
+}
+
 bool cartella_con_file(const fs::path& folder) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
@@ -133,8 +143,7 @@ namespace {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(from, ec)))
         throw VolpeError(errnum::kFileNotFound, "file not found: " + from.string());
-    throw VolpeError(errnum::kPathFileAccess, "not a regular file: " + from.string(), from.string(),
-                     ErrorCause::NotRegularFile);
+    throw_not_regular(from);
 }
 
 // Gives the complete temporary file `tmp` the first free name from `to` on; a name taken meanwhile is never

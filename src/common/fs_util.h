@@ -56,6 +56,14 @@ bool is_regular_no_link(const std::filesystem::path& file);
 bool is_not_regular_entry(const std::filesystem::path& entry);
 // The message that refuses a log which is not a regular file and leaves it where it is.
 std::string not_regular_message(const std::filesystem::path& entry);
+// Throws the refusal of `file` because what stands at its name is not a regular file: VolpeError 75 naming
+// it, cause NotRegularFile ("non \xE8 un file normale").
+[[noreturn]] void throw_not_regular(const std::filesystem::path& file);
+// Every writer's look at the name it writes, before it writes: something other than a regular file standing
+// there (a link, wherever it points; a folder; a pipe; a device) is refused as `throw_not_regular` says, and
+// left as it is, so that no writer replaces it or writes through it. Nothing there, or a regular file,
+// passes.
+void refuse_not_regular_target(const std::filesystem::path& file);
 
 // `target` when it is free, else the first free "stem(N)ext" with N = 2, 3, ...
 std::filesystem::path free_name(const std::filesystem::path& target);

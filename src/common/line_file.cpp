@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "file_descriptor.h"
 #include "file_operations.h"
+#include "fs_util.h"
 #include "parallel_blocks.h"
 
 #include <algorithm>
@@ -284,10 +285,9 @@ FileDescriptor create_temporary(const fs::path& target, fs::path& tmp) {
 }
 
 void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
+    // A link at the name is refused, never replaced by a file of ours: the link is the operator's.
+    refuse_not_regular_target(file);
     std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(file, ec)))
-        throw VolpeError(errnum::kPathFileAccess, "is a folder: " + file.string(), file.string(),
-                         ErrorCause::NotRegularFile);
     fs::path tmp;
     FileDescriptor out = create_temporary(file, tmp);
     // The new content is on the disk before its name replaces the old one: a power cut never leaves the
@@ -302,8 +302,7 @@ void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
         fs::remove(tmp, ec);
         fail(errnum::kPathFileAccess, "cannot write", file, error, ErrorCause::None);
     }
-    // rename() replaces the name itself: a link standing at the target's name is replaced, never written
-    // through.
+    // rename() replaces the name itself: nothing is ever written through what stands at the target's name.
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
         error = errno;
         fs::remove(tmp, ec);
@@ -360,8 +359,7 @@ void append_lines(const fs::path& file, const std::vector<std::string>& lines) {
     if (!out.stat(before))
         fail(errnum::kPathFileAccess, "cannot append to", file, errno, ErrorCause::None);
     if (!S_ISREG(before.st_mode))
-        throw VolpeError(errnum::kPathFileAccess, "not a file: " + file.string(), file.string(),
-                         ErrorCause::NotRegularFile);
+        throw_not_regular(file);
     bool ok = out.write_all(join_crlf(lines));
     int error = ok ? 0 : errno;
     if (ok && !out.close()) {

@@ -72,7 +72,8 @@ bool is_temporary_name(std::string_view name);
 [[noreturn]] void throw_missing_folder(const std::filesystem::path& folder);
 
 // Atomic and durable replacement (a new temporary file, written and synced, renamed over the target, the
-// folder synced; a link at the target's name is replaced, not followed). The folder must exist.
+// folder synced). Something other than a regular file at the target's name (a link, a folder, a pipe) is
+// refused and left as it is (`refuse_not_regular_target`, fs_util.h). The folder must exist.
 void write_bytes_atomic(const std::filesystem::path& file, std::string_view bytes);
 void write_lines_atomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 

@@ -2,6 +2,7 @@
 
 #include "common/line_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -136,6 +137,35 @@ fs::path nome_libero(const fs::path& file, std::string_view suffisso) {
         if (::lstat(p.c_str(), &st) != 0 && errno == ENOENT)
             return p;
     }
+}
+
+bool nome_libero_con(std::string_view nome, std::string_view suffisso, std::string_view di) {
+    if (!nome.starts_with('.'))
+        return false;
+    nome.remove_prefix(1);
+    if (di.empty()) {
+        // At least one character of the file's name before the suffix.
+        const std::size_t at = nome.rfind(suffisso);
+        if (at == std::string_view::npos || at == 0)
+            return false;
+        nome.remove_prefix(at);
+    } else if (nome.starts_with(di)) {
+        nome.remove_prefix(di.size());
+    } else {
+        return false;
+    }
+    if (!nome.starts_with(suffisso))
+        return false;
+    const std::string_view numero = nome.substr(suffisso.size());
+    if (numero.empty())
+        return true;
+    return numero.front() != '0' && numero.size() <= 9 && numero != "1" &&
+           std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool nome_libero_di(const fs::path& nome, const fs::path& file, std::string_view suffisso) {
+    return nome.parent_path() == file.parent_path() &&
+           nome_libero_con(nome.filename().string(), suffisso, file.filename().string());
 }
 
 // The current content of a regular file (nullopt when there is none; a link is no regular file).

@@ -74,6 +74,13 @@ bool collega_o_copia(const std::filesystem::path& da, const std::filesystem::pat
                      const std::function<std::string_view()>& contenuto);
 // A free hidden name beside `file`: ".<name><suffix>", numbered when taken.
 std::filesystem::path nome_libero(const std::filesystem::path& file, std::string_view suffisso);
+// True when the file name `nome` has the form `nome_libero` gives with `suffisso`: ".", a file's name (`di`
+// when given, any otherwise), the suffix, and no number or a number from 2 on.
+bool nome_libero_con(std::string_view nome, std::string_view suffisso, std::string_view di = {});
+// True when `nome` is a name `nome_libero(file, suffisso)` gives: in `file`'s folder, of that form for its
+// name.
+bool nome_libero_di(const std::filesystem::path& nome, const std::filesystem::path& file,
+                    std::string_view suffisso);
 
 // The current content of a regular file (nullopt when there is none; a link is no regular file).
 std::optional<std::string> contenuto_di(const std::filesystem::path& file);

@@ -132,6 +132,38 @@ std::optional<fs::path> sotto_programma(const ContestPaths& paths, std::string_v
     return p;
 }
 
+// True when `nome` has the name of a temporary or a kept copy a change makes: the only names a leftover entry
+// may give.
+bool nome_di_resto(const fs::path& nome) {
+    const std::string n = nome.filename().string();
+    return nome_libero_con(n, names::kSuffissoCopia) || nome_libero_con(n, kSuffissoTemporaneo);
+}
+
+// The first name of `v` that undoing or cleaning up after its change would remove or move and that is not one
+// its change gives; nullptr when each is.
+const fs::path* nome_non_suo(const ContestPaths& paths, const Voce& v) {
+    switch (v.tipo) {
+    case Tipo::Sostituzione:
+        if (!nome_libero_di(v.altro, v.file, kSuffissoTemporaneo))
+            return &v.altro;
+        if (!v.copia.empty() && !nome_libero_di(v.copia, v.file, names::kSuffissoCopia))
+            return &v.copia;
+        return nullptr;
+    case Tipo::Rimozione:
+        return nome_libero_di(v.copia, v.file, names::kSuffissoCopia) ? nullptr : &v.copia;
+    case Tipo::Contenuto:
+        // A session keeps its copy in the work folder, beside its journal.
+        return nome_libero_di(v.copia, paths.work() / v.file.filename(), names::kSuffissoCopia) ? nullptr
+                                                                                                : &v.copia;
+    case Tipo::Resto:
+        return nome_di_resto(v.file) ? nullptr : &v.file;
+    case Tipo::Aggiunta:
+    case Tipo::Spostamento:
+        return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::string relativo(const ContestPaths& paths, const fs::path& file) {
@@ -198,19 +230,23 @@ std::string codifica(const ContestPaths& paths, const std::vector<Voce>& voci) {
 
 Decodifica decodifica(const ContestPaths& paths, std::string_view bytes) {
     Decodifica d;
-    auto rifiuta = [](std::string_view perche) {
+    auto rifiuta = [](Decodifica::Rifiuto rifiuto, std::string perche) {
         Decodifica r;
-        r.errore = perche;
+        r.rifiuto = rifiuto;
+        r.errore = std::move(perche);
         return r;
     };
+    using enum Decodifica::Rifiuto;
     constexpr std::string_view kIlleggibile = "giornale non leggibile";
     constexpr std::string_view kFuori = "il giornale nomina un file fuori dalla cartella del programma";
+    constexpr std::string_view kNonSuo = "il giornale nomina da togliere un file che non \xE8 una copia "
+                                         "n\xE9 un file temporaneo della modifica: ";
     if (!bytes.ends_with('\n'))
-        return rifiuta(kIlleggibile);
+        return rifiuta(Illeggibile, std::string(kIlleggibile));
     bytes.remove_suffix(1);
     const auto righe = dividi(bytes, '\n');
     if (righe.size() < 2 || righe.front() != kIntestazione || righe.back() != kFine)
-        return rifiuta(kIlleggibile);
+        return rifiuta(Illeggibile, std::string(kIlleggibile));
     bool fuori = false;
     auto percorso = [&](std::string_view f, bool facoltativo = false) -> std::optional<fs::path> {
         const auto testo = leggi_campo(f);
@@ -301,9 +337,11 @@ Decodifica decodifica(const ContestPaths& paths, std::string_view bytes) {
             }
         }
         if (fuori)
-            return rifiuta(kFuori);
+            return rifiuta(Fuori, std::string(kFuori));
         if (!ok)
-            return rifiuta(kIlleggibile);
+            return rifiuta(Illeggibile, std::string(kIlleggibile));
+        if (const fs::path* non_suo = nome_non_suo(paths, v))
+            return rifiuta(NomeNonSuo, std::string(kNonSuo) + non_suo->string());
         d.voci.push_back(std::move(v));
     }
     return d;

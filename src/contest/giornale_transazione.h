@@ -59,12 +59,23 @@ std::string relativo(const ContestPaths& paths, const std::filesystem::path& fil
 std::string codifica(const ContestPaths& paths, const std::vector<Voce>& voci);
 
 struct Decodifica {
+    // Why a journal is refused.
+    enum class Rifiuto {
+        Nessuno,
+        Illeggibile, // it cannot be read (a journal cut by a kill while it was written is one)
+        Fuori,       // it names a path outside the program folder
+        NomeNonSuo,  // it names, as a temporary or a kept copy to remove, a name its change never gives
+    };
     std::vector<Voce> voci;
-    std::string errore; // why the journal is refused; empty when read
+    Rifiuto rifiuto = Rifiuto::Nessuno;
+    std::string errore; // the reason, for the operator; empty when read
 };
-// A journal's entries read back. Refused whole (with the reason, for the operator) when it cannot be read or
+// A journal's entries read back. Refused whole (with the reason, for the operator) when it cannot be read,
 // names a path outside the program folder (absolute, "..", a link on the way, or a file that is itself a
-// symbolic link).
+// symbolic link), or names as a file its change left beside another - a temporary, a kept copy, a leftover
+// - one that has not the name a change gives it (`nome_libero`): a replacement's temporary and kept copy and
+// a removal's kept copy beside their file, a session's kept copy in the work folder, a leftover of either
+// kind. Undoing it, or cleaning up after it, never removes or moves any other file.
 Decodifica decodifica(const ContestPaths& paths, std::string_view bytes);
 
 // Writes a journal: a temporary file, synced, renamed into place, its folder synced. Throws VolpeError.

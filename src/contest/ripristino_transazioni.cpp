@@ -156,13 +156,6 @@ std::string annulla(const Voce& v, bool da_giornale) {
     return {};
 }
 
-// True when `file` has the name of a copy a change keeps or of a temporary it writes: the only names a
-// leftover entry may remove.
-bool nome_di_resto(const fs::path& file) {
-    const std::string nome = file.filename().string();
-    return nome_di_copia(nome) || is_temporary_name(nome);
-}
-
 // What the entries of a change leave beside their files until the change ends: a replacement's temporary, the
 // old content kept, and the leftovers its journal carried.
 std::vector<fs::path> da_togliere(const std::vector<Voce>& voci) {
@@ -173,7 +166,7 @@ std::vector<fs::path> da_togliere(const std::vector<Voce>& voci) {
         if ((v.tipo == Tipo::Sostituzione || v.tipo == Tipo::Rimozione || v.tipo == Tipo::Contenuto) &&
             !v.copia.empty())
             out.push_back(v.copia);
-        if (v.tipo == Tipo::Resto && nome_di_resto(v.file))
+        if (v.tipo == Tipo::Resto)
             out.push_back(v.file);
     }
     return out;
@@ -203,22 +196,25 @@ bool giornale_gia_pulito(const fs::path& giornale, const FileIdentity& accantona
     return accantonato.exists && it != giornali_puliti().end() && it->second == accantonato;
 }
 
-// The entries of the journal set aside for `giornale`, with what stands at its name (`identita`); nullopt
-// when none stands there, this process already cleaned up after it as it stands now, or it cannot be read or
-// decoded.
-std::optional<std::vector<Voce>> voci_accantonate(const ContestPaths& paths, const fs::path& giornale,
-                                                  FileIdentity& identita) {
-    const fs::path accantonato = temporary_name(giornale);
-    identita = file_identity(accantonato, false);
+// The journal set aside for `giornale` read back, with what stands at its name (`identita`); nullopt when
+// none stands there, this process already cleaned up after it as it stands now, or it cannot be used: it
+// cannot be read (a kill while it was written over leaves it cut), or it names a path outside the program
+// folder (a file it changed may be a link by now). Those name nothing to remove. A journal naming to remove a
+// file that is no temporary or kept copy of its change is given with its refusal (`NomeNonSuo`): nothing it
+// names is removed, and it stops every change as an unfinished one does.
+std::optional<Decodifica> accantonato(const ContestPaths& paths, const fs::path& giornale,
+                                      FileIdentity& identita) {
+    const fs::path file = temporary_name(giornale);
+    identita = file_identity(file, false);
     if (!identita.exists || giornale_gia_pulito(giornale, identita))
         return std::nullopt;
-    const auto bytes = contenuto_di(accantonato);
+    const auto bytes = contenuto_di(file);
     if (!bytes)
         return std::nullopt;
     Decodifica d = decodifica(paths, *bytes);
-    if (!d.errore.empty())
+    if (d.rifiuto != Decodifica::Rifiuto::Nessuno && d.rifiuto != Decodifica::Rifiuto::NomeNonSuo)
         return std::nullopt;
-    return std::move(d.voci);
+    return d;
 }
 
 } // namespace
@@ -238,9 +234,12 @@ bool pulisci(const std::vector<Voce>& voci) {
 std::vector<Voce> resti_da_portare(const ContestPaths& paths, const fs::path& giornale,
                                    const std::vector<Voce>& in_corso) {
     FileIdentity identita;
-    const auto voci = voci_accantonate(paths, giornale, identita);
-    if (!voci)
+    const auto d = accantonato(paths, giornale, identita);
+    if (!d)
         return {};
+    if (!d->errore.empty())
+        throw VolpeError(errnum::kPathFileAccess, "refused journal: " + d->errore,
+                         temporary_name(giornale).string(), ErrorCause::ChangeLeftHalfMade);
     // The journal set aside may be that of a change undone, or never begun (its journal could not be put in
     // place): the names it gave its temporaries and copies are free again, and the change in hand may have
     // taken them. Those are its own, never removed here; so is any file it names.
@@ -249,8 +248,8 @@ std::vector<Voce> resti_da_portare(const ContestPaths& paths, const fs::path& gi
         for (const fs::path* p : {&v.file, &v.altro, &v.copia})
             if (!p->empty())
                 propri.insert(*p);
-    std::vector<fs::path> candidati = da_togliere(*voci);
-    std::erase_if(candidati, [&](const fs::path& f) { return !nome_di_resto(f) || propri.contains(f); });
+    std::vector<fs::path> candidati = da_togliere(d->voci);
+    std::erase_if(candidati, [&](const fs::path& f) { return propri.contains(f); });
     std::vector<Voce> resti;
     for (fs::path& file : togli_presenti(std::move(candidati))) {
         Voce v;
@@ -293,13 +292,18 @@ RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths) {
         if (!presente(giornale)) {
             // A journal set aside after its change ended: the kept copies it names go, if a kill left them.
             // One this process already cleaned up after, and that stands as it was then, is not read again.
-            FileIdentity accantonato;
-            if (const auto voci = voci_accantonate(paths, giornale, accantonato); voci && pulisci(*voci))
-                nota_giornale_pulito(giornale, accantonato);
+            FileIdentity identita;
+            const auto d = accantonato(paths, giornale, identita);
+            if (d && !d->errore.empty())
+                r.problemi.push_back({temporary_name(giornale), d->errore});
+            else if (d && pulisci(d->voci))
+                nota_giornale_pulito(giornale, identita);
             continue;
         }
         const auto bytes = contenuto_di(giornale);
-        const Decodifica d = bytes ? decodifica(paths, *bytes) : Decodifica{{}, "giornale non leggibile"};
+        const Decodifica d = bytes
+                                 ? decodifica(paths, *bytes)
+                                 : Decodifica{{}, Decodifica::Rifiuto::Illeggibile, "giornale non leggibile"};
         if (!d.errore.empty()) {
             r.problemi.push_back({giornale, d.errore});
             continue;

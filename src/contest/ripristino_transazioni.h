@@ -5,8 +5,12 @@
 // it (or what it held before, when the change had not reached it yet); a file changed since is left alone and
 // named, and so is a file that would be changed in place (an append cut back) while it has another name (a
 // hard link: a copy of the folder made with links shares it with the original). A journal that names a path
-// outside the program folder (an absolute path, "..", a link on the way or a link at the file's own name) is
-// refused whole. While a journal cannot be undone no step writes (`cartella_riservata`, program_lock.h).
+// outside the program folder (an absolute path, "..", a link on the way or a link at the file's own name), or
+// names as a temporary or a kept copy to remove a name its change never gives (a damaged or hand-edited
+// journal naming the classification, say), is refused whole and named: nothing it names is touched. The
+// journal set aside by the last change that ended is read only for the copies and temporaries it names; it
+// is refused, and named, for the second cause. While a journal cannot be undone, or a journal set aside is
+// refused, no step writes (`cartella_riservata`, program_lock.h).
 // The journal of a working session this process holds open (PuntoDiRipristino) is never undone by this
 // process.
 
@@ -66,7 +70,8 @@ bool pulisci(const std::vector<Transazione::Voce>& voci);
 // the change, or by a look since), is removed now; the files still there are returned as leftover entries
 // (`Resto`) for the new journal to carry, so that no kept copy is forgotten wherever it lies. Only names of
 // kept copies and temporaries, never one the change in hand uses or names. Nothing when that journal is
-// known clean or cannot be read.
+// known clean or cannot be read. Throws VolpeError (cause ChangeLeftHalfMade) naming that journal, having
+// removed nothing, when it names to remove a file that is no temporary or kept copy of its change.
 std::vector<Transazione::Voce> resti_da_portare(const ContestPaths& paths,
                                                 const std::filesystem::path& giornale,
                                                 const std::vector<Transazione::Voce>& in_corso);

@@ -3,6 +3,7 @@
 #include "contest/store_snapshot.h"
 
 #include "common/errors.h"
+#include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
@@ -140,8 +141,7 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         struct stat st {};
         const FileDescriptor fd = open_regular(f.percorso, st);
         if (!fd.valid())
-            throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
-                             ErrorCause::NotRegularFile);
+            throw_not_regular(f.percorso);
         const auto n = static_cast<std::size_t>(st.st_size);
         const std::size_t n_parti = block_count(n, kByteMinimiPerBlocco);
         std::atomic<bool> cambiato = false;
@@ -154,8 +154,7 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         if (cambiato || fd.pread_full(&oltre, 1, n) != 0) {
             auto byte = try_read_bytes(f.percorso);
             if (!byte)
-                throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
-                                 ErrorCause::NotRegularFile);
+                throw_not_regular(f.percorso);
             indicizza_libreria_ita_est(1,
                                        [&](std::size_t, const std::function<void(std::string_view)>& riga) {
                                            for (const std::string_view r : split_line_views(*byte))

@@ -140,8 +140,7 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
         struct stat st {};
         const bool c_e = ::lstat(v.file.c_str(), &st) == 0;
         if (c_e && !S_ISREG(st.st_mode))
-            throw VolpeError(errnum::kPathFileAccess, "not a file: " + v.file.string(), v.file.string(),
-                             ErrorCause::NotRegularFile);
+            throw_not_regular(v.file);
         v.esisteva = c_e;
         switch (v.tipo) {
         case Tipo::Aggiunta: {
@@ -153,8 +152,7 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
                 if (!v.fd.valid() || !v.fd.stat(sf))
                     fallisci("cannot write", v.file, errno);
                 if (!S_ISREG(sf.st_mode))
-                    throw VolpeError(errnum::kPathFileAccess, "not a file: " + v.file.string(),
-                                     v.file.string(), ErrorCause::NotRegularFile);
+                    throw_not_regular(v.file);
                 v.prima.dimensione = static_cast<std::uintmax_t>(sf.st_size);
             } else {
                 v.byte.insert(0, v.intestazione);
@@ -406,14 +404,16 @@ void Transazione::esegui() {
             return;
         // Opened before anything is written, so that their syncs report any write error of the change.
         file_system = apri_file_system(voci_);
+        // The journal set aside is about to be written again: what its change kept and could not remove is
+        // removed now, and what is still there is carried by the new journal, to be removed with this
+        // change's own copies (or by the next start, wherever it lies). One refused (it names to remove a
+        // file that is not its change's) is never written over, as an unfinished one. What is known of it no
+        // longer holds.
+        for (Voce& resto : resti_da_portare(paths_, giornale, voci_))
+            voci_.push_back(std::move(resto));
     } catch (const VolpeError& e) {
         throw ErroreTransazione(e, true, {}, errno_di(e));
     }
-    // The journal set aside is about to be written again: what its change kept and could not remove is
-    // removed now, and what is still there is carried by the new journal, to be removed with this change's
-    // own copies (or by the next start, wherever it lies). What is known of it no longer holds.
-    for (Voce& resto : resti_da_portare(paths_, giornale, voci_))
-        voci_.push_back(std::move(resto));
     nota_giornale_pulito(giornale, FileIdentity{});
     try {
         // The hidden work folder of the contest folder, made when missing (the lock makes it too).
@@ -489,17 +489,7 @@ std::string ErroreTransazione::state_left() const {
 }
 
 bool nome_di_copia(std::string_view nome) {
-    const std::size_t at = nome.rfind(names::kSuffissoCopia);
-    // "." and at least one character of the file's name before the suffix.
-    if (at == std::string_view::npos || at < 2 || nome.front() != '.')
-        return false;
-    const std::string_view numero = nome.substr(at + names::kSuffissoCopia.size());
-    if (numero.empty())
-        return true;
-    if (numero.front() == '0' || numero.size() > 9 ||
-        !std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    return numero != "1";
+    return nome_libero_con(nome, names::kSuffissoCopia);
 }
 
 namespace msg_transazione {

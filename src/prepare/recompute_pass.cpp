@@ -357,9 +357,7 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
 
 void RecomputePass::write_output(const fs::path& output, std::string bytes) {
     // A place the copy could not take (a link, a folder, a pipe) is named now, with the log in hand.
-    if (is_not_regular_entry(output))
-        throw VolpeError(errnum::kPathFileAccess, "not a file: " + output.string(), output.string(),
-                         ErrorCause::NotRegularFile);
+    refuse_not_regular_target(output);
     // Texts for one output are joined by the change, in the order they come.
     written_.emplace_back(output, std::move(bytes));
 }

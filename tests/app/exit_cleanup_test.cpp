@@ -1,4 +1,5 @@
 #include "app/exit_cleanup.h"
+#include "common/line_file.h"
 #include "contest/program_lock.h"
 #include "contest/transazione.h"
 #include "support/edi_builder.h"
@@ -73,6 +74,22 @@ TEST_F(ExitCleanupTest, TheLockFileAndAnUnfinishedFilingsJournalStay) {
                   (std::vector<std::string>{std::string(names::kLockFile),
                                             std::string(names::kGiornaleTransazione)}));
         EXPECT_TRUE(ProgramLock::held(paths));
+    }
+}
+
+// The journals the last changes set aside stay as well: the next start-up removes what they name that a
+// change could not remove, or, for one naming to remove a file that is not its change's, stops every step as
+// this run did (the exit once deleted it, and the next run wrote freely).
+TEST_F(ExitCleanupTest, TheJournalsSetAsideStayForTheNextStartUp) {
+    const fs::path accantonato = temporary_name(percorso_giornale(paths));
+    const fs::path sessione = temporary_name(paths.work() / std::string(names::kGiornaleSessione));
+    test::write_file(accantonato, "journal set aside");
+    test::write_file(sessione, "session journal set aside");
+    for (const auto kind : {ExitKind::Esci, ExitKind::MenuExit}) {
+        pulisci_file_di_lavoro(paths, kind);
+        EXPECT_EQ(test::entries(paths.work()),
+                  (std::vector<std::string>{accantonato.filename().string(), sessione.filename().string(),
+                                            std::string(names::kLockFile)}));
     }
 }
 

@@ -95,6 +95,23 @@ TEST_P(OddEntryTest, AtTheTemporaryNameOfARewriteIsNeverWrittenThrough) {
     EXPECT_EQ(test::entries(program), (std::vector<std::string>{".store.slx.volpe-tmp", "store.slx"}));
 }
 
+// A rewrite (every settings and statistics file is written so) refuses what stands at its name, as an append
+// does: the entry stays, nothing is written where a link points, no temporary is left. (A rewrite once
+// replaced a link with a file of its own.)
+TEST_P(OddEntryTest, AsARewriteTargetIsRefusedAndStays) {
+    const fs::path entry = plant(program / "Tuttilocatori.txt");
+    try {
+        write_lines_atomic(entry, {"JN45AA"});
+        ADD_FAILURE() << "rewrote an entry that is not a regular file";
+    } catch (const VolpeError& e) {
+        EXPECT_EQ(e.number(), errnum::kPathFileAccess);
+        EXPECT_EQ(cause_line(e), "\r file: " + entry.string() + " - non \xE8 un file normale");
+    }
+    EXPECT_TRUE(test::still_there(GetParam(), entry));
+    expect_outside_untouched();
+    EXPECT_EQ(test::entries(program), std::vector<std::string>{"Tuttilocatori.txt"});
+}
+
 TEST_P(OddEntryTest, AsAnAppendTargetIsRefused) {
     const fs::path entry = plant(program / "errori.err");
     try {

@@ -605,6 +605,165 @@ TEST(Transazione, AJournalNamingAFileOutsideTheFolderIsRefused) {
     }
 }
 
+// A journal as a damaged disk or a hand edit may leave it: one entry about Field_day/a.txt (which holds
+// "a\r\n", as the entry says it did before its change), in the journal of a change or of a session, live or
+// set aside.
+struct GiornaleScritto {
+    bool sessione = false;
+    bool accantonato = false;
+    std::string riga;
+};
+
+// Field_day/a.txt and b.txt, and the files a journal must never remove: the classification, the station
+// list, a log, an error list, and names of the form of a change's copies and temporaries that are not where
+// that change of a.txt puts them (in another folder, beside b.txt, beside a.txt for a session, whose copies
+// are kept in the work folder).
+void file_ordinari(const ContestPaths& paths) {
+    test::write_file(paths.in_field_day("a.txt"), "a\r\n");
+    test::write_file(paths.in_field_day("b.txt"), "b\r\n");
+    for (const char* nome :
+         {"Field_day/1A Stazioni Fisse 144M.cla", "Field_day/Ita_partecipanti.ita",
+          "Field_day/1A/1A-IQ2XX.edi", "Field_day/1A/.a.txt.volpe-undo", "Field_day/.b.txt.volpe-undo",
+          "Field_day/.b.txt.volpe-tmp", "Field_day/.a.txt.volpe-undo"})
+        test::write_file(paths.programma() / nome, std::string("the bytes of ") + nome + "\r\n");
+}
+
+fs::path scrivi_giornale(const ContestPaths& paths, const GiornaleScritto& g) {
+    const fs::path giornale =
+        g.sessione ? paths.work() / std::string(names::kGiornaleSessione) : percorso_giornale(paths);
+    const fs::path file = g.accantonato ? temporary_name(giornale) : giornale;
+    test::write_file(file, "volpe transazione 1\n" + g.riga + "\nfine\n");
+    return file;
+}
+
+std::string sostituzione_di_a(std::string_view temporaneo, std::string_view copia) {
+    return "sostituzione\tField_day/a.txt\t1\t3\t" + hash_esadecimale("a\r\n") + "\t3\t" +
+           hash_esadecimale("new") + "\t" + std::string(temporaneo) + "\t" + std::string(copia);
+}
+
+// A damaged or hand-edited journal naming, where a change puts its temporary or the old content it keeps
+// (or where a leftover of an ended change stands), an ordinary file is refused whole and named, live or set
+// aside: nothing is removed or put back, every file stays byte for byte, the journal stays as found, and no
+// step writes while it is there. (Such a journal once made the next start remove the classification without
+// a word.)
+TEST(Transazione, AJournalNamingAnOrdinaryFileAsItsCopyOrTemporaryIsRefused) {
+    struct Caso {
+        const char* nome;
+        bool sessione;
+        std::string riga;
+        const char* nominato; // the file the journal would have removed
+    };
+    const std::string a = hash_esadecimale("a\r\n");
+    const Caso casi[] = {
+        {"temporary: the classification", false,
+         sostituzione_di_a("Field_day/1A Stazioni Fisse 144M.cla", "Field_day/.a.txt.volpe-undo"),
+         "Field_day/1A Stazioni Fisse 144M.cla"},
+        {"kept copy: the classification", false,
+         sostituzione_di_a("Field_day/.a.txt.volpe-tmp", "Field_day/1A Stazioni Fisse 144M.cla"),
+         "Field_day/1A Stazioni Fisse 144M.cla"},
+        {"kept copy: a log", false,
+         sostituzione_di_a("Field_day/.a.txt.volpe-tmp", "Field_day/1A/1A-IQ2XX.edi"),
+         "Field_day/1A/1A-IQ2XX.edi"},
+        {"kept copy of that form, in another folder", false,
+         sostituzione_di_a("Field_day/.a.txt.volpe-tmp", "Field_day/1A/.a.txt.volpe-undo"),
+         "Field_day/1A/.a.txt.volpe-undo"},
+        {"kept copy of that form, beside another file", false,
+         sostituzione_di_a("Field_day/.a.txt.volpe-tmp", "Field_day/.b.txt.volpe-undo"),
+         "Field_day/.b.txt.volpe-undo"},
+        {"temporary of that form, beside another file", false,
+         sostituzione_di_a("Field_day/.b.txt.volpe-tmp", "Field_day/.a.txt.volpe-undo"),
+         "Field_day/.b.txt.volpe-tmp"},
+        {"removal's kept copy: the station list", false,
+         "rimozione\tField_day/a.txt\t3\t" + a + "\tField_day/Ita_partecipanti.ita",
+         "Field_day/Ita_partecipanti.ita"},
+        {"leftover: the classification", false, "resto\tField_day/1A Stazioni Fisse 144M.cla",
+         "Field_day/1A Stazioni Fisse 144M.cla"},
+        {"leftover: an error list", false, "resto\tField_day/1A/IQ2XX Lista errori.err",
+         "Field_day/1A/IQ2XX Lista errori.err"},
+        {"session's kept copy: the classification", true,
+         "contenuto\tField_day/a.txt\tField_day/1A Stazioni Fisse 144M.cla\t3\t" + a,
+         "Field_day/1A Stazioni Fisse 144M.cla"},
+        {"session's kept copy of that form, outside the work folder", true,
+         "contenuto\tField_day/a.txt\tField_day/.a.txt.volpe-undo\t3\t" + a, "Field_day/.a.txt.volpe-undo"},
+        {"session's leftover: the station list", true, "resto\tField_day/Ita_partecipanti.ita",
+         "Field_day/Ita_partecipanti.ita"},
+    };
+    for (const Caso& caso : casi)
+        for (const bool accantonato : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nome) + (accantonato ? ", set aside" : ", live"));
+            Cartella c;
+            file_ordinari(c.paths);
+            const fs::path giornale = scrivi_giornale(c.paths, {caso.sessione, accantonato, caso.riga});
+            const std::string testo = test::slurp(giornale);
+            const auto prima = c.albero();
+            const auto come_prima = [&] {
+                EXPECT_EQ(c.albero(), prima) << test::snapshot_differences(c.albero(), prima);
+                EXPECT_EQ(test::slurp(giornale), testo) << "the journal stays as found";
+            };
+
+            const RipristinoTransazioni r = ripristina_transazioni(c.paths);
+            EXPECT_EQ(r.esito, RipristinoTransazioni::Esito::NonRipristinato);
+            ASSERT_EQ(r.problemi.size(), 1u);
+            EXPECT_EQ(r.problemi[0].file, giornale);
+            EXPECT_EQ(
+                r.problemi[0].causa,
+                "il giornale nomina da togliere un file che non \xE8 una copia n\xE9 un file temporaneo "
+                "della modifica: " +
+                    (c.paths.programma() / caso.nominato).string());
+            come_prima();
+
+            // Every step that writes stops at the guard, with the message naming the journal.
+            test::ScriptedDialogs dialogs;
+            dialogs.expect_message(msg_transazione::non_ripristinato(r.problemi));
+            EXPECT_FALSE(cartella_riservata(c.paths, dialogs));
+            dialogs.verify();
+            come_prima();
+            // A change never writes over a journal of changes refused (a session's is the session's own).
+            if (!caso.sessione) {
+                Transazione t(c.paths);
+                t.sostituisci(c.paths.in_field_day("c.txt"), "c\r\n");
+                EXPECT_THROW(t.esegui(), ErroreTransazione);
+                come_prima();
+            }
+        }
+}
+
+// The same journals with the names their changes give recover: a live one is undone (its temporary and kept
+// copy removed, the file as it was), one set aside has what it names removed; nothing else is touched.
+TEST(Transazione, AJournalNamingItsOwnCopiesAndTemporariesStillRecovers) {
+    const std::string a = hash_esadecimale("a\r\n");
+    const GiornaleScritto giornali[] = {
+        {false, false, sostituzione_di_a("Field_day/.a.txt.volpe-tmp2", "Field_day/.a.txt.volpe-undo")},
+        {false, true, sostituzione_di_a("Field_day/.a.txt.volpe-tmp2", "Field_day/.a.txt.volpe-undo")},
+        {false, true, "resto\tField_day/.a.txt.volpe-undo"},
+        {true, false, "contenuto\tField_day/a.txt\tField_day/.volpe_work/.a.txt.volpe-undo3\t3\t" + a},
+        {true, true, "contenuto\tField_day/a.txt\tField_day/.volpe_work/.a.txt.volpe-undo3\t3\t" + a},
+    };
+    for (const GiornaleScritto& g : giornali) {
+        SCOPED_TRACE(g.riga + (g.accantonato ? ", set aside" : ", live"));
+        Cartella c;
+        file_ordinari(c.paths);
+        const auto prima = c.albero();
+        test::write_file(c.paths.in_field_day(".a.txt.volpe-tmp2"), "new");
+        test::write_file(c.paths.work() / ".a.txt.volpe-undo3", "a\r\n");
+        const fs::path giornale = scrivi_giornale(c.paths, g);
+        const RipristinoTransazioni r = ripristina_transazioni(c.paths);
+        EXPECT_EQ(r.esito, g.accantonato ? RipristinoTransazioni::Esito::Nessuno
+                                         : RipristinoTransazioni::Esito::Ripristinato);
+        EXPECT_TRUE(r.problemi.empty());
+        // What the journal names is gone (the kept copy of a.txt among it), the rest as it was.
+        auto atteso = prima;
+        if (g.riga.find(".a.txt.volpe-undo\t") != std::string::npos || g.riga.ends_with(".a.txt.volpe-undo"))
+            atteso.erase("Field_day/.a.txt.volpe-undo");
+        if (!g.riga.starts_with("sostituzione"))
+            atteso["Field_day/.a.txt.volpe-tmp2"] = "new";
+        if (!g.riga.starts_with("contenuto"))
+            atteso["Field_day/.volpe_work/.a.txt.volpe-undo3"] = "a\r\n";
+        EXPECT_EQ(c.albero(), atteso) << test::snapshot_differences(c.albero(), atteso);
+        EXPECT_EQ(fs::exists(giornale), g.accantonato) << "a live journal is set aside once undone";
+    }
+}
+
 // Files changed after the kill (a store written since, a replaced file rewritten) are not cut or put back:
 // each is named with its cause, the journal stays, and the others are put back.
 TEST(Transazione, AJournalIsNotAppliedToAFileChangedSince) {

@@ -63,6 +63,14 @@ std::string non_riservata(const ContestPaths&) {
     return std::string(msg_blocco::kNonRiservata);
 }
 
+// The guard's message for a journal naming the classification of 1A as a file of its change to remove.
+std::string classifica_nominata(const fs::path& giornale, const ContestPaths& p) {
+    return msg_transazione::non_ripristinato(
+        {{giornale, "il giornale nomina da togliere un file che non \xE8 una copia n\xE9 un file temporaneo "
+                    "della modifica: " +
+                        p.in_field_day(names::kClassifica1A).string()}});
+}
+
 const Condizione kCondizioni[] = {
     {"ContestFolderIsALink",
      [](const ContestPaths& p, const fs::path& fuori) { collega(p.field_day(), fuori / "Field_day"); },
@@ -78,6 +86,24 @@ const Condizione kCondizioni[] = {
      [](const ContestPaths& p) {
          return msg_transazione::non_ripristinato({{percorso_giornale(p), "giornale non leggibile"}});
      }},
+    // A journal left by a change killed in step 7, edited so that it names the classification as the
+    // workbook's temporary file.
+    {"JournalNamesTheClassificationAsATemporary",
+     [](const ContestPaths& p, const fs::path&) {
+         fs::create_directories(percorso_giornale(p).parent_path());
+         write_file(percorso_giornale(p),
+                    "volpe transazione 1\nsostituzione\tBRUGHIERA  2024.xlsx\t0\t0\t0\t5\t1\t"
+                    "Field_day/1A Stazioni Fisse 144M.cla\t\nfine\n");
+     },
+     [](const ContestPaths& p) { return classifica_nominata(percorso_giornale(p), p); }},
+    // The journal set aside by the last change that ended, naming the classification as a kept copy left.
+    {"SetAsideJournalNamesTheClassificationAsACopy",
+     [](const ContestPaths& p, const fs::path&) {
+         fs::create_directories(percorso_giornale(p).parent_path());
+         write_file(temporary_name(percorso_giornale(p)),
+                    "volpe transazione 1\nresto\tField_day/1A Stazioni Fisse 144M.cla\nfine\n");
+     },
+     [](const ContestPaths& p) { return classifica_nominata(temporary_name(percorso_giornale(p)), p); }},
 };
 
 // A program folder that has run before, with a filed station of 1A: its row, its error list, its stores.

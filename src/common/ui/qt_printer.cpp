@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/errors.h"
+#include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/report/pdf_output.h"
 #include "common/text.h"
@@ -136,6 +137,13 @@ std::optional<std::filesystem::path> QtPrinter::end() {
     }
     const auto target = pdf_folder_ / pdf_name_;
     const std::string name = utf8_to_cp1252(target.string());
+    // A link (or a folder, a pipe) at the PDF's name is refused as every writer refuses it, and left as it
+    // is; the refusal names the PDF as this printer's other failures do.
+    try {
+        refuse_not_regular_target(target);
+    } catch (const VolpeError& e) {
+        throw VolpeError(e.number(), e.what(), name, e.cause());
+    }
     std::filesystem::path tmp;
     FileDescriptor fd = create_temporary(target, tmp);
     try {

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "common/ui/qt_printer.h"
 #include "support/full_disk.h"
+#include "support/odd_entries.h"
 #include "support/temp_dir.h"
 
 #include <QPrinterInfo>
@@ -83,6 +84,36 @@ private slots:
         const std::string byte = test::slurp(*pdf);
         QVERIFY(byte.starts_with("%PDF-"));
         QVERIFY(byte.find("%%EOF") != std::string::npos);
+        QVERIFY(!temporanei(d.path()));
+    }
+
+    // A link at the PDF's name (the print-outs of a classification and of an absent station's log) is refused
+    // as every writer refuses it: the PDF and the cause named, the link left pointing where it did, the file
+    // it points to untouched. (The PDF once took the link's place.)
+    void aLinkAtThePdfsNameIsRefusedAndLeftAsItIs_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("relative link") << static_cast<int>(test::OddEntry::RelativeLink);
+        QTest::newRow("absolute link") << static_cast<int>(test::OddEntry::AbsoluteLink);
+    }
+    void aLinkAtThePdfsNameIsRefusedAndLeftAsItIs() {
+        QFETCH(int, tipo);
+        test::TempDir d;
+        test::TempDir altrove;
+        const fs::path bersaglio = altrove / "bersaglio.pdf";
+        test::write_file(bersaglio, "not the program's");
+        test::plant(static_cast<test::OddEntry>(tipo), d / "stampa.pdf", bersaglio);
+        const fs::path punta_a = fs::read_symlink(d / "stampa.pdf");
+        try {
+            stampa(d.path());
+            QFAIL("the PDF was reported written");
+        } catch (const VolpeError& e) {
+            QCOMPARE(e.number(), errnum::kPathFileAccess);
+            QCOMPARE(cause_line(e),
+                     "\r file: " + (d / "stampa.pdf").string() + " - non \xE8 un file normale");
+        }
+        QVERIFY(fs::is_symlink(fs::symlink_status(d / "stampa.pdf")));
+        QCOMPARE(fs::read_symlink(d / "stampa.pdf"), punta_a);
+        QCOMPARE(test::slurp(bersaglio), std::string("not the program's"));
         QVERIFY(!temporanei(d.path()));
     }
 
