@@ -19,7 +19,7 @@ CinquePassi::CinquePassi(const ContestPaths& paths, const std::filesystem::path&
     };
     snapshot_.aggiorna();
     fatto(0);
-    snapshot_.aggiorna_libreria_ita_est();
+    snapshot_.libreria_ita_est().aggiorna();
     fatto(1);
     scambi_.aggiorna(snapshot_);
     fatto(2);
@@ -38,7 +38,7 @@ std::size_t CinquePassi::stazione(const std::string& partecipante,
     passo(0, confronta_orari(snapshot_, call, false).righe.size());
     passo(1, controllo_rapporto(scambi_.tabella(), call, OpzioniRapporto{}).righe.size());
     passo(2, controllo_provincia(scambi_.tabella(), call, [this](std::string_view c) {
-                 return snapshot_.provincia(c);
+                 return snapshot_.partecipanti().provincia(c);
              }).righe.size());
     passo(3, controllo_unici(*indice_, libs, opzioni_unici_).voci.size());
     passo(4, controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true}).righe.size());

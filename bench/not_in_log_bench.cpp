@@ -102,10 +102,10 @@ void BM_not_in_log_every_station(benchmark::State& state) {
     for (auto _ : state) {
         StoreSnapshot snapshot(paths);
         snapshot.aggiorna();
-        snapshot.aggiorna_libreria_ita_est();
+        snapshot.libreria_ita_est().aggiorna();
         qsos = 0;
         righe = 0;
-        for (const std::string& p : snapshot.partecipanti().righe()) {
+        for (const std::string& p : snapshot.partecipanti().elenco().righe()) {
             const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
             qsos += libs.n_qso_esame();
             const std::string locatore = mid(p, 13, 6);
@@ -126,9 +126,9 @@ void BM_not_in_log_every_station_in_memory(benchmark::State& state) {
     const ContestPaths& paths = filed_contest();
     StoreSnapshot snapshot(paths);
     snapshot.aggiorna();
-    snapshot.aggiorna_libreria_ita_est();
+    snapshot.libreria_ita_est().aggiorna();
     for (auto _ : state)
-        for (const std::string& p : snapshot.partecipanti().righe()) {
+        for (const std::string& p : snapshot.partecipanti().elenco().righe()) {
             const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
             const std::string locatore = mid(p, 13, 6);
             const std::string categoria = mid(p, 20, 2);
@@ -204,7 +204,7 @@ void BM_five_passes_every_station(benchmark::State& state) {
         const CinquePassi passi(paths, files.back(), preparato);
         qsos = 0;
         righe = 0;
-        for (const std::string& p : passi.snapshot().partecipanti().righe()) {
+        for (const std::string& p : passi.snapshot().partecipanti().elenco().righe()) {
             auto c0 = std::chrono::steady_clock::now();
             qsos += passi.stazione(p, [&](int k, std::size_t n) {
                 const auto c1 = std::chrono::steady_clock::now();
@@ -260,7 +260,7 @@ void BM_snapshot_contest_library(benchmark::State& state) {
     const ContestPaths& paths = filed_contest();
     for (auto _ : state) {
         StoreSnapshot snapshot(paths);
-        snapshot.aggiorna_libreria_ita_est();
+        snapshot.libreria_ita_est().aggiorna();
     }
 }
 BENCHMARK(BM_snapshot_contest_library)->Unit(benchmark::kMillisecond);

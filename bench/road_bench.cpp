@@ -228,7 +228,7 @@ void BM_snapshot_and_locator_check_every_station(benchmark::State& state) {
         StoreSnapshot snapshot(paths);
         snapshot.aggiorna();
         qsos = 0;
-        for (const std::string& p : snapshot.partecipanti().righe()) {
+        for (const std::string& p : snapshot.partecipanti().elenco().righe()) {
             const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
             qsos += libs.n_qso_esame();
             benchmark::DoNotOptimize(controllo_locatori(libs, mid(p, 20, 2)));
@@ -244,7 +244,7 @@ void BM_locator_check_one_station(benchmark::State& state) {
     const ContestPaths& paths = filed_contest();
     StoreSnapshot snapshot(paths);
     snapshot.aggiorna();
-    const std::string& p = snapshot.partecipanti()[0].riga();
+    const std::string& p = snapshot.partecipanti().elenco()[0].riga();
     for (auto _ : state) {
         snapshot.aggiorna();
         const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
@@ -277,7 +277,7 @@ void BM_time_check_every_station(benchmark::State& state) {
     std::size_t qsos = 0;
     for (auto _ : state) {
         qsos = 0;
-        for (const std::string& p : snapshot.partecipanti().righe()) {
+        for (const std::string& p : snapshot.partecipanti().elenco().righe()) {
             const std::string call = rtrim(mid(p, 1, 12));
             benchmark::DoNotOptimize(confronta_orari(snapshot, call, false));
             qsos += static_cast<std::size_t>(durata_contest(snapshot, mid(p, 20, 2), call).durata.n_qso);
@@ -321,7 +321,7 @@ template <class Check> void exchange_check_every_station(benchmark::State& state
         const PoolTable letta(files);
         const TabellaScambi& tabella = letta.tabella;
         for (auto _ : state)
-            for (const std::string& p : snapshot.partecipanti().righe())
+            for (const std::string& p : snapshot.partecipanti().elenco().righe())
                 righe += check(tabella, snapshot, rtrim(mid(p, 1, 12)));
         return;
     }
@@ -330,7 +330,7 @@ template <class Check> void exchange_check_every_station(benchmark::State& state
         const TabellaScambi& tabella = letta.tabella;
         righe = 0;
         if (state.range(0) == 1)
-            for (const std::string& p : snapshot.partecipanti().righe())
+            for (const std::string& p : snapshot.partecipanti().elenco().righe())
                 righe += check(tabella, snapshot, rtrim(mid(p, 1, 12)));
     }
     state.counters["rows"] = static_cast<double>(righe);
@@ -351,10 +351,12 @@ void BM_report_check_every_station(benchmark::State& state) {
 BENCHMARK(BM_report_check_every_station)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_province_check_every_station(benchmark::State& state) {
-    exchange_check_every_station(state, [](const TabellaScambi& t, const StoreSnapshot& s,
-                                           const std::string& call) {
-        return controllo_provincia(t, call, [&s](std::string_view c) { return s.provincia(c); }).righe.size();
-    });
+    exchange_check_every_station(
+        state, [](const TabellaScambi& t, const StoreSnapshot& s, const std::string& call) {
+            return controllo_provincia(t, call,
+                                       [&s](std::string_view c) { return s.partecipanti().provincia(c); })
+                .righe.size();
+        });
 }
 BENCHMARK(BM_province_check_every_station)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 // A foreign library of 2000 lines beside the filed contest (none of its calls is an Italian station's).
@@ -406,7 +408,7 @@ void BM_unique_check_every_station(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         const IndiceUnici indice(snapshot, archivi, estera);
         voci = 0;
-        for (const std::string& p : snapshot.partecipanti().righe()) {
+        for (const std::string& p : snapshot.partecipanti().elenco().righe()) {
             const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
             voci += controllo_unici(indice, libs, o).voci.size();
         }
@@ -430,8 +432,10 @@ void BM_both_checks_over_the_snapshot(benchmark::State& state) {
         FonteScambi fonte;
         fonte.aggiorna(snapshot);
         righe = 0;
-        const ProvinciaDi provincia_di = [&snapshot](std::string_view c) { return snapshot.provincia(c); };
-        for (const std::string& p : snapshot.partecipanti().righe()) {
+        const ProvinciaDi provincia_di = [&snapshot](std::string_view c) {
+            return snapshot.partecipanti().provincia(c);
+        };
+        for (const std::string& p : snapshot.partecipanti().elenco().righe()) {
             const std::string call = rtrim(mid(p, 1, 12));
             righe += controllo_rapporto(fonte.tabella(), call, OpzioniRapporto{true, true}).righe.size();
             righe += controllo_provincia(fonte.tabella(), call, provincia_di).righe.size();

@@ -64,8 +64,8 @@ Contest& contest() {
 RisultatoPartner cerca(const StoreSnapshot& s, std::string_view riga) {
     std::string partner = partner_della_riga(riga);
     std::replace(partner.begin(), partner.end(), '_', '/');
-    return ricerca_partner(s.pool_categoria(), s.pool_contest(), s.pool_categoria().titolare_di(riga),
-                           partner);
+    return ricerca_partner(s.ricerche().pool_categoria(), s.ricerche().pool_contest(),
+                           s.ricerche().pool_categoria().titolare_di(riga), partner);
 }
 
 void BM_lettura_pool(benchmark::State& state) {
@@ -80,7 +80,7 @@ void BM_istantanea_ricerche(benchmark::State& state) {
     for (auto _ : state) {
         StoreSnapshot s(contest().paths());
         s.aggiorna_ricerche(contest().categoria());
-        benchmark::DoNotOptimize(s.pool_contest().righe().size());
+        benchmark::DoNotOptimize(s.ricerche().pool_contest().righe().size());
     }
 }
 BENCHMARK(BM_istantanea_ricerche)->Unit(benchmark::kMillisecond);
@@ -88,7 +88,7 @@ BENCHMARK(BM_istantanea_ricerche)->Unit(benchmark::kMillisecond);
 void BM_ricerca_una_stazione(benchmark::State& state) {
     StoreSnapshot s(contest().paths());
     s.aggiorna_ricerche(contest().categoria());
-    const PoolIndicizzato& pool = s.pool_categoria();
+    const PoolIndicizzato& pool = s.ricerche().pool_categoria();
     std::size_t qso = 0;
     for (auto _ : state)
         for (std::size_t k : pool.del_titolare(contest().call())) {
@@ -105,7 +105,7 @@ void BM_ricerca_ogni_stazione(benchmark::State& state) {
     for (auto _ : state)
         for (std::string_view cat : {"1A", "2A"}) {
             s.aggiorna_ricerche(cat);
-            for (std::string_view r : s.pool_categoria().righe()) {
+            for (std::string_view r : s.ricerche().pool_categoria().righe()) {
                 benchmark::DoNotOptimize(cerca(s, r).righe.size());
                 ++qso;
             }

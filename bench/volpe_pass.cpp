@@ -152,8 +152,10 @@ void controlli_scambi(const ContestPaths& paths, StoreSnapshot& snapshot) {
     const double tabella = secondi_da(t0);
     std::size_t rapporto = 0, provincia = 0;
     double t_rapporto = 0, t_provincia = 0;
-    const ProvinciaDi provincia_di = [&snapshot](std::string_view c) { return snapshot.provincia(c); };
-    for (const std::string& p : snapshot.partecipanti().righe()) {
+    const ProvinciaDi provincia_di = [&snapshot](std::string_view c) {
+        return snapshot.partecipanti().provincia(c);
+    };
+    for (const std::string& p : snapshot.partecipanti().elenco().righe()) {
         const std::string call = rtrim(mid(p, 1, 12));
         const std::string cat = mid(p, 20, 2);
         t0 = clock::now();
@@ -196,7 +198,7 @@ int check(const ContestPaths& paths) {
     const double istantanea = secondi_da(t0);
     // The locator check of every station, the snapshot built once.
     std::vector<std::pair<std::string, std::string>> stazioni;
-    for (const std::string& p : snapshot.partecipanti().righe())
+    for (const std::string& p : snapshot.partecipanti().elenco().righe())
         stazioni.emplace_back(rtrim(mid(p, 1, 12)), mid(p, 20, 2));
     std::size_t qso = 0, dubbi = 0;
     t0 = clock::now();
@@ -390,7 +392,7 @@ int search(const ContestPaths& paths, const std::string& call) {
     StoreSnapshot snapshot(paths);
     auto t0 = clock::now();
     snapshot.aggiorna_ricerche(cat);
-    if (snapshot.pool_categoria().del_titolare(call).empty()) {
+    if (snapshot.ricerche().pool_categoria().del_titolare(call).empty()) {
         cat = "2A";
         snapshot.aggiorna_ricerche(cat);
     }
@@ -408,9 +410,10 @@ int search(const ContestPaths& paths, const std::string& call) {
     const auto cerca = [&](std::string_view riga, std::string_view esame) {
         std::string partner = partner_della_riga(riga);
         std::replace(partner.begin(), partner.end(), '_', '/');
-        return ricerca_partner(snapshot.pool_categoria(), snapshot.pool_contest(), esame, partner);
+        return ricerca_partner(snapshot.ricerche().pool_categoria(), snapshot.ricerche().pool_contest(),
+                               esame, partner);
     };
-    const PoolIndicizzato& pool = snapshot.pool_categoria();
+    const PoolIndicizzato& pool = snapshot.ricerche().pool_categoria();
     std::vector<RisultatoPartner> esiti;
     t0 = clock::now();
     for (std::size_t k : pool.del_titolare(call))
@@ -428,7 +431,7 @@ int search(const ContestPaths& paths, const std::string& call) {
     double tutte = 0;
     for (std::string_view c : {"1A", "2A"}) {
         snapshot.aggiorna_ricerche(c);
-        const PoolIndicizzato& p = snapshot.pool_categoria();
+        const PoolIndicizzato& p = snapshot.ricerche().pool_categoria();
         t0 = clock::now();
         for (std::string_view r : p.righe()) {
             righe += cerca(r, p.titolare_di(r)).righe.size();
@@ -473,7 +476,7 @@ int passes(const ContestPaths& paths) {
     std::size_t righe[CinquePassi::kPassi] = {};
     double tempi[CinquePassi::kPassi] = {};
     std::size_t qso = 0, stazioni = 0;
-    for (const std::string& p : passi.snapshot().partecipanti().righe()) {
+    for (const std::string& p : passi.snapshot().partecipanti().elenco().righe()) {
         ++stazioni;
         auto c0 = clock::now();
         qso += passi.stazione(p, [&](int k, std::size_t n) {

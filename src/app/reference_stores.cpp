@@ -9,13 +9,11 @@
 namespace volpe {
 
 namespace {
-constexpr std::string_view kPartecipanti = "Ita_partecipanti.ita";
-constexpr std::string_view kPartecipantiTot = "partecipanti.tot";
 constexpr std::string_view kVolpeBook = "Volpe_book.bin";
 } // namespace
 
 std::filesystem::path file_partecipanti(const ContestPaths& paths) {
-    return paths.in_field_day(kPartecipanti);
+    return paths.in_field_day(store_names::kPartecipantiIta);
 }
 
 std::vector<std::string> carica_partecipanti(const ContestPaths& paths) {
@@ -29,15 +27,7 @@ std::vector<std::string> carica_partecipanti(const ContestPaths& paths) {
 }
 
 void scrivi_partecipanti_tot(const ContestPaths& paths, const std::vector<std::string>& partecipanti) {
-    sostituisci_file(paths, paths.in_field_day(kPartecipantiTot), join_crlf(partecipanti));
-}
-
-std::filesystem::path file_libreria_totale(const ContestPaths& paths) {
-    return paths.in_field_day(store_names::kLibreriaTotale);
-}
-
-std::optional<std::vector<std::string>> carica_libreria_totale(const ContestPaths& paths) {
-    return try_read_lines(file_libreria_totale(paths));
+    sostituisci_file(paths, paths.in_field_day(store_names::kPartecipantiTot), join_crlf(partecipanti));
 }
 
 std::optional<long> conta_righe_book(const ContestPaths& paths) {

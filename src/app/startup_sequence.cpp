@@ -9,6 +9,7 @@
 #include "contest/program_lock.h"
 #include "contest/ripristino_transazioni.h"
 #include "contest/station_list.h"
+#include "contest/total_library_store.h"
 #include "contest/transazione.h"
 
 #include <fstream>
@@ -192,16 +193,17 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
     }
 
     r.passo = 13;
-    std::optional<std::vector<std::string>> libreria;
-    salta_errori_di_percorso([&] { libreria = carica_libreria_totale(paths); });
-    if (libreria)
-        finestra.all_qso = static_cast<long>(libreria->size());
-
     // The library is read here to be counted and bounded, not kept: the check console reads it itself.
+    TotalLibraryStore libreria(paths, TotalLibraryStore::Contenuto::RigheItaliane);
+    salta_errori_di_percorso([&] { libreria.aggiorna(); });
+    const std::size_t righe_libreria = libreria.righe_italiane().size();
+    if (libreria.letta())
+        finestra.all_qso = static_cast<long>(righe_libreria);
+
     r.passo = 14;
-    if (libreria && libreria->size() > kMaxLibreriaTotale)
+    if (libreria.letta() && righe_libreria > kMaxLibreriaTotale)
         throw VolpeError(errnum::kSubscript, "the total library holds more than 299000 lines",
-                         file_libreria_totale(paths).string(), ErrorCause::TooManyLines);
+                         libreria.file().string(), ErrorCause::TooManyLines);
 
     r.passo = 15;
     long righe_book = -1; // -1: the call book is missing

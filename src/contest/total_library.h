@@ -1,7 +1,7 @@
 #pragma once
 // The total library as the checks read it: the lines of `Ita_Libreria_totale.tot` (every QSO of every filed
 // log, `tracciato_libreria_totale`) followed by those of the foreign library `Est-biblioteca.qso`, laid out
-// alike. The store snapshot reads it and is its one holder (`StoreSnapshot::libreria_totale`).
+// alike. `TotalLibraryStore` reads it and holds it (the check console's in its store snapshot).
 
 #include "contest/elenco_per_call.h"
 #include "contest/store_formats.h"

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "contest/station_list.h"
 #include "contest/store_formats.h"
+#include "contest/total_library_store.h"
 #include "map/map_layers.h"
 
 namespace volpe::mappe {
@@ -38,12 +39,13 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
         return;
     marca(e.comandi, *stazione, 2);
 
-    const auto libreria = try_read_lines(paths.in_field_day(store_names::kLibreriaTotale));
-    if (!libreria) {
+    TotalLibraryStore libreria(paths, TotalLibraryStore::Contenuto::RigheItaliane);
+    libreria.aggiorna();
+    if (!libreria.letta()) {
         e.messaggio = std::string(kMsgNessunLog);
         return;
     }
-    for (const std::string& riga : *libreria) {
+    for (const std::string_view riga : libreria.righe_italiane()) {
         const LineaLibreriaTotale l{riga};
         if (trim(l.call()) != call || l.categoria() != categoria)
             continue;

@@ -472,6 +472,23 @@ TEST_F(Startup, LibraryOverItsBoundShowsTheCountThenStops) {
     EXPECT_EQ(r.finestra.all_qso, 299001);
 }
 
+// The library is counted as the checks read it: its name found whatever its case, its own lines only (not the
+// foreign library's, which the checks read after it), and the file named in the bound's message is the one
+// found.
+TEST_F(Startup, TheLibraryIsCountedWhateverTheCaseOfItsName) {
+    gia_usato();
+    test::write_crlf(dir / "Field_day/ITA_LIBRERIA_TOTALE.TOT",
+                     std::vector<std::string>(7, "IQ2XX       IK2AAA      JN45NM"));
+    test::write_crlf(dir / "Field_day/Est-biblioteca.qso", {"DL1XX       IQ2XX       JO31AA"});
+    EXPECT_EQ(avvia().finestra.all_qso, 7);
+
+    test::write_file(dir / "Field_day/ITA_LIBRERIA_TOTALE.TOT", std::string(299001, '\n'));
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 14 Modulo 006 - Contatta il fornitore "
+                           "del software\r file: " +
+                           (dir / "Field_day/ITA_LIBRERIA_TOTALE.TOT").string() + " - troppe righe");
+    EXPECT_EQ(avvia().fine, StartupEnd::Stopped);
+}
+
 TEST_F(Startup, EitherClassificationFileOpensStep5) {
     gia_usato();
     test::write_file(dir / "Field_day/2A Stazioni Portatili 144M.cla", "header\r\n");

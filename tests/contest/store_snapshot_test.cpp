@@ -143,13 +143,13 @@ TEST(StoreSnapshotContestLibrary, ReverseQsosAreThoseAPlainReadingFinds) {
         write_file(store_paths(k.paths, "1A").libreria_ita_est, byte);
         const std::unordered_set<std::string> chiavi = chiavi_a_mano(scritte);
         StoreSnapshot snapshot(k.paths);
-        snapshot.aggiorna_libreria_ita_est();
-        ASSERT_EQ(snapshot.stato_libreria_ita_est(), StoreSnapshot::StatoLibreria::Letta);
+        snapshot.libreria_ita_est().aggiorna();
+        ASSERT_EQ(snapshot.libreria_ita_est().stato(), ContestLibraryStore::Stato::Letta);
         std::size_t trovate = 0;
         for (const auto& [o, c, w] : domande) {
             const bool atteso = chiavi.count(unita({o, c, w})) != 0;
             trovate += atteso;
-            ASSERT_EQ(snapshot.qso_in_libreria_ita_est(o, c, w), atteso)
+            ASSERT_EQ(snapshot.libreria_ita_est().contiene(o, c, w), atteso)
                 << "'" << o << "' '" << c << "' '" << w;
         }
         EXPECT_GT(trovate, domande.size() / 5);
@@ -186,7 +186,7 @@ TEST(StoreSnapshotStationList, ATextOfACategoryIsFoundWhereAPlainReadingFindsIt)
             bool atteso = false;
             for (const std::string& r : righe)
                 atteso = atteso || (mid(r, 20, 2) == c && r.find(t) != std::string::npos);
-            ASSERT_EQ(snapshot.partecipante_contiene(t, c), atteso) << "'" << t << "' '" << c << "'";
+            ASSERT_EQ(snapshot.partecipanti().contiene(t, c), atteso) << "'" << t << "' '" << c << "'";
         }
 }
 
@@ -202,7 +202,7 @@ TEST(StoreSnapshotContestLibrary, MissingReverseQsosAreThoseTheTwoQuestionsFind)
     write_crlf(store_paths(k.paths, "1A").libreria_ita_est, tot);
     StoreSnapshot snapshot(k.paths);
     snapshot.aggiorna();
-    snapshot.aggiorna_libreria_ita_est();
+    snapshot.libreria_ita_est().aggiorna();
     // The titolari of the contest library and the station list's calls, as a check asks them, and texts of
     // other lengths.
     std::vector<std::string> testi{"QZ1AA", ""};
@@ -216,8 +216,8 @@ TEST(StoreSnapshotContestLibrary, MissingReverseQsosAreThoseTheTwoQuestionsFind)
             const std::vector<char> mancanti = snapshot.qso_inversi_mancanti(titolari, cat, call);
             ASSERT_EQ(mancanti.size(), titolari.size());
             for (std::size_t i = 0; i < titolari.size(); ++i)
-                ASSERT_EQ(mancanti[i] != 0, !snapshot.qso_in_libreria_ita_est(titolari[i], cat, call) &&
-                                                snapshot.partecipante_contiene(titolari[i], cat))
+                ASSERT_EQ(mancanti[i] != 0, !snapshot.libreria_ita_est().contiene(titolari[i], cat, call) &&
+                                                snapshot.partecipanti().contiene(titolari[i], cat))
                     << "'" << titolari[i] << "' '" << cat << "' '" << call << "'";
         }
 }
@@ -240,10 +240,11 @@ TEST(StoreSnapshotLibraries, AnTitolariLinesInALocatorAreThoseAPlainReadingFinds
     for (const std::string& titolare : kCall)
         for (const std::string& l : domande) {
             std::vector<std::size_t> attese;
-            for (std::size_t k2 = 0; k2 < snapshot.righe().size(); ++k2)
-                if (snapshot.righe()[k2].titolare() == titolare && snapshot.righe()[k2].locatore() == l)
+            for (std::size_t k2 = 0; k2 < snapshot.librerie().righe().size(); ++k2)
+                if (snapshot.librerie().righe()[k2].titolare() == titolare &&
+                    snapshot.librerie().righe()[k2].locatore() == l)
                     attese.push_back(k2);
-            const auto trovate = snapshot.del_titolare_nel_locatore(titolare, l);
+            const auto trovate = snapshot.librerie().del_titolare_nel_locatore(titolare, l);
             EXPECT_EQ(std::vector<std::size_t>(trovate.begin(), trovate.end()), attese)
                 << "'" << titolare << "' '" << l << "'";
         }
@@ -258,30 +259,30 @@ TEST(StoreSnapshotTotalLibrary, IsMadeAnewWhenEitherFileChanged) {
     const std::filesystem::path italiana = store_paths(k.paths, "1A").libreria_totale;
     const std::filesystem::path estera = k.paths.in_field_day("Est-biblioteca.qso");
     StoreSnapshot snapshot(k.paths);
-    const ElencoLibreriaTotale& libreria = snapshot.libreria_totale();
+    const ElencoLibreriaTotale& libreria = snapshot.libreria_totale().elenco();
     const auto righe = [&] { return libreria.righe(); };
-    snapshot.aggiorna_libreria_totale();
-    EXPECT_FALSE(snapshot.libreria_totale_letta());
+    snapshot.libreria_totale().aggiorna();
+    EXPECT_FALSE(snapshot.libreria_totale().letta());
     EXPECT_TRUE(libreria.empty());
 
     write_crlf(italiana, {"QZ1AA       QZ2BB       JN45AB 1A"});
     write_crlf(estera, {"DL1XX       QZ1AA       JO31AA"});
-    snapshot.aggiorna_libreria_totale();
-    EXPECT_TRUE(snapshot.libreria_totale_letta());
+    snapshot.libreria_totale().aggiorna();
+    EXPECT_TRUE(snapshot.libreria_totale().letta());
     EXPECT_EQ(righe(), (std::vector<std::string>{"QZ1AA       QZ2BB       JN45AB 1A",
                                                  "DL1XX       QZ1AA       JO31AA"}));
     EXPECT_EQ(libreria.n_italiane(), 1u);
     EXPECT_TRUE(libreria.con_estera());
-    const int fatte = snapshot.indicizzazioni_libreria_totale();
+    const int fatte = snapshot.libreria_totale().indicizzazioni();
     const int lette = snapshot.letture();
 
-    snapshot.aggiorna_libreria_totale();
-    EXPECT_EQ(snapshot.indicizzazioni_libreria_totale(), fatte) << "nothing changed: nothing is made again";
+    snapshot.libreria_totale().aggiorna();
+    EXPECT_EQ(snapshot.libreria_totale().indicizzazioni(), fatte) << "nothing changed: nothing is made again";
     EXPECT_EQ(snapshot.letture(), lette);
 
     std::ofstream(italiana, std::ios::app) << "QZ3CC       QZ2BB       JN45AC 2A\r\n";
-    snapshot.aggiorna_libreria_totale();
-    EXPECT_EQ(snapshot.indicizzazioni_libreria_totale(), fatte + 1);
+    snapshot.libreria_totale().aggiorna();
+    EXPECT_EQ(snapshot.libreria_totale().indicizzazioni(), fatte + 1);
     EXPECT_EQ(righe(), (std::vector<std::string>{"QZ1AA       QZ2BB       JN45AB 1A",
                                                  "QZ3CC       QZ2BB       JN45AC 2A",
                                                  "DL1XX       QZ1AA       JO31AA"}));
@@ -290,7 +291,7 @@ TEST(StoreSnapshotTotalLibrary, IsMadeAnewWhenEitherFileChanged) {
     EXPECT_EQ(libreria.contenenti("JO31AA", 0, libreria.size()), (std::vector<std::size_t>{2}));
 
     std::filesystem::remove(estera);
-    snapshot.aggiorna_libreria_totale();
+    snapshot.libreria_totale().aggiorna();
     EXPECT_EQ(righe(), (std::vector<std::string>{"QZ1AA       QZ2BB       JN45AB 1A",
                                                  "QZ3CC       QZ2BB       JN45AC 2A"}));
     EXPECT_FALSE(libreria.con_estera());
@@ -298,8 +299,8 @@ TEST(StoreSnapshotTotalLibrary, IsMadeAnewWhenEitherFileChanged) {
 
     std::filesystem::remove(italiana);
     write_crlf(k.paths.in_field_day("ITA_LIBRERIA_TOTALE.TOT"), {"QZ9ZZ       QZ1AA       JN45AB 1A"});
-    snapshot.aggiorna_libreria_totale();
-    EXPECT_TRUE(snapshot.libreria_totale_letta()) << "the name is found whatever its case";
+    snapshot.libreria_totale().aggiorna();
+    EXPECT_TRUE(snapshot.libreria_totale().letta()) << "the name is found whatever its case";
     EXPECT_EQ(righe(), (std::vector<std::string>{"QZ9ZZ       QZ1AA       JN45AB 1A"}));
 }
 

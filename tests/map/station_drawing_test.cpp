@@ -138,6 +138,19 @@ TEST_F(Stazione, TheLastMatchingLineOfTheListWins) {
     EXPECT_EQ(di_tipo<Cerchio>(clic("I1AAA", "1A").comandi).front(), giallo(430, 379, 2));
 }
 
+// The library is read as the checks read it: its name found whatever its case; the foreign library after it
+// in the checks' reading is no log of a station and is not drawn.
+TEST_F(Stazione, TheLibraryIsFoundWhateverTheCaseOfItsName) {
+    const Comandi atteso = clic("I1AAA", "1A").comandi;
+    std::filesystem::rename(paths.in_field_day(store_names::kLibreriaTotale),
+                            paths.in_field_day("ita_libreria_totale.TOT"));
+    test::write_crlf(paths.in_field_day("Est-biblioteca.qso"),
+                     {qso_totale("I1AAA", "DL9ZZ", "JO40AA", "1A")});
+    const auto e = clic("I1AAA", "1A");
+    EXPECT_FALSE(e.messaggio);
+    EXPECT_EQ(e.comandi, atteso);
+}
+
 TEST_F(Stazione, AMissingFileGivesTheMessageAndKeepsWhatWasDrawn) {
     std::filesystem::remove(paths.in_field_day(store_names::kLibreriaTotale));
     auto e = clic("I1AAA", "1A");

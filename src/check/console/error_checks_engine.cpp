@@ -128,7 +128,7 @@ bool ErrorChecksEngine::control_time_Click(StationRun& run) {
         fermato = true;
         dialogs_.message(" errore imprevisto n: " + std::to_string(error_number_of(e)) + " linea : " +
                          std::to_string(linea) + "\r" + std::string(msg_errori::kCodaControlTime) +
-                         " G=" + std::to_string(snap.pool().size()) + cause_line(e));
+                         " G=" + std::to_string(snap.pool().righe().size()) + cause_line(e));
     };
     in_trap(segnala, [&] {
         screen_.visible(Attendi_calcolo, true);
@@ -154,9 +154,9 @@ bool ErrorChecksEngine::control_time_Click(StationRun& run) {
 
         if (console_.opzioni().controllo_orario_disattivo() != 1) {
             linea = 4;
-            const std::size_t errata = snap.prima_ora_non_numerica();
+            const std::size_t errata = snap.pool().prima_ora_non_numerica();
             if (errata != static_cast<std::size_t>(-1)) {
-                const RigaPool& p = snap.pool()[errata];
+                const RigaPool& p = snap.pool().righe()[errata];
                 const std::string riga(p.riga);
                 const std::size_t dal_tempo = riga.find(';');
                 dialogs_.message(std::string(msg_errori::kOraNonNumerica1) +
@@ -171,21 +171,22 @@ bool ErrorChecksEngine::control_time_Click(StationRun& run) {
 
             linea = 8;
             const bool doppi = console_.spunte().spunta_visualizza_doppi();
-            BarreConfronto barre(screen_, ctl::errori::Bar1, {}, snap.pool().size());
+            BarreConfronto barre(screen_, ctl::errori::Bar1, {}, snap.pool().righe().size());
             ConfrontoOrari c = confronta_orari(snap, call, doppi, &barre);
             if (c.ha_qso)
                 if (const auto titolo = intestazione_err_orario(call.size()))
                     screen_.caption(Label11, *titolo);
             if (c.ora_non_valida) {
-                const RigaPool& i = snap.pool()[c.ora_non_valida->first];
-                const RigaPool& j = snap.pool()[c.ora_non_valida->second];
+                const RigaPool& i = snap.pool().righe()[c.ora_non_valida->first];
+                const RigaPool& j = snap.pool().righe()[c.ora_non_valida->second];
                 if (doppi) {
                     dialogs_.message(messaggio_doppi_a(i, j, 11));
                     dialogs_.message(messaggio_doppi_b(j, 11));
                 } else {
                     dialogs_.message(messaggio_ora_non_valida(
                         i, j, c.ora_non_valida->first,
-                        snap.pool().empty() ? std::string_view{} : snap.pool().back().riga, 10));
+                        snap.pool().righe().empty() ? std::string_view{} : snap.pool().righe().back().riga,
+                        10));
                 }
                 fermato = true;
                 return;

@@ -41,7 +41,7 @@ ErrorViews::ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& 
 
 int ErrorViews::riempi_log_esame(const std::string& call, std::size_t coda, std::string_view cerca) {
     ricerche_.svuota_log_call_esame();
-    const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
+    const PoolIndicizzato& pool = driver_.snapshot().ricerche().pool_categoria();
     if (!pool.esiste())
         throw VolpeError(errnum::kFileNotFound, "pool della categoria");
     RigheTitolare t = righe_del_titolare(pool, call, call + " ", coda, cerca);
@@ -169,7 +169,7 @@ bool ErrorViews::mostra_log_partner(const RigaInVista& v, const std::string& p, 
                                     int& passo) {
     ricerche_.svuota_corrispondente();
     const StoreSnapshot& snap = driver_.snapshot();
-    if (!snap.pool_contest().esiste())
+    if (!snap.ricerche().pool_contest().esiste())
         throw EndProgram(std::string(kMancaPoolContest));
     int evidenziata = -1;
     std::size_t q = 0;
@@ -182,7 +182,7 @@ bool ErrorViews::mostra_log_partner(const RigaInVista& v, const std::string& p, 
                 evidenziata = static_cast<int>(q) - 1;
         }
     };
-    dal_file(snap.pool_contest());
+    dal_file(snap.ricerche().pool_contest());
     if (q > 0) {
         ricerche_.seleziona_corrispondente(evidenziata);
         return true;
@@ -191,7 +191,7 @@ bool ErrorViews::mostra_log_partner(const RigaInVista& v, const std::string& p, 
     // Not in the contest pool: the band file of the foreign logs.
     passo = 8;
     screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
-    const PoolIndicizzato& banda = snap.file_banda();
+    const PoolIndicizzato& banda = snap.esteri().file_banda();
     if (!banda.esiste()) {
         for (const std::string& l : {std::string(m::kNonVisualizzabileFinestra), std::string(),
                                      m::log_non_arrivato(p), std::string()})
@@ -348,7 +348,8 @@ void ErrorViews::Lista_err_prov_Click() {
         driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
         int posizione = riempi_log_esame(call, kCodaSommaQso, partner);
         // Of two QSOs with the partner (one per mode), the one the row is about, not merely the first.
-        if (const int esatta = posizione_qso_provincia(driver_.snapshot().pool_categoria(), call, riga);
+        if (const int esatta =
+                posizione_qso_provincia(driver_.snapshot().ricerche().pool_categoria(), call, riga);
             esatta >= 0)
             posizione = esatta;
         ricerche_.mostra_scelta_log_call_esame(posizione);

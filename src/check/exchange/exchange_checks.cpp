@@ -210,7 +210,8 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         const StoreSnapshot& snapshot = run.snapshot;
         BarreConfronto barre(screen_, ctl::errori::Bar1, BarI, t.size());
         RisultatoProvincia esito = controllo_provincia(
-            t, call, [&snapshot](std::string_view c) { return snapshot.provincia(c); }, &barre);
+            t, call, [&snapshot](std::string_view c) { return snapshot.partecipanti().provincia(c); },
+            &barre);
         barre.fine();
         for (RigaErrProvincia& r : esito.righe)
             provincia_.aggiungi(std::move(r));

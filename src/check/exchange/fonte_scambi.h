@@ -21,7 +21,7 @@ public:
     void aggiorna(StoreSnapshot& snapshot);
     const TabellaScambi& tabella() const { return tabella_; }
     // The line of table row `k` as the pool holds it.
-    std::string_view riga(std::size_t k) const { return snapshot_->pool()[k].riga; }
+    std::string_view riga(std::size_t k) const { return snapshot_->pool().righe()[k].riga; }
     // How many times the table was built (what a test watches).
     int costruzioni() const { return costruzioni_; }
 

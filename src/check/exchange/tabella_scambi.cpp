@@ -327,8 +327,8 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
 }
 
 TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
-    const auto pool = snapshot.pool();
-    const std::vector<std::string_view>& doppi = snapshot.qso_doppi();
+    const auto pool = snapshot.pool().righe();
+    const std::vector<std::string_view>& doppi = snapshot.doppi().righe();
     // The snapshot split the lines and numbered the titolari and calls: each row takes its values, and is
     // counted, in blocks on every core.
     std::atomic<bool> non_divise{false};
@@ -384,9 +384,9 @@ std::uint32_t TabellaScambi::id_nuovo(std::string_view call) {
 std::uint32_t TabellaScambi::id_di(std::string_view call) const {
     if (snapshot_ != nullptr) {
         // The snapshot's number of a text, read from a row that holds it.
-        if (const auto& righe = snapshot_->pool_con_call(call); !righe.empty())
+        if (const auto& righe = snapshot_->pool().con_call(call); !righe.empty())
             return righe_[righe.front()].id_call;
-        if (const auto& righe = snapshot_->pool_del_titolare(call); !righe.empty())
+        if (const auto& righe = snapshot_->pool().del_titolare(call); !righe.empty())
             return righe_[righe.front()].id_titolare;
         return kNessunId;
     }
@@ -396,7 +396,7 @@ std::uint32_t TabellaScambi::id_di(std::string_view call) const {
 
 const std::vector<std::size_t>& TabellaScambi::del_titolare(std::string_view titolare) const {
     if (snapshot_ != nullptr)
-        return snapshot_->pool_del_titolare(titolare);
+        return snapshot_->pool().del_titolare(titolare);
     static const std::vector<std::size_t> nessuna;
     const std::uint32_t id = id_di(titolare);
     return id == kNessunId ? nessuna : per_titolare_[id];
@@ -404,7 +404,7 @@ const std::vector<std::size_t>& TabellaScambi::del_titolare(std::string_view tit
 
 const std::vector<std::size_t>& TabellaScambi::con_call(std::string_view call) const {
     if (snapshot_ != nullptr)
-        return snapshot_->pool_con_call(call);
+        return snapshot_->pool().con_call(call);
     static const std::vector<std::size_t> nessuna;
     const std::uint32_t id = id_di(call);
     return id == kNessunId ? nessuna : per_call_[id];

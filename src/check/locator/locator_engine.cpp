@@ -176,7 +176,7 @@ void LocatorEngine::Lista_dubbi_Click() {
 
     // The locator the worked station declared, from the station list: the last hit of the last pass wins.
     dichiarato_.clear();
-    const auto& lista = driver_.snapshot().partecipanti();
+    const auto& lista = driver_.snapshot().partecipanti().elenco();
     const std::string& c = call_selezionato;
     const auto colpo = [&](std::string testo) {
         dichiarato_ = std::move(testo);

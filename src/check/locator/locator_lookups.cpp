@@ -31,7 +31,7 @@ void LocatorEngine::Tutti_call_Click() {
         if (v.colonna_call().find(ultimi3) != std::string::npos && v.riga().find('/') == std::string::npos)
             locatori_.aggiungi(RigaLocatori::da_book(v));
     std::string didascalia;
-    for (const Partecipante& p : driver_.snapshot().partecipanti())
+    for (const Partecipante& p : driver_.snapshot().partecipanti().elenco())
         if (p.riga().find(call_selezionato) != std::string::npos)
             didascalia = "nel log si \xE8 dichiarato: " + std::string(p.call_e_locatore());
     screen_.caption(Locatore_in_log_arrivato, didascalia);
@@ -73,7 +73,7 @@ void LocatorEngine::database_Click() {
         locatori_.aggiungi(RigaLocatori::da_book(book[k]));
         trovato = true;
     }
-    const ElencoPartecipanti& stazioni = driver_.snapshot().partecipanti();
+    const ElencoPartecipanti& stazioni = driver_.snapshot().partecipanti().elenco();
     for (std::size_t k : stazioni.con_call(call)) {
         screen_.caption(Locatore_in_log_arrivato,
                         "Locator in log arrivato : " + std::string(stazioni[k].call_e_locatore()));

@@ -52,16 +52,16 @@ RisultatoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiN
         esito.messaggio = msg_not_in_log::kFileVuoto;
         return esito;
     }
-    switch (snapshot->stato_libreria_ita_est()) {
-    case StoreSnapshot::StatoLibreria::Letta:
+    switch (snapshot->libreria_ita_est().stato()) {
+    case ContestLibraryStore::Stato::Letta:
         break;
-    case StoreSnapshot::StatoLibreria::Mancante:
+    case ContestLibraryStore::Stato::Mancante:
         esito.stato = StatoNotInLog::LibreriaMancante;
         esito.messaggio = msg_not_in_log::kLibreriaMancante;
         return esito;
-    case StoreSnapshot::StatoLibreria::Illeggibile: {
+    case ContestLibraryStore::Stato::Illeggibile: {
         esito.stato = StatoNotInLog::LetturaFallita;
-        const VolpeError errore = snapshot->errore_libreria_ita_est().value_or(
+        const VolpeError errore = snapshot->libreria_ita_est().errore().value_or(
             VolpeError(errnum::kPathFileAccess, "libreria_ita_est.tot"));
         esito.messaggio = errore_imprevisto(errore, kLineaLettura, msg_not_in_log::kCodaLettura);
         return esito;
@@ -69,7 +69,7 @@ RisultatoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiN
     }
 
     const std::string& call = libs.call_in_esame();
-    const auto& righe = snapshot->righe();
+    const auto& righe = snapshot->librerie().righe();
     // The partners (12 characters, blanks kept), and for each whether its reverse QSO is missing: only a
     // partner that sent a log in this category is asked for it.
     std::vector<std::string_view> partner_di(libs.esame().size());
@@ -86,7 +86,8 @@ RisultatoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiN
         bool per_modello = false;
         const std::string_view titolare = rtrim_view(partner);
         if (titolare != call)
-            for (std::size_t k : snapshot->del_titolare_nel_locatore(titolare, dati.locatore_call_in_esame)) {
+            for (std::size_t k :
+                 snapshot->librerie().del_titolare_nel_locatore(titolare, dati.locatore_call_in_esame)) {
                 const QuasiUguale q = quasi_uguale(trim_view(righe[k].call()), call);
                 if (q.trovato) {
                     colpita = &righe[k];

@@ -122,7 +122,7 @@ void NotInLogCheck::premi_not() {
         return;
     StoreSnapshot& snapshot = driver_.snapshot();
     snapshot.aggiorna();
-    snapshot.aggiorna_libreria_ita_est();
+    snapshot.libreria_ita_est().aggiorna();
     const StationLibraries libs(snapshot, console_.in_esame().call_in_esame());
     StationRun run = driver_.run(libs, snapshot);
     not_Click(run);
@@ -166,7 +166,7 @@ void NotInLogCheck::vedi_log2_Click() {
         if (scelta != nullptr) {
             linea = 4;
             driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
-            const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
+            const PoolIndicizzato& pool = driver_.snapshot().ricerche().pool_categoria();
             if (!pool.esiste()) {
                 dialogs_.message(kPoolMancante);
                 return;

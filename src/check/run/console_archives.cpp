@@ -94,18 +94,19 @@ void ArchiviConsole::carica_archivi() {
             linea = 10;
             // The station list is the snapshot's: brought up to date here, so the file named is the one
             // the checks will read.
-            snapshot_.aggiorna_partecipanti();
-            if (snapshot_.partecipanti_letto()) {
-                if (const std::size_t riga = prima_riga_partecipante_non_valida(snapshot_.partecipanti()))
-                    dialogs_.message(msg_partecipanti::non_valido(snapshot_.file_partecipanti(), riga));
+            snapshot_.partecipanti().aggiorna();
+            if (snapshot_.partecipanti().letto()) {
+                if (const std::size_t riga =
+                        prima_riga_partecipante_non_valida(snapshot_.partecipanti().elenco()))
+                    dialogs_.message(msg_partecipanti::non_valido(snapshot_.partecipanti().file(), riga));
             } else {
                 dialogs_.message(msg_console::kPartecipantiAssente);
             }
             linea = 11;
             // The total library (and the foreign library after it) is the snapshot's too: read again here
             // when either file changed since.
-            snapshot_.aggiorna_libreria_totale();
-            if (!snapshot_.libreria_totale_letta())
+            snapshot_.libreria_totale().aggiorna();
+            if (!snapshot_.libreria_totale().letta())
                 dialogs_.message(msg_console::kLibreriaAssente);
             linea = 13;
             a.archivio_assente = 0;

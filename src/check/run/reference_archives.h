@@ -34,8 +34,8 @@ inline constexpr std::size_t kLunghezzaMinimaRigaBook = 12;
 long conta_righe_book(std::string_view bytes);
 
 // What `carica_archivi` and the archive window load. The station list and the total library are not among
-// them: the checks read the store snapshot's (`StoreSnapshot::partecipanti`,
-// `StoreSnapshot::libreria_totale`), their one holder, which `carica_archivi` brings up to date.
+// them: the checks read the store snapshot's (`StationListStore`, `TotalLibraryStore`), their one holder,
+// which `carica_archivi` brings up to date.
 struct ReferenceArchives {
     ElencoBook archivio_call; // decoded call-book rows (n_archivio_call = size)
     // How many times a call book was read into `archivio_call`: what an index built on it watches.

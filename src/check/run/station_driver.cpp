@@ -370,7 +370,7 @@ void StationDriver::prendi_stazione(const std::string& riga, const std::string& 
 
 void StationDriver::leggi_librerie_stazione() {
     snapshot_.aggiorna();
-    snapshot_.aggiorna_libreria_ita_est();
+    snapshot_.libreria_ita_est().aggiorna();
     libs_ = StationLibraries(snapshot_, st_.call_in_esame());
 }
 

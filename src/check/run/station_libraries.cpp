@@ -12,8 +12,8 @@ namespace volpe {
 
 StationLibraries::StationLibraries(const StoreSnapshot& snapshot, std::string_view call_in_esame)
     : snapshot_(&snapshot), call_(call_in_esame) {
-    const auto& righe = snapshot.righe();
-    for (std::size_t k : snapshot.del_titolare(call_))
+    const auto& righe = snapshot.librerie().righe();
+    for (std::size_t k : snapshot.librerie().del_titolare(call_))
         esame_.push_back(&righe[k]);
     n_altre_ = righe.size() - esame_.size();
 }
@@ -22,8 +22,8 @@ std::vector<const RigaLibreria*> StationLibraries::altre_con_call(std::string_vi
     std::vector<const RigaLibreria*> out;
     if (snapshot_ == nullptr)
         return out;
-    const auto& righe = snapshot_->righe();
-    for (std::size_t k : snapshot_->con_call(call12))
+    const auto& righe = snapshot_->librerie().righe();
+    for (std::size_t k : snapshot_->librerie().con_call(call12))
         if (righe[k].titolare() != call_)
             out.push_back(&righe[k]);
     return out;
@@ -31,7 +31,7 @@ std::vector<const RigaLibreria*> StationLibraries::altre_con_call(std::string_vi
 
 const ElencoPartecipanti& StationLibraries::partecipanti() const {
     static const ElencoPartecipanti nessuno;
-    return snapshot_ == nullptr ? nessuno : snapshot_->partecipanti();
+    return snapshot_ == nullptr ? nessuno : snapshot_->partecipanti().elenco();
 }
 
 std::string messaggio_locatore_errato(const RigaLibreria& qso, std::size_t n) {
@@ -53,7 +53,7 @@ namespace {
 bool dichiarato_da_partecipante(const StationLibraries& libs, const RigaLibreria& qso,
                                 std::string_view categoria) {
     const auto& lista = libs.partecipanti();
-    for (std::size_t k : libs.snapshot()->partecipante(trim(qso.call()))) {
+    for (std::size_t k : libs.snapshot()->partecipanti().con_call(trim(qso.call()))) {
         const Partecipante& p = lista[k];
         if (p.categoria() == categoria && p.locatore() == qso.locatore())
             return true;

@@ -112,8 +112,8 @@ EsitiRicerca QsoSearch::cerca_qso_partner(QsoInEsame qso) {
         const std::string call_corrispondente = call_from_file_name(cut);
         linea = 4;
         const StoreSnapshot& s = driver_.snapshot();
-        RisultatoPartner esito =
-            ricerca_partner(s.pool_categoria(), s.pool_contest(), call_in_esame, call_corrispondente);
+        RisultatoPartner esito = ricerca_partner(s.ricerche().pool_categoria(), s.ricerche().pool_contest(),
+                                                 call_in_esame, call_corrispondente);
         esiti = esito.esiti;
         if (esito.info_errati)
             screen_.visible(Label_info_errati, true);
@@ -161,7 +161,7 @@ void QsoSearch::cerca_qso_rst_Click() {
         const std::string partner = call_da_cercare_;
         svuota_log_call_esame();
         const std::string call = console_.in_esame().call_in_esame();
-        const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
+        const PoolIndicizzato& pool = driver_.snapshot().ricerche().pool_categoria();
         // A missing category pool leaves the list empty and no label changed.
         if (!pool.esiste())
             return;
@@ -209,20 +209,20 @@ void QsoSearch::cerca_qso3_Click() {
                     aggiungi_log_corrispondente(std::string(pool.titolare_di(riga)) + " " +
                                                 std::string(senza_coda(riga, kCodaSommaQso)));
         };
-        if (!snap.pool_contest().esiste())
+        if (!snap.ricerche().pool_contest().esiste())
             throw VolpeError(errnum::kFileNotFound, "contest pool missing");
-        elenca(snap.pool_contest());
+        elenca(snap.ricerche().pool_contest());
         linea = 4;
         aggiungi_log_corrispondente(" ");
         linea = 5;
         const std::string banda = banda_da_categoria(console_.classifica().categoria());
         screen_.caption(Label_banda, "Banda " + banda);
         linea = 6;
-        if (!snap.file_banda().esiste()) {
+        if (!snap.esteri().file_banda().esiste()) {
             dialogs_.message(std::string(m::kIlLogDi) + partner + std::string(m::kNonPervenuto));
             return;
         }
-        elenca(snap.file_banda());
+        elenca(snap.esteri().file_banda());
     });
 }
 
@@ -254,7 +254,7 @@ void QsoSearch::Cerca_con_like_Click() {
             linea = 5;
             const bool messaggi = !driver_.lista_err_orario().vista_errore_tempo() &&
                                   !driver_.lista_err_orario().vista_numeri();
-            RisultatoSimili simili = ricerca_simili(driver_.snapshot().est_tutti_log(),
+            RisultatoSimili simili = ricerca_simili(driver_.snapshot().esteri().est_tutti_log(),
                                                     console_.in_esame().call_in_esame(), partner, messaggi);
             for (std::string& riga : simili.righe)
                 aggiungi_log_corrispondente(std::move(riga));
@@ -280,22 +280,22 @@ void QsoSearch::cerca_senza_like_Click() {
         linea = 3;
         // The partner's locator, looked up with the partner as the row writes it.
         std::string locatore;
-        if (const std::string* l = snap.locatore_estero(partner))
+        if (const std::string* l = snap.esteri().locatore_estero(partner))
             locatore = *l;
         linea = 4;
         if (locatore.empty()) {
-            if (!snap.partecipanti_presente())
+            if (!snap.partecipanti().presente())
                 throw EndProgram(std::string(m::kPartecipantiMancanti) +
                                  (console_.contesto().paths.field_day()).string() +
                                  std::string(m::kPartecipantiMancantiCoda));
-            const auto& righe = snap.partecipante(partner);
+            const auto& righe = snap.partecipanti().con_call(partner);
             if (!righe.empty())
-                locatore = snap.partecipanti()[righe.back()].locatore();
+                locatore = snap.partecipanti().elenco()[righe.back()].locatore();
         }
         linea = 5;
         screen_.caption(Label17, " log di:" + partner + " - " + locatore);
         linea = 8;
-        RisultatoEsatto esatto = ricerca_esatta(snap.pool_contest(), snap.file_banda(),
+        RisultatoEsatto esatto = ricerca_esatta(snap.ricerche().pool_contest(), snap.esteri().file_banda(),
                                                 console_.in_esame().call_in_esame(), partner);
         for (std::string& riga : esatto.righe)
             aggiungi_log_corrispondente(std::move(riga));
@@ -346,7 +346,7 @@ void QsoSearch::List_log_call_esame_Click() {
         screen_.caption(cerca_senza_like, testo);
         const std::string partner = call_from_file_name(cut);
         linea = 8;
-        const PoolIndicizzato& pool = driver_.snapshot().pool_contest();
+        const PoolIndicizzato& pool = driver_.snapshot().ricerche().pool_contest();
         if (!pool.esiste())
             throw VolpeError(errnum::kFileNotFound, "contest pool missing");
         LogPartner l = log_partner(pool, console_.in_esame().call_in_esame(), partner);
@@ -403,10 +403,10 @@ void QsoSearch::log_calldacercare_Click() {
         const std::string call = console_.in_esame().call_in_esame();
         linea = 6;
         const StoreSnapshot& snap = driver_.snapshot();
-        if (!snap.pool_categoria().esiste())
+        if (!snap.ricerche().pool_categoria().esiste())
             throw VolpeError(errnum::kFileNotFound, "category pool missing");
-        for (std::size_t k : snap.pool_categoria().del_titolare(call)) {
-            const std::string_view riga = snap.pool_categoria().righe()[k];
+        for (std::size_t k : snap.ricerche().pool_categoria().del_titolare(call)) {
+            const std::string_view riga = snap.ricerche().pool_categoria().righe()[k];
             if (riga.find(unico) != std::string_view::npos)
                 aggiungi_log_call_esame(RigaLogEsame::qso(call + "   ", senza_coda(riga, kCodaSommaQso)));
         }
@@ -417,12 +417,12 @@ void QsoSearch::log_calldacercare_Click() {
             return;
         cercato = call_from_file_name(cercato);
         linea = 10;
-        if (!snap.pool_contest().esiste())
+        if (!snap.ricerche().pool_contest().esiste())
             throw VolpeError(errnum::kFileNotFound, "contest pool missing");
         bool log_trovato = false;
         bool qso_trovato = false;
-        for (std::size_t k : snap.pool_contest().del_titolare(cercato)) {
-            const std::string_view riga = snap.pool_contest().righe()[k];
+        for (std::size_t k : snap.ricerche().pool_contest().del_titolare(cercato)) {
+            const std::string_view riga = snap.ricerche().pool_contest().righe()[k];
             log_trovato = true;
             if (riga.find(call) != std::string_view::npos) {
                 aggiungi_log_corrispondente(cercato + " " + std::string(senza_coda(riga, kCodaSommaQso)));
@@ -445,8 +445,8 @@ void QsoSearch::log_calldacercare_Click() {
         screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
         int da_scegliere = -1;
         // A missing band file counts as a log without the QSO.
-        for (std::size_t k : snap.file_banda().del_titolare(cercato)) {
-            const std::string_view riga = snap.file_banda().righe()[k];
+        for (std::size_t k : snap.esteri().file_banda().del_titolare(cercato)) {
+            const std::string_view riga = snap.esteri().file_banda().righe()[k];
             aggiungi_log_corrispondente(cercato + " " + std::string(senza_coda(riga, kCodaVistaPool)));
             if (riga.find(call) != std::string_view::npos)
                 da_scegliere = static_cast<int>(corrisp_.size()) - 1;
@@ -494,7 +494,7 @@ void QsoSearch::Nonelui_Click() {
         const std::string call = console_.in_esame().call_in_esame();
         svuota_log_call_esame();
         linea = 3;
-        const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
+        const PoolIndicizzato& pool = driver_.snapshot().ricerche().pool_categoria();
         if (!pool.esiste())
             throw EndProgram(std::string(m::kPoolMancante));
         RigheTitolare t = righe_del_titolare(pool, call, call + " ", kCodaSommaQso, partner);

@@ -31,8 +31,8 @@ RisultatoDurata durata_contest(const StoreSnapshot& snapshot, std::string_view c
                                std::string_view call) {
     RisultatoDurata out;
     std::vector<std::string> ore;
-    for (const std::size_t k : snapshot.pool_del_titolare(call)) {
-        const RigaPool& p = snapshot.pool()[k];
+    for (const std::size_t k : snapshot.pool().del_titolare(call)) {
+        const RigaPool& p = snapshot.pool().righe()[k];
         if (p.categoria() != categoria)
             continue;
         ore.push_back(ora_con_due_punti(p.ora()));

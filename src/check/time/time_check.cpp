@@ -11,32 +11,32 @@ namespace volpe {
 ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi,
                                AvanzamentoConfronto* avanzamento) {
     ConfrontoOrari out;
-    const auto pool = snapshot.pool();
+    const auto pool = snapshot.pool().righe();
     // The records naming the station, ordered by the partner that holds them (file order kept within one
     // partner): the records of one partner are found by a binary search. The titolari are compared by their
     // pool numbers: the same number is the same text.
-    const auto per_partner = snapshot.pool_verso(call_esame);
+    const auto per_partner = snapshot.pool().verso(call_esame);
     // Each record carries its time and mode packed, so a partner's records are compared without reading
     // their lines unless the times differ.
-    std::span<const StoreSnapshot::QsoDi> del_partner;
-    for (const std::size_t i : snapshot.pool_del_titolare(call_esame)) {
+    std::span<const CategoryPools::QsoDi> del_partner;
+    for (const std::size_t i : snapshot.pool().del_titolare(call_esame)) {
         const RigaPool& qi = pool[i];
         out.ha_qso = true;
         // A partner worked in two modes made two QSOs: each is compared with the partner's records of its
         // own mode, and with all of them only when none has its mode.
         const auto da =
             std::partition_point(per_partner.begin(), per_partner.end(),
-                                 [&](const StoreSnapshot::QsoDi& q) { return q.id_titolare < qi.id_call; });
+                                 [&](const CategoryPools::QsoDi& q) { return q.id_titolare < qi.id_call; });
         auto a = da;
         while (a != per_partner.end() && a->id_titolare == qi.id_call)
             ++a;
         del_partner = {da, a};
-        const auto stesso_modo_di = [&](const StoreSnapshot::QsoDi& q) {
+        const auto stesso_modo_di = [&](const CategoryPools::QsoDi& q) {
             return stesso_breve(q.modo_breve, qi.modo_breve,
                                 [&] { return pool[q.riga].modo() == qi.modo(); });
         };
         const bool modo_trovato = std::any_of(del_partner.begin(), del_partner.end(), stesso_modo_di);
-        for (const StoreSnapshot::QsoDi& q : del_partner) {
+        for (const CategoryPools::QsoDi& q : del_partner) {
             if (modo_trovato && !stesso_modo_di(q))
                 continue;
             ++out.incontrati;
@@ -49,7 +49,7 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
             if (!vista_doppi) {
                 if (qj.doppio || qj.km == 0 || qi.doppio || qi.km == 0)
                     continue;
-                if (snapshot.coppia_doppia(qj.titolare(), qj.call()))
+                if (snapshot.doppi().coppia_doppia(qj.titolare(), qj.call()))
                     continue;
             }
             if (qi.minuti < 0 || qj.minuti < 0) {

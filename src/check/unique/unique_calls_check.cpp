@@ -41,7 +41,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
     : snapshot_(&snapshot) {
     for (const VoceBook& v : archivi.archivio_call)
         book_.insert(chiave_book(trim(v.colonna_call()), v.locatore()));
-    for (const Partecipante& p : snapshot.partecipanti())
+    for (const Partecipante& p : snapshot.partecipanti().elenco())
         partecipanti_[call_in_colonna(p.colonna_call())].push_back(std::string(p.locatore()));
     std::unordered_set<std::string> voci;
     std::vector<std::string> jolly;
@@ -52,7 +52,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
     }
 
     // One entry per distinct worked call (each has one counts record in the snapshot).
-    const auto& righe = snapshot.righe();
+    const auto& righe = snapshot.librerie().righe();
     std::size_t posti = 64;
     while (posti < 2 * righe.size())
         posti *= 2;
@@ -80,7 +80,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
             for (std::size_t n = 0; da + n <= t.size(); ++n)
                 if (n != t.size())
                     pezzi.insert(t.substr(da, n));
-        const std::vector<std::size_t>* sue = &snapshot.con_call(r->call());
+        const std::vector<std::size_t>* sue = &snapshot.librerie().con_call(r->call());
         for (const std::string& p : pezzi)
             dentro_portatili[p].push_back(sue);
     }
@@ -88,7 +88,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
         const RigaLibreria* r = distinte[d];
         InfoCall& i = info_[d];
         i.call_trim = trim(r->call());
-        i.righe = &snapshot.con_call(r->call());
+        i.righe = &snapshot.librerie().con_call(r->call());
         if (!i.righe->empty())
             i.titolare_primo = righe[i.righe->front()].titolare();
         if (const auto it = dentro_portatili.find(i.call_trim); it != dentro_portatili.end())
@@ -132,7 +132,7 @@ bool IndiceUnici::partecipante_con_locatore(std::string_view call12, std::string
 }
 
 IndiceRighe::IndiceRighe(const StoreSnapshot& snapshot) {
-    const auto righe = snapshot.righe();
+    const auto righe = snapshot.librerie().righe();
     std::unordered_map<std::string_view, std::uint32_t> distinte;
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const RigaLibreria& r = righe[k];
@@ -141,7 +141,7 @@ IndiceRighe::IndiceRighe(const StoreSnapshot& snapshot) {
         if (!nuova)
             continue;
         const std::string_view rt = rtrim_view(r.call());
-        call_.push_back(Call{rt, &snapshot.con_call(r.call())});
+        call_.push_back(Call{rt, &snapshot.librerie().con_call(r.call())});
         per_trim_[trim_view(rt)].push_back(it->second);
         tutte_.push_back(it->second);
         // Each three characters once per call, so that a call is listed once under each.
@@ -219,8 +219,8 @@ AltreRighe altre_righe(const StationLibraries& libs, std::shared_ptr<const Indic
         return {};
     if (!indice)
         indice = std::make_shared<const IndiceRighe>(*libs.snapshot());
-    return AltreRighe(libs.snapshot()->righe(), libs.snapshot()->del_titolare(libs.call_in_esame()),
-                      std::move(indice));
+    return AltreRighe(libs.snapshot()->librerie().righe(),
+                      libs.snapshot()->librerie().del_titolare(libs.call_in_esame()), std::move(indice));
 }
 
 namespace {
@@ -251,7 +251,7 @@ RisultatoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries
     const auto& esame = libs.esame();
     esito.n_qso_esame = std::max<std::size_t>(1, esame.size());
     const std::string& titolare = libs.call_in_esame();
-    const auto& righe = indice.snapshot().righe();
+    const auto& righe = indice.snapshot().librerie().righe();
 
     // The station's own lines by call and locator, left out of the counts of every line; sorted when first
     // needed (an entrant's call never needs them with the station list option on).

@@ -9,8 +9,8 @@
 // `IndiceUnici` holds what the check looks up for every station of a run; build it once per snapshot and
 // archives and reuse it (it keeps a reference to the snapshot, which must outlive it). It copies what it
 // needs of the snapshot's station list, of the call book and of the foreign library when built: build it
-// again when the snapshot reads the list or the total library again (`indicizzazioni_partecipanti`,
-// `indicizzazioni_libreria_totale`) or a call book is read (`ReferenceArchives::letture_book`).
+// again when the snapshot reads the list or the total library again (their holders' `indicizzazioni`) or a
+// call book is read (`ReferenceArchives::letture_book`).
 
 #include "check/run/qso_della_stazione.h"
 #include "check/run/reference_archives.h"

@@ -65,8 +65,8 @@ std::optional<std::string> UniqueCallsEngine::call_unico_scelto() const {
 DatiUnici UniqueCallsEngine::dati() const {
     return DatiUnici{altre_,
                      console_.archivi().dati(),
-                     snapshot_in_uso().libreria_totale(),
-                     snapshot_in_uso().partecipanti(),
+                     snapshot_in_uso().libreria_totale().elenco(),
+                     snapshot_in_uso().partecipanti().elenco(),
                      console_.in_esame().call_in_esame(),
                      opz_massimo_5_,
                      console_.spunte().visualizza_messaggi()};
@@ -75,14 +75,14 @@ DatiUnici UniqueCallsEngine::dati() const {
 void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
     const ReferenceArchives& a = console_.archivi().dati();
     const StoreSnapshot& snapshot = run.snapshot;
-    const bool stesso_snapshot =
-        indice_ && &indice_->snapshot() == &snapshot && indicizzazioni_indice_ == snapshot.indicizzazioni();
+    const bool stesso_snapshot = indice_ && &indice_->snapshot() == &snapshot &&
+                                 indicizzazioni_indice_ == snapshot.librerie().indicizzazioni();
     const bool nuove_righe = !stesso_snapshot || !indice_righe_;
     // The unique-call index copies the snapshot's station list and foreign library and the call book: made
     // again when the snapshot read the list or the library again, or a call book was read.
     const bool nuovi_unici =
-        !stesso_snapshot || partecipanti_indice_ != snapshot.indicizzazioni_partecipanti() ||
-        libreria_indice_ != snapshot.indicizzazioni_libreria_totale() || book_indice_ != a.letture_book;
+        !stesso_snapshot || partecipanti_indice_ != snapshot.partecipanti().indicizzazioni() ||
+        libreria_indice_ != snapshot.libreria_totale().indicizzazioni() || book_indice_ != a.letture_book;
     // The two indexes read the snapshot and the archives and nothing of each other: they are built side by
     // side, and taken only once both are made.
     std::shared_ptr<const IndiceRighe> righe;
@@ -92,15 +92,15 @@ void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
         lavori.emplace_back([&] { righe = std::make_shared<const IndiceRighe>(snapshot); });
     if (nuovi_unici)
         lavori.emplace_back(
-            [&] { unici = std::make_unique<IndiceUnici>(snapshot, a, snapshot.libreria_totale()); });
+            [&] { unici = std::make_unique<IndiceUnici>(snapshot, a, snapshot.libreria_totale().elenco()); });
     run_together(lavori);
     if (righe)
         indice_righe_ = std::move(righe);
     if (unici) {
         indice_ = std::move(unici);
-        indicizzazioni_indice_ = snapshot.indicizzazioni();
-        partecipanti_indice_ = snapshot.indicizzazioni_partecipanti();
-        libreria_indice_ = snapshot.indicizzazioni_libreria_totale();
+        indicizzazioni_indice_ = snapshot.librerie().indicizzazioni();
+        partecipanti_indice_ = snapshot.partecipanti().indicizzazioni();
+        libreria_indice_ = snapshot.libreria_totale().indicizzazioni();
         book_indice_ = a.letture_book;
     }
 }
@@ -219,7 +219,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
             screen_.visible(Frame_unici, true);
             console_.comandi().seleziona(Call_unici, 0);
             // The entrant's own declaration of the selected call.
-            const ElencoPartecipanti& stazioni = run.snapshot.partecipanti();
+            const ElencoPartecipanti& stazioni = run.snapshot.partecipanti().elenco();
             for (std::size_t k : stazioni.con_call(frame_.call_selezionato)) {
                 const Partecipante& p = stazioni[k];
                 frame_.messaggio_locatore_visibile = true;
@@ -333,7 +333,7 @@ void UniqueCallsEngine::Call_unici_Click() {
 }
 
 void UniqueCallsEngine::lista_call_unici_Click() {
-    volpe::lista_call_unici_Click(frame_, snapshot_in_uso().partecipanti());
+    volpe::lista_call_unici_Click(frame_, snapshot_in_uso().partecipanti().elenco());
     applica_ricerca_su_log(frame_, screen_);
     passa_alle_ricerche();
 }

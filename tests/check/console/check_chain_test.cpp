@@ -41,14 +41,14 @@ TEST_P(ArchivesAfterTheWindow, TheFirstCheckThatNeedsThemLoadsStationListAndLibr
     // "Visualizza Archivio Call" before any station: a call book in memory, nothing else.
     f.console->archivi().Vis_archivio_Click();
     ASSERT_TRUE(f.console->archivi().dati().archivio_caricato);
-    ASSERT_TRUE(f.console->snapshot().partecipanti().empty());
+    ASSERT_TRUE(f.console->snapshot().partecipanti().elenco().empty());
 
     GetParam().azione(f);
     const ReferenceArchives& a = f.console->archivi().dati();
     EXPECT_TRUE(a.dati_caricati);
-    EXPECT_EQ(f.console->snapshot().partecipanti().righe(),
+    EXPECT_EQ(f.console->snapshot().partecipanti().elenco().righe(),
               std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
-    EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 1u);
+    EXPECT_EQ(f.console->snapshot().libreria_totale().elenco().size(), 1u);
     // The book the window loaded stays.
     EXPECT_EQ(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
 }

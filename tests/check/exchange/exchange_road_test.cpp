@@ -62,12 +62,12 @@ TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
     FonteScambi fonte;
     fonte.aggiorna(snapshot);
     const TabellaScambi& tabella = fonte.tabella();
-    const ProvinciaDi provincia_di = [&](std::string_view c) { return snapshot.provincia(c); };
+    const ProvinciaDi provincia_di = [&](std::string_view c) { return snapshot.partecipanti().provincia(c); };
 
     for (const bool rst_num : {false, true}) {
         std::set<Voce> trovati;
         std::size_t righe_trovate = 0;
-        for (const std::string& p : snapshot.partecipanti().righe()) {
+        for (const std::string& p : snapshot.partecipanti().elenco().righe()) {
             const std::string call = rtrim(mid(p, 1, 12));
             const RisultatoRapporto r = controllo_rapporto(tabella, call, {rst_num, true});
             for (const RigaErrRapporto& x : r.righe) {

@@ -282,17 +282,17 @@ TEST_P(TabellaDaSnapshot, GivesTheRowsAndIndexesOfTheTableBuiltFromTheLines) {
     FonteScambi fonte;
     fonte.aggiorna(snapshot);
     std::vector<std::string_view> righe;
-    for (const RigaPool& p : snapshot.pool())
+    for (const RigaPool& p : snapshot.pool().righe())
         righe.push_back(p.riga);
     ASSERT_EQ(righe.size(), GetParam().righe_1a.size() + GetParam().righe_2a.size());
     std::size_t divise_solo_intere = 0;
     for (std::size_t k = 0; k < righe.size(); ++k)
-        divise_solo_intere += !snapshot.pool()[k].qso && fonte.tabella().righe()[k].qso;
+        divise_solo_intere += !snapshot.pool().righe()[k].qso && fonte.tabella().righe()[k].qso;
     EXPECT_EQ(divise_solo_intere, GetParam().divise_solo_intere);
-    confronta_tabelle(fonte.tabella(), TabellaScambi(righe, snapshot.qso_doppi()));
+    confronta_tabelle(fonte.tabella(), TabellaScambi(righe, snapshot.doppi().righe()));
     // A copy answers alike.
     const TabellaScambi copia = fonte.tabella();
-    confronta_tabelle(copia, TabellaScambi(righe, snapshot.qso_doppi()));
+    confronta_tabelle(copia, TabellaScambi(righe, snapshot.doppi().righe()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, TabellaDaSnapshot, ::testing::ValuesIn(casi_pool()),

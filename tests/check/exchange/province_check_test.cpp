@@ -24,7 +24,7 @@ struct ListaStazioni {
         snapshot.aggiorna();
     }
     ProvinciaDi provincia_di() const {
-        return [this](std::string_view call) { return snapshot.provincia(call); };
+        return [this](std::string_view call) { return snapshot.partecipanti().provincia(call); };
     }
     TempDir dir;
     ContestPaths paths;
@@ -90,9 +90,9 @@ TEST(Provincia, APortablePartnerMatchesOnlyItsOwnLine) {
     p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY/P", .scambio = "MI"});
     p.add(Qso{.titolare = "QZ2XY/P", .call = "QZ1ABC"});
     EXPECT_TRUE(controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di()).righe.empty());
-    EXPECT_EQ(l.snapshot.provincia("QZ2XY/P"), "MI");
-    EXPECT_EQ(l.snapshot.provincia("QZ2XY"), "CO");
-    EXPECT_EQ(l.snapshot.provincia("QZ9NO"), "");
+    EXPECT_EQ(l.snapshot.partecipanti().provincia("QZ2XY/P"), "MI");
+    EXPECT_EQ(l.snapshot.partecipanti().provincia("QZ2XY"), "CO");
+    EXPECT_EQ(l.snapshot.partecipanti().provincia("QZ9NO"), "");
 }
 
 TEST(Provincia, APartnerMissingFromTheListHasNoRecordsAndIsCountedOnly) {

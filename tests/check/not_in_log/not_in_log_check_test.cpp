@@ -55,7 +55,7 @@ struct NotInLogFixture : ConContatore, SearchFixture {
     // The stage as the unique-call step opens it: `Lista_simili` emptied, the check, its rows counted.
     bool avvia() {
         snapshot.aggiorna();
-        snapshot.aggiorna_libreria_ita_est();
+        snapshot.libreria_ita_est().aggiorna();
         libs = StationLibraries(snapshot, "QZ2ABC");
         StationRun run = driver->run(libs, snapshot);
         driver->lista_simili().svuota_simili();

@@ -45,9 +45,9 @@ TEST(NotInLogRoad, EveryQsoMissingFromThePartnersLogIsListedAndNothingElse) {
 
     StoreSnapshot snapshot(paths);
     snapshot.aggiorna();
-    snapshot.aggiorna_libreria_ita_est();
+    snapshot.libreria_ita_est().aggiorna();
     int stazioni = 0;
-    for (const std::string& p : snapshot.partecipanti().righe()) {
+    for (const std::string& p : snapshot.partecipanti().elenco().righe()) {
         const std::string call = rtrim(mid(p, 1, 12));
         const StationLibraries libs(snapshot, call);
         const std::string locatore = mid(p, 13, 6);

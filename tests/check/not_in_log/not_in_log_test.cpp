@@ -45,7 +45,7 @@ struct Contest {
     }
     RisultatoNotInLog controlla(std::string_view call = "QZ2ABC", bool no_errori_altrui = false) {
         snapshot.aggiorna();
-        snapshot.aggiorna_libreria_ita_est();
+        snapshot.libreria_ita_est().aggiorna();
         libs = StationLibraries(snapshot, call);
         return controllo_not_in_log(libs, DatiNotInLog{"JN45AB", "1A", no_errori_altrui});
     }

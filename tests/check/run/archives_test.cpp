@@ -116,8 +116,8 @@ TEST_P(ArchiveLoad, EachMissingFileHasItsMessageAndTheLoadCompletes) {
     EXPECT_EQ(a.n_archivio_call(), c.book ? 1 : 0);
     EXPECT_EQ(a.book_presente, c.book ? 1 : 0);
     EXPECT_EQ(f.console->opzioni().Check5().valore, c.book ? 1 : 0);
-    EXPECT_EQ(f.console->snapshot().partecipanti().size(), c.partecipanti ? 1u : 0u);
-    const ElencoLibreriaTotale& libreria = f.console->snapshot().libreria_totale();
+    EXPECT_EQ(f.console->snapshot().partecipanti().elenco().size(), c.partecipanti ? 1u : 0u);
+    const ElencoLibreriaTotale& libreria = f.console->snapshot().libreria_totale().elenco();
     EXPECT_EQ(libreria.n_italiane(), c.libreria ? 1u : 0u);
     EXPECT_EQ(libreria.size(), (c.libreria ? 1u : 0u) + (c.estera ? 1u : 0u));
     EXPECT_EQ(libreria.con_estera(), c.estera);
@@ -191,8 +191,8 @@ TEST(ArchiveLoad, NamesAreFoundWhateverTheirCase) {
     write_crlf(f.paths.in_field_day("est-BIBLIOTECA.qso"), {"y"});
     f.console->archivi().carica_archivi();
     EXPECT_TRUE(f.dialogs.shown().empty());
-    EXPECT_EQ(f.console->snapshot().partecipanti().size(), 1u) << "the checks read the list found";
-    EXPECT_EQ(f.console->snapshot().libreria_totale().righe(), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(f.console->snapshot().partecipanti().elenco().size(), 1u) << "the checks read the list found";
+    EXPECT_EQ(f.console->snapshot().libreria_totale().elenco().righe(), (std::vector<std::string>{"x", "y"}));
 }
 
 TEST(ArchiveLoad, SecondCallReadsNothing) {
@@ -207,7 +207,7 @@ TEST(ArchiveLoad, SecondCallReadsNothing) {
     append_lines(f.paths.in_field_day("Ita_Libreria_totale.tot"), {"new"});
     f.console->archivi().carica_archivi();
     EXPECT_TRUE(f.dialogs.shown().empty());
-    EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 1u);
+    EXPECT_EQ(f.console->snapshot().libreria_totale().elenco().size(), 1u);
     EXPECT_EQ(f.console->archivi().dati().n_archivio_call(), 1);
 }
 
@@ -220,7 +220,7 @@ TEST(ArchiveLoad, ALogFiledSinceTheConsoleWasLeftIsReadAtTheNextCheck) {
     f.partecipanti();
     f.libreria();
     f.console->archivi().assicura_archivi();
-    const ElencoLibreriaTotale& libreria = f.console->snapshot().libreria_totale();
+    const ElencoLibreriaTotale& libreria = f.console->snapshot().libreria_totale().elenco();
     ASSERT_EQ(libreria.size(), 1u);
     append_lines(f.paths.in_field_day("Ita_Libreria_totale.tot"), {"QZ3LATE     QZ1AA       JN45AB"});
     f.console->apri_dal_menu("Volpe");
@@ -288,10 +288,10 @@ TEST_P(DamagedBook, IsNamedOnceAndTheStationListAndLibrariesStillLoad) {
     const auto& a = f.console->archivi().dati();
     EXPECT_EQ(a.dati_caricati, 1);
     EXPECT_EQ(a.archivio_caricato, 1);
-    EXPECT_EQ(f.console->snapshot().partecipanti().righe(),
+    EXPECT_EQ(f.console->snapshot().partecipanti().elenco().righe(),
               std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
-    EXPECT_EQ(f.console->snapshot().libreria_totale().n_italiane(), 1u);
-    EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 2u);
+    EXPECT_EQ(f.console->snapshot().libreria_totale().elenco().n_italiane(), 1u);
+    EXPECT_EQ(f.console->snapshot().libreria_totale().elenco().size(), 2u);
     EXPECT_EQ(a.n_archivio_call(), 0);
     EXPECT_EQ(a.book_presente, 0);
     EXPECT_EQ(f.console->opzioni().Check5(), (CheckOption{false, 0}));
@@ -331,9 +331,9 @@ TEST(ArchiveWindow, OpenedFirstThenACheckLoadsTheLibrariesAndKeepsTheEditionBook
     f.console->archivi().carica_archivi();
     const auto& a = f.console->archivi().dati();
     EXPECT_EQ(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
-    EXPECT_EQ(f.console->snapshot().partecipanti().size(), 1u);
-    EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 2u);
-    EXPECT_TRUE(f.console->snapshot().libreria_totale().con_estera());
+    EXPECT_EQ(f.console->snapshot().partecipanti().elenco().size(), 1u);
+    EXPECT_EQ(f.console->snapshot().libreria_totale().elenco().size(), 2u);
+    EXPECT_TRUE(f.console->snapshot().libreria_totale().elenco().con_estera());
     EXPECT_EQ(a.book_presente, 0);
 }
 

@@ -55,22 +55,22 @@ TEST(StoreSnapshot, IndexesInFileOrderAndRereadsOnlyAChangedFile) {
     s.aggiorna();
     // Six files: the two libraries, the two pools, the declared duplicates and the station list.
     EXPECT_EQ(s.letture(), 6);
-    ASSERT_EQ(s.righe().size(), 4u);
-    EXPECT_EQ(s.del_titolare("QZ1AA"), (std::vector<std::size_t>{0, 2}));
-    EXPECT_EQ(s.con_call(fit("QZ2BB", 12)), (std::vector<std::size_t>{0, 1, 3}));
-    EXPECT_EQ(s.righe()[3].titolare(), "QZ5EE/P");
+    ASSERT_EQ(s.librerie().righe().size(), 4u);
+    EXPECT_EQ(s.librerie().del_titolare("QZ1AA"), (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(s.librerie().con_call(fit("QZ2BB", 12)), (std::vector<std::size_t>{0, 1, 3}));
+    EXPECT_EQ(s.librerie().righe()[3].titolare(), "QZ5EE/P");
     s.aggiorna();
     EXPECT_EQ(s.letture(), 6) << "nothing changed, nothing read";
     // A line appended to the 2A library (a log filed meanwhile): only that file is read again.
     c.libreria("2A", {{"QZ5EE/P", "QZ2BB", "JN45AB"}, {"QZ6FF", "QZ1AA", "JN45XX"}});
     s.aggiorna();
     EXPECT_EQ(s.letture(), 7);
-    ASSERT_EQ(s.righe().size(), 5u);
-    EXPECT_EQ(s.del_titolare("QZ6FF"), (std::vector<std::size_t>{4}));
+    ASSERT_EQ(s.librerie().righe().size(), 5u);
+    EXPECT_EQ(s.librerie().del_titolare("QZ6FF"), (std::vector<std::size_t>{4}));
     c.partecipanti({tracciato_partecipante(fit("QZ2BB", 12), "JN45AB", "1A", "144", "MI")});
     s.aggiorna();
     EXPECT_EQ(s.letture(), 8);
-    EXPECT_EQ(s.partecipante("QZ2BB"), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(s.partecipanti().con_call("QZ2BB"), (std::vector<std::size_t>{0}));
 }
 
 TEST(StoreSnapshot, AFailedReadLeavesTheSnapshotAsItWas) {
@@ -88,15 +88,15 @@ TEST(StoreSnapshot, AFailedReadLeavesTheSnapshotAsItWas) {
     const auto lib_2a = store_paths(c.paths, "2A").lib_banda;
     std::filesystem::permissions(lib_2a, std::filesystem::perms::none);
     EXPECT_THROW(s.aggiorna(), VolpeError);
-    ASSERT_EQ(s.righe().size(), 2u);
-    EXPECT_EQ(s.righe()[0].titolare(), "QZ1AA");
-    EXPECT_EQ(s.righe()[1].riga, linea({"QZ5EE", "QZ2BB", "JN45AB"}));
+    ASSERT_EQ(s.librerie().righe().size(), 2u);
+    EXPECT_EQ(s.librerie().righe()[0].titolare(), "QZ1AA");
+    EXPECT_EQ(s.librerie().righe()[1].riga, linea({"QZ5EE", "QZ2BB", "JN45AB"}));
     // Readable again: both changes are taken.
     std::filesystem::permissions(lib_2a, std::filesystem::perms::owner_all);
     s.aggiorna();
-    ASSERT_EQ(s.righe().size(), 3u);
-    EXPECT_EQ(s.righe()[0].titolare(), "QZ7GG");
-    EXPECT_EQ(s.righe()[2].locatore(), "JN45AC");
+    ASSERT_EQ(s.librerie().righe().size(), 3u);
+    EXPECT_EQ(s.librerie().righe()[0].titolare(), "QZ7GG");
+    EXPECT_EQ(s.librerie().righe()[2].locatore(), "JN45AC");
 }
 
 TEST(StoreSnapshot, LeavesOutUnusableLines) {
@@ -106,7 +106,7 @@ TEST(StoreSnapshot, LeavesOutUnusableLines) {
                 linea({"QZ1AA", "ERROR", "JN45AB"}), linea({"QZ1AA", "QZ2BB", "JN45AB"}) + "DELETED"});
     StoreSnapshot s(c.paths);
     s.aggiorna();
-    EXPECT_EQ(s.righe().size(), 1u);
+    EXPECT_EQ(s.librerie().righe().size(), 1u);
 }
 
 TEST(StationLibraries, SplitsTheStationFromTheOtherLogsOfBothCategories) {

@@ -48,19 +48,20 @@ TEST(PoolSnapshot, TitolariInFileOrderForEveryFile) {
 
     StoreSnapshot s(paths);
     s.aggiorna_ricerche("1A");
-    EXPECT_TRUE(s.pool_categoria().esiste());
-    const auto aaa = righe_di(s.pool_categoria(), "QZ2AAA");
+    EXPECT_TRUE(s.ricerche().pool_categoria().esiste());
+    const auto aaa = righe_di(s.ricerche().pool_categoria(), "QZ2AAA");
     ASSERT_EQ(aaa.size(), 2u);
     EXPECT_NE(aaa[0].find(";1400;"), std::string::npos);
     EXPECT_NE(aaa[1].find(";1402;"), std::string::npos);
-    EXPECT_EQ(righe_di(s.pool_contest(), "QZ2AAA").size(), 1u);
-    EXPECT_TRUE(s.file_banda().esiste()) << "the band file's name is matched without regard to case";
-    EXPECT_EQ(righe_di(s.file_banda(), "XX1AA").size(), 1u);
-    EXPECT_EQ(righe_di(s.est_tutti_log(), "XX1AA").size(), 1u) << "titolare in columns 1-12, blanks around";
-    ASSERT_NE(s.locatore_estero("XX1AA"), nullptr);
-    EXPECT_EQ(*s.locatore_estero("XX1AA"), "JO00BB") << "the later line wins";
-    EXPECT_EQ(s.locatore_estero("ZZ9ZZ"), nullptr);
-    EXPECT_FALSE(s.partecipanti_presente());
+    EXPECT_EQ(righe_di(s.ricerche().pool_contest(), "QZ2AAA").size(), 1u);
+    EXPECT_TRUE(s.esteri().file_banda().esiste()) << "the band file's name is matched without regard to case";
+    EXPECT_EQ(righe_di(s.esteri().file_banda(), "XX1AA").size(), 1u);
+    EXPECT_EQ(righe_di(s.esteri().est_tutti_log(), "XX1AA").size(), 1u)
+        << "titolare in columns 1-12, blanks around";
+    ASSERT_NE(s.esteri().locatore_estero("XX1AA"), nullptr);
+    EXPECT_EQ(*s.esteri().locatore_estero("XX1AA"), "JO00BB") << "the later line wins";
+    EXPECT_EQ(s.esteri().locatore_estero("ZZ9ZZ"), nullptr);
+    EXPECT_FALSE(s.partecipanti().presente());
 
     const int letture = s.letture();
     s.aggiorna_ricerche("1A");
@@ -69,12 +70,12 @@ TEST(PoolSnapshot, TitolariInFileOrderForEveryFile) {
            {"240706;1403;QZ2DDD;1;59;003;59;001;;JN45AD;10;;;;JN45AAQZ2AAA      "});
     s.aggiorna_ricerche("1A");
     EXPECT_EQ(s.letture(), letture + 1);
-    EXPECT_EQ(righe_di(s.pool_categoria(), "QZ2AAA").size(), 3u);
+    EXPECT_EQ(righe_di(s.ricerche().pool_categoria(), "QZ2AAA").size(), 3u);
 
     // The other category has no pool: it counts as empty and missing.
     s.aggiorna_ricerche("2A");
-    EXPECT_FALSE(s.pool_categoria().esiste());
-    EXPECT_TRUE(s.pool_categoria().righe().empty());
+    EXPECT_FALSE(s.ricerche().pool_categoria().esiste());
+    EXPECT_TRUE(s.ricerche().pool_categoria().righe().empty());
 }
 
 // A foreign file whose name differs in case is found when it appears after the folder was first searched,
@@ -86,32 +87,32 @@ TEST(PoolSnapshot, AForeignFileThatAppearsLaterIsFoundWhateverItsCase) {
     std::filesystem::create_directories(fd);
     StoreSnapshot s(paths);
     s.aggiorna_ricerche("1A");
-    EXPECT_FALSE(s.est_tutti_log().esiste());
-    EXPECT_FALSE(s.file_banda().esiste());
+    EXPECT_FALSE(s.esteri().est_tutti_log().esiste());
+    EXPECT_FALSE(s.esteri().file_banda().esiste());
     s.aggiorna_ricerche("1A");
-    EXPECT_FALSE(s.est_tutti_log().esiste());
+    EXPECT_FALSE(s.esteri().est_tutti_log().esiste());
 
     scrivi(fd / "EST-TUTTI_LOG.QSO", {" XX1AA      ;240706;1400;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;"});
     scrivi(fd / "Est-144-.qso", {"240706;1400;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;JO00AAXX1AA       "});
     s.aggiorna_ricerche("1A");
-    EXPECT_EQ(righe_di(s.est_tutti_log(), "XX1AA").size(), 1u);
-    EXPECT_EQ(righe_di(s.file_banda(), "XX1AA").size(), 1u);
+    EXPECT_EQ(righe_di(s.esteri().est_tutti_log(), "XX1AA").size(), 1u);
+    EXPECT_EQ(righe_di(s.esteri().file_banda(), "XX1AA").size(), 1u);
 
     // Of two names that differ only in case the first by name serves; the exact name wins over both.
     scrivi(fd / "Est-tutti_log.qso", {" YY2BB      ;240706;1400;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;"});
     s.aggiorna_ricerche("1A");
-    EXPECT_EQ(righe_di(s.est_tutti_log(), "XX1AA").size(), 1u) << "\"EST-…\" sorts before \"Est-…\"";
+    EXPECT_EQ(righe_di(s.esteri().est_tutti_log(), "XX1AA").size(), 1u) << "\"EST-…\" sorts before \"Est-…\"";
     scrivi(fd / "est-tutti_log.qso", {" ZZ3CC      ;240706;1400;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;"});
     s.aggiorna_ricerche("1A");
-    EXPECT_EQ(righe_di(s.est_tutti_log(), "ZZ3CC").size(), 1u);
-    EXPECT_TRUE(righe_di(s.est_tutti_log(), "XX1AA").empty());
+    EXPECT_EQ(righe_di(s.esteri().est_tutti_log(), "ZZ3CC").size(), 1u);
+    EXPECT_TRUE(righe_di(s.esteri().est_tutti_log(), "XX1AA").empty());
 
     std::filesystem::remove(fd / "est-tutti_log.qso");
     std::filesystem::remove(fd / "Est-tutti_log.qso");
     std::filesystem::remove(fd / "EST-TUTTI_LOG.QSO");
     s.aggiorna_ricerche("1A");
-    EXPECT_FALSE(s.est_tutti_log().esiste());
-    EXPECT_TRUE(s.est_tutti_log().righe().empty());
+    EXPECT_FALSE(s.esteri().est_tutti_log().esiste());
+    EXPECT_TRUE(s.esteri().est_tutti_log().righe().empty());
 }
 
 // The category pool the snapshot already holds (read by `aggiorna`) is indexed for the searches from the
@@ -124,12 +125,13 @@ TEST(PoolSnapshot, ACategoryPoolAlreadyHeldIsNotReadAgain) {
     StoreSnapshot s(paths);
     s.aggiorna();
     s.aggiorna_ricerche("1A");
-    ASSERT_EQ(s.pool_categoria().righe().size(), 1u);
-    EXPECT_EQ(s.pool_categoria().righe()[0].data(), s.pool()[0].riga.data()) << "one copy of the bytes";
+    ASSERT_EQ(s.ricerche().pool_categoria().righe().size(), 1u);
+    EXPECT_EQ(s.ricerche().pool_categoria().righe()[0].data(), s.pool().righe()[0].riga.data())
+        << "one copy of the bytes";
     scrivi(pool, {"240706;1401;QZ2CCC;1;59;002;59;001;;JN45AC;10;;;;JN45AAQZ2AAA      "});
     s.aggiorna_ricerche("1A");
-    EXPECT_EQ(righe_di(s.pool_categoria(), "QZ2AAA").size(), 2u);
-    EXPECT_EQ(s.pool().size(), 1u) << "the snapshot's own pools change only with `aggiorna`";
+    EXPECT_EQ(righe_di(s.ricerche().pool_categoria(), "QZ2AAA").size(), 2u);
+    EXPECT_EQ(s.pool().righe().size(), 1u) << "the snapshot's own pools change only with `aggiorna`";
 }
 
 // Files long enough to be indexed in several blocks at once: every index is the one a single pass over the
@@ -176,18 +178,18 @@ TEST(PoolSnapshot, LongFilesIndexAsOnePassOverThemWould) {
         for (const std::string& r : libreria[cat]) {
             if (!riga_libreria_usabile(r))
                 continue;
-            ASSERT_LT(n, s.righe().size());
-            EXPECT_EQ(s.righe()[n].riga, r);
+            ASSERT_LT(n, s.librerie().righe().size());
+            EXPECT_EQ(s.librerie().righe()[n].riga, r);
             per_call[r.substr(12, 12)].push_back(n);
             ++esatti[r.substr(12, 12)][r.substr(24, 6)];
             ++maiuscoli[r.substr(12, 12)][upper_ascii(r.substr(24, 6))];
             ++n;
         }
-    ASSERT_EQ(s.righe().size(), n);
+    ASSERT_EQ(s.librerie().righe().size(), n);
     for (const auto& [c, righe] : per_call) {
-        ASSERT_EQ(s.con_call(c), righe) << c;
+        ASSERT_EQ(s.librerie().con_call(c), righe) << c;
         for (const std::size_t k : righe) {
-            const LocatoriDiUnCall* l = s.righe()[k].locatori_call;
+            const LocatoriDiUnCall* l = s.librerie().righe()[k].locatori_call;
             ASSERT_NE(l, nullptr);
             ASSERT_EQ(l->righe, righe.size());
             std::map<std::string, std::size_t> e, m;
@@ -211,7 +213,7 @@ TEST(PoolSnapshot, LongFilesIndexAsOnePassOverThemWould) {
     std::size_t k = 0;
     for (const std::string cat : {"1A", "2A"})
         for (const std::string& r : pool[cat]) {
-            const RigaPool& p = s.pool()[k];
+            const RigaPool& p = s.pool().righe()[k];
             ASSERT_EQ(p.riga, r);
             if (r.size() < 12) {
                 EXPECT_FALSE(p.qso);
@@ -227,17 +229,17 @@ TEST(PoolSnapshot, LongFilesIndexAsOnePassOverThemWould) {
             ++k;
         }
     for (const auto& [t, righe] : del_titolare)
-        ASSERT_EQ(s.pool_del_titolare(t), righe) << t;
+        ASSERT_EQ(s.pool().del_titolare(t), righe) << t;
     for (const auto& [t, righe] : con_call) {
-        ASSERT_EQ(s.pool_con_call(t), righe) << t;
+        ASSERT_EQ(s.pool().con_call(t), righe) << t;
         std::vector<std::pair<std::uint32_t, std::size_t>> attesi, visti;
         for (const std::size_t j : righe)
-            attesi.emplace_back(s.pool()[j].id_titolare, j);
+            attesi.emplace_back(s.pool().righe()[j].id_titolare, j);
         std::sort(attesi.begin(), attesi.end());
-        for (const StoreSnapshot::QsoDi& q : s.pool_verso(t)) {
+        for (const CategoryPools::QsoDi& q : s.pool().verso(t)) {
             visti.emplace_back(q.id_titolare, q.riga);
-            EXPECT_EQ(q.ora_breve, s.pool()[q.riga].ora_breve);
-            EXPECT_EQ(q.modo_breve, s.pool()[q.riga].modo_breve);
+            EXPECT_EQ(q.ora_breve, s.pool().righe()[q.riga].ora_breve);
+            EXPECT_EQ(q.modo_breve, s.pool().righe()[q.riga].modo_breve);
         }
         ASSERT_EQ(visti, attesi) << t;
     }
@@ -250,9 +252,10 @@ TEST(PoolSnapshot, LeadingBlankOfAnTitolareNeverMatches) {
            {"240706;1400;QZ2BBB;1;59;001;59;001;;JN45AB;10;;;;1AJN45AA QZ2AAA     ", "short"});
     StoreSnapshot s(paths);
     s.aggiorna_ricerche("1A");
-    EXPECT_TRUE(s.pool_contest().del_titolare("QZ2AAA").empty());
-    EXPECT_EQ(s.pool_contest().del_titolare(" QZ2AAA").size(), 1u);
-    EXPECT_EQ(s.pool_contest().del_titolare("short").size(), 1u) << "a short line is its own titolare";
+    EXPECT_TRUE(s.ricerche().pool_contest().del_titolare("QZ2AAA").empty());
+    EXPECT_EQ(s.ricerche().pool_contest().del_titolare(" QZ2AAA").size(), 1u);
+    EXPECT_EQ(s.ricerche().pool_contest().del_titolare("short").size(), 1u)
+        << "a short line is its own titolare";
 }
 
 // The received serial of a pool line as three characters: the last three of the number as it prints, zeros

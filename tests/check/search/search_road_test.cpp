@@ -202,12 +202,12 @@ TEST_F(SearchRoad, IndexGivesTheRowsOfAPlainRead) {
             const std::string esame = titolare_di(r);
             std::string partner = partner_della_riga(r);
             std::replace(partner.begin(), partner.end(), '_', '/');
-            const RisultatoPartner p =
-                ricerca_partner(snap.pool_categoria(), snap.pool_contest(), esame, partner);
+            const RisultatoPartner p = ricerca_partner(snap.ricerche().pool_categoria(),
+                                                       snap.ricerche().pool_contest(), esame, partner);
             ASSERT_EQ(p.righe, partner_semplice(pool, tutti, esame, partner)) << esame << " / " << partner;
 
             // The partner's log from the contest pool.
-            const LogPartner l = log_partner(snap.pool_contest(), esame, partner);
+            const LogPartner l = log_partner(snap.ricerche().pool_contest(), esame, partner);
             std::vector<std::string> attese;
             int scelta = -1;
             for (const std::string& t : tutti.righe)
@@ -222,7 +222,8 @@ TEST_F(SearchRoad, IndexGivesTheRowsOfAPlainRead) {
 
             // The exact search, in the pool and (for the foreign titolare) in the band file.
             for (const std::string& chi : {partner, "F" + partner}) {
-                const RisultatoEsatto e = ricerca_esatta(snap.pool_contest(), snap.file_banda(), esame, chi);
+                const RisultatoEsatto e =
+                    ricerca_esatta(snap.ricerche().pool_contest(), snap.esteri().file_banda(), esame, chi);
                 std::vector<std::string> esatte;
                 bool nel_pool = false;
                 const int n = static_cast<int>(esame.size());
@@ -240,7 +241,8 @@ TEST_F(SearchRoad, IndexGivesTheRowsOfAPlainRead) {
                 ASSERT_EQ(e.righe, esatte) << esame << " / " << chi;
             }
             // The similar-call search over est-tutti_log.qso, for the foreign titolare.
-            const RisultatoSimili simili = ricerca_simili(snap.est_tutti_log(), esame, "F" + partner, true);
+            const RisultatoSimili simili =
+                ricerca_simili(snap.esteri().est_tutti_log(), esame, "F" + partner, true);
             ASSERT_FALSE(simili.errore);
             ASSERT_EQ(simili.righe, simili_semplice(est_tutti, esame, "F" + partner))
                 << esame << " / " << partner;
@@ -298,7 +300,7 @@ TEST_F(SearchRoad, EveryQsoRatedAsTheGeneratorSays) {
         f_->console->classifica().scegli(percorso_classifica(f_->paths, l.categoria)->string());
         f_->driver->snapshot().aggiorna_ricerche(l.categoria);
         std::vector<std::string> righe;
-        const PoolIndicizzato& pool = f_->driver->snapshot().pool_categoria();
+        const PoolIndicizzato& pool = f_->driver->snapshot().ricerche().pool_categoria();
         for (std::size_t k : pool.del_titolare(l.call))
             righe.emplace_back(pool.righe()[k]);
         ASSERT_FALSE(righe.empty()) << l.call;

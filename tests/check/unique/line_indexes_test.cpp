@@ -59,7 +59,8 @@ TEST(LineIndexes, TheOtherLogsLinesAreFoundAsAWalkFindsThem) {
     snapshot.aggiorna();
     const StationLibraries libs(snapshot, "IQ1AAA");
     const AltreRighe altre = altre_righe(libs);
-    ASSERT_LT(altre.size(), snapshot.righe().size()) << "the station has lines of its own to leave out";
+    ASSERT_LT(altre.size(), snapshot.librerie().righe().size())
+        << "the station has lines of its own to leave out";
 
     for (const std::string loc : {"JN45AB", "jn45ab", "JN45", "JN45  ", "", "JN45AC", "KN12CD"}) {
         std::vector<const RigaLibreria*> atteso;

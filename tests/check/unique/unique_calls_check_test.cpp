@@ -241,7 +241,7 @@ TEST(UniqueCalls, OtherLinesAreEveryLineOfAnotherTitolareInFileOrder) {
         c.lib2a = {{"IQ1AA", "IK5V"}, {"IQ4DD", "IK1X"}, {"IQ1AA", "IK6U"}};
         c.prepara(esame);
         std::vector<const RigaLibreria*> attese;
-        for (const RigaLibreria& r : c.snapshot->righe())
+        for (const RigaLibreria& r : c.snapshot->librerie().righe())
             if (r.titolare() != esame)
                 attese.push_back(&r);
         std::vector<const RigaLibreria*> date;

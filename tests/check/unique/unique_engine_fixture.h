@@ -64,8 +64,8 @@ struct UniqueEngineFixture : ConsoleFixture {
     }
     void avvia() {
         snapshot.aggiorna();
-        snapshot.aggiorna_libreria_ita_est();
-        snapshot.aggiorna_libreria_totale();
+        snapshot.libreria_ita_est().aggiorna();
+        snapshot.libreria_totale().aggiorna();
         libs = StationLibraries(snapshot, "IQ1AAA");
         StationRun run = driver->run(libs, snapshot);
         engine->unici_Click(run);

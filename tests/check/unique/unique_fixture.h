@@ -85,7 +85,8 @@ struct UniqueContest {
     }
 
     DatiUnici dati(std::string_view call_in_esame) const {
-        return DatiUnici{altre, archivi, libreria, snapshot->partecipanti(), std::string(call_in_esame)};
+        return DatiUnici{altre, archivi, libreria, snapshot->partecipanti().elenco(),
+                         std::string(call_in_esame)};
     }
 
     TempDir dir;

@@ -77,9 +77,9 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
 
     StoreSnapshot snapshot(paths);
     snapshot.aggiorna();
-    snapshot.aggiorna_libreria_totale();
+    snapshot.libreria_totale().aggiorna();
     ReferenceArchives archivi;
-    const IndiceUnici indice(snapshot, archivi, snapshot.libreria_totale());
+    const IndiceUnici indice(snapshot, archivi, snapshot.libreria_totale().elenco());
     const CheckOptions opzioni;
     const OpzioniUnici o{opzioni.Check5().valore,
                          opzioni.check6().valore,
@@ -89,8 +89,8 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
                          ""};
 
     std::map<std::string, Atteso> trovati;
-    ASSERT_GT(snapshot.partecipanti().size(), 20u);
-    for (const std::string& p : snapshot.partecipanti().righe()) {
+    ASSERT_GT(snapshot.partecipanti().elenco().size(), 20u);
+    for (const std::string& p : snapshot.partecipanti().elenco().righe()) {
         const std::string call = rtrim(mid(p, 1, 12));
         const StationLibraries libs(snapshot, call);
         const RisultatoUnici e = controllo_unici(indice, libs, o);
@@ -98,9 +98,10 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
         for (const VoceUnico& v : e.voci) {
             EXPECT_EQ(v.motivo, kMotivoAssente) << call << ": " << v.testo();
             ElencoScelto<RigaSimile> simili;
-            const FrameUnici f = dettaglio_unico(
-                DatiUnici{altre, archivi, snapshot.libreria_totale(), snapshot.partecipanti(), call}, v.qso,
-                simili);
+            const FrameUnici f =
+                dettaglio_unico(DatiUnici{altre, archivi, snapshot.libreria_totale().elenco(),
+                                          snapshot.partecipanti().elenco(), call},
+                                v.qso, simili);
             EXPECT_FALSE(trovati.count(call)) << call << " lists more than one QSO";
             trovati[call] = {f.call_selezionato, f.prob_call_corretto, f.regola == 6 ? 6 : 0};
         }
@@ -347,7 +348,7 @@ TEST(UniqueRoad, TheRowsAreTheSameWhateverTheCallBook) {
                     catena.notlog.no_errore_Click();
             });
         EXPECT_EQ(stazioni, c.batch.filed + 1);
-        EXPECT_EQ(catena.console.snapshot().partecipanti().size(),
+        EXPECT_EQ(catena.console.snapshot().partecipanti().elenco().size(),
                   static_cast<std::size_t>(c.batch.filed + 1));
         for (const std::string& r : righe[lavorato_da])
             EXPECT_EQ(r.find(entrante), std::string::npos) << lavorato_da << ": " << r;

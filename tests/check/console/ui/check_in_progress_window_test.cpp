@@ -95,12 +95,12 @@ void CheckInProgressWindowTest::archiveWindowFirstThenAStationLoadsTheStationLis
     QVERIFY(d.menu(c::Vis_archivio));
     const ReferenceArchives& a = b.console->motore().archivi().dati();
     QVERIFY(a.archivio_caricato);
-    QVERIFY(b.console->motore().snapshot().partecipanti().empty());
+    QVERIFY(b.console->motore().snapshot().partecipanti().elenco().empty());
     b.inizia_primo(d);
     // The station's check loaded the station list and the library all the same, and kept the book shown.
     QVERIFY(a.dati_caricati);
-    QCOMPARE(b.console->motore().snapshot().partecipanti().size(), std::size_t{2});
-    QCOMPARE(b.console->motore().snapshot().libreria_totale().size(), std::size_t{1});
+    QCOMPARE(b.console->motore().snapshot().partecipanti().elenco().size(), std::size_t{2});
+    QCOMPARE(b.console->motore().snapshot().libreria_totale().elenco().size(), std::size_t{1});
     QCOMPARE(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
 }
 

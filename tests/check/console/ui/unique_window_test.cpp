@@ -83,7 +83,7 @@ struct UniqueBench : WindowBench {
         ReferenceArchives& a = console->motore().archivi().dati();
         a.archivio_caricato = 1;
         a.dati_caricati = 1;
-        console->motore().snapshot().aggiorna_libreria_totale();
+        console->motore().snapshot().libreria_totale().aggiorna();
     }
     std::filesystem::path lista() const { return percorso_lista_errori(stato.paths, "1A", "IQ1AAA"); }
     std::vector<std::string> voci() const {

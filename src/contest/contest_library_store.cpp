@@ -1,13 +1,10 @@
-// The snapshot's contest library `libreria_ita_est.tot`: read in parts on several cores, a few tens of
-// kilobytes at a time, and indexed by worked call.
-#include "contest/store_snapshot.h"
+#include "contest/contest_library_store.h"
 
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
-#include "common/text.h"
+#include "common/parallel_blocks.h"
 #include "contest/contest_paths.h"
-#include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -114,67 +111,64 @@ void righe_della_parte(const FileDescriptor& fd, const std::filesystem::path& fi
 
 } // namespace
 
-void StoreSnapshot::aggiorna_libreria_ita_est() {
-    File& f = lib_ita_est_;
-    const Impronta ora = impronta_di(f.percorso);
-    if (f.letto && ora == f.impronta && stato_ita_est_ != StatoLibreria::Illeggibile)
-        return;
-    f.righe.clear();
-    f.byte.reset();
-    gruppi_ita_est_.prepara(0);
-    ultimo_gruppo_.valido = false;
+ContestLibraryStore::ContestLibraryStore(const ContestPaths& paths)
+    : file_(store_paths(paths, "1A").libreria_ita_est) {}
+
+void ContestLibraryStore::svuota() {
+    gruppi_.prepare(0);
     inizio_gruppi_.clear();
-    lavorati_ita_est_.reset();
-    errore_ita_est_.reset();
-    f.letto = false;
+    lavorati_.reset();
+}
+
+void ContestLibraryStore::aggiorna() {
+    const FileIdentity ora = file_identity(file_.path());
+    if (!file_.changed(ora) && stato_ != Stato::Illeggibile)
+        return;
+    file_.forget();
+    svuota();
+    ultimo_.valido = false;
+    errore_.reset();
     ++letture_;
     if (!ora.exists) {
-        stato_ita_est_ = StatoLibreria::Mancante;
-        f.impronta = ora;
-        f.letto = true;
+        stato_ = Stato::Mancante;
+        file_.take(ora, nullptr, false);
         return;
     }
+    const std::filesystem::path& percorso = file_.path();
     try {
-        // The file is read in parts, each on a core of its own and a few tens of kilobytes at a time: the
-        // index holds copies of what it needs and the bytes are not kept. A file whose size changed while
-        // it was read is read again in one piece.
+        // A file whose size changed while it was read is read again in one piece.
         struct stat st {};
-        const FileDescriptor fd = open_regular(f.percorso, st);
+        const FileDescriptor fd = open_regular(percorso, st);
         if (!fd.valid())
-            throw_not_regular(f.percorso);
+            throw_not_regular(percorso);
         const auto n = static_cast<std::size_t>(st.st_size);
         const std::size_t n_parti = block_count(n, kByteMinimiPerBlocco);
         std::atomic<bool> cambiato = false;
-        indicizza_libreria_ita_est(n_parti, [&](std::size_t b,
-                                                const std::function<void(std::string_view)>& riga) {
+        indicizza(n_parti, [&](std::size_t b, const std::function<void(std::string_view)>& riga) {
             std::string buf;
-            righe_della_parte(fd, f.percorso, n, n * b / n_parti, n * (b + 1) / n_parti, buf, riga, cambiato);
+            righe_della_parte(fd, percorso, n, n * b / n_parti, n * (b + 1) / n_parti, buf, riga, cambiato);
         });
         char oltre = 0;
         if (cambiato || fd.pread_full(&oltre, 1, n) != 0) {
-            auto byte = try_read_bytes(f.percorso);
+            auto byte = try_read_bytes(percorso);
             if (!byte)
-                throw_not_regular(f.percorso);
-            indicizza_libreria_ita_est(1,
-                                       [&](std::size_t, const std::function<void(std::string_view)>& riga) {
-                                           for (const std::string_view r : split_line_views(*byte))
-                                               riga(r);
-                                       });
+                throw_not_regular(percorso);
+            indicizza(1, [&](std::size_t, const std::function<void(std::string_view)>& riga) {
+                for (const std::string_view r : split_line_views(*byte))
+                    riga(r);
+            });
         }
     } catch (const VolpeError& e) {
-        stato_ita_est_ = StatoLibreria::Illeggibile;
-        errore_ita_est_ = e;
-        gruppi_ita_est_.prepara(0);
-        inizio_gruppi_.clear();
-        lavorati_ita_est_.reset();
+        stato_ = Stato::Illeggibile;
+        errore_ = e;
+        svuota();
         return;
     }
-    f.impronta = ora;
-    f.letto = true;
-    stato_ita_est_ = StatoLibreria::Letta;
+    file_.take(ora, nullptr, true);
+    stato_ = Stato::Letta;
 }
 
-void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RighePerParte& righe) {
+void ContestLibraryStore::indicizza(std::size_t n_parti, const RighePerParte& righe) {
     // The lines grouped by worked call: one group per call, holding the titolare and category of each of its
     // lines in file order. A station's reverse QSOs are all in the group of its own call, so checking one
     // station reads one small group instead of one line of the file per QSO.
@@ -183,13 +177,13 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
     // parts' numbers are then made one numbering, and each part puts its lines' titolari in their groups'
     // places, again on a core of its own.
     struct Voce {
-        Chiave14 lavorato;
+        Key14 lavorato;
         std::uint32_t gruppo; // the block's own number of the call
     };
     struct Blocco {
         std::vector<Voce> voci;
-        TabellaChiavi numeri;
-        std::vector<Chiave14> call;       // per block number, the call
+        KeyTable numeri;
+        std::vector<Key14> call;          // per block number, the call
         std::vector<std::uint32_t> posto; // per block number: its count, then where its next line goes
     };
     std::vector<Blocco> blocchi(n_parti);
@@ -203,17 +197,16 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
                     // too short for a whole category has no key.
                     if (riga.size() < 33)
                         return;
-                    const Chiave14 call =
-                        Chiave14::di_colonna(campo(riga, colonne_libreria_totale::kCallLavorato));
+                    const Key14 call = Key14::of_column(campo(riga, colonne_libreria_totale::kCallLavorato));
                     const auto nuovo = static_cast<std::uint32_t>(blocco.call.size());
-                    const std::uint32_t g = blocco.numeri.inserisci(call, nuovo);
+                    const std::uint32_t g = blocco.numeri.insert(call, nuovo);
                     if (g == nuovo) {
                         blocco.call.push_back(call);
                         blocco.posto.push_back(0);
                     }
                     ++blocco.posto[g];
-                    blocco.voci.push_back({Chiave14::di(campo(riga, colonne_libreria_totale::kCall),
-                                                        campo(riga, colonne_libreria_totale::kCategoria)),
+                    blocco.voci.push_back({Key14::of(campo(riga, colonne_libreria_totale::kCall),
+                                                     campo(riga, colonne_libreria_totale::kCategoria)),
                                            g});
                 });
             }
@@ -221,7 +214,7 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
         1);
     // One numbering, in order of first appearance in the file; each block's lines of a group follow those
     // of the blocks before it.
-    gruppi_ita_est_.prepara(0);
+    gruppi_.prepare(0);
     std::vector<std::uint32_t> conta;
     std::vector<std::vector<std::uint32_t>> gruppo_di(n_parti);
     for (std::size_t b = 0; b < n_parti; ++b) {
@@ -229,7 +222,7 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
         gruppo_di[b].resize(blocco.call.size());
         for (std::size_t l = 0; l < blocco.call.size(); ++l) {
             const auto nuovo = static_cast<std::uint32_t>(conta.size());
-            const std::uint32_t g = gruppi_ita_est_.inserisci(blocco.call[l], nuovo);
+            const std::uint32_t g = gruppi_.insert(blocco.call[l], nuovo);
             if (g == nuovo)
                 conta.push_back(0);
             gruppo_di[b][l] = g;
@@ -242,7 +235,7 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
     for (std::size_t g = 0; g < conta.size(); ++g)
         inizio_gruppi_[g + 1] = inizio_gruppi_[g] + conta[g];
     // Every place is written below, each block's on its own core.
-    lavorati_ita_est_.reset(new Chiave14[inizio_gruppi_.back()]);
+    lavorati_.reset(new Key14[inizio_gruppi_.back()]);
     for_blocks(
         n_parti,
         [&](std::size_t da, std::size_t a) {
@@ -251,64 +244,43 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
                 for (std::size_t l = 0; l < blocco.posto.size(); ++l)
                     blocco.posto[l] += inizio_gruppi_[gruppo_di[b][l]];
                 for (const Voce& v : blocco.voci)
-                    lavorati_ita_est_[blocco.posto[v.gruppo]++] = v.lavorato;
+                    lavorati_[blocco.posto[v.gruppo]++] = v.lavorato;
             }
         },
         1);
 }
 
-void StoreSnapshot::prepara_gruppo(std::string_view categoria, std::string_view call) const {
-    // A station's QSOs are checked one after the other, all against its own call and category: the lines of
-    // its group in that category are looked up once and put in a table of their own, small enough to stay
-    // in the processor's cache.
-    if (!ultimo_gruppo_.valido || ultimo_gruppo_.call != call || ultimo_gruppo_.categoria != categoria) {
-        ultimo_gruppo_.valido = true;
-        ultimo_gruppo_.call.assign(call);
-        ultimo_gruppo_.categoria.assign(categoria);
+const KeyTable& ContestLibraryStore::titolari_del_call(std::string_view categoria,
+                                                       std::string_view call) const {
+    // The lines of the call's group in that category are put in a table of their own, small enough to stay in
+    // the processor's cache.
+    if (!ultimo_.valido || ultimo_.call != call || ultimo_.categoria != categoria) {
+        ultimo_.valido = true;
+        ultimo_.call.assign(call);
+        ultimo_.categoria.assign(categoria);
         // A trimmed worked call holds at most 12 characters: a longer call has no group.
-        const auto g = call.size() <= 12 ? gruppi_ita_est_.trova(Chiave14::di_testo(call)) : std::nullopt;
+        const auto g = call.size() <= 12 ? gruppi_.find(Key14::of_text(call)) : std::nullopt;
         const std::size_t da = g ? inizio_gruppi_[*g] : 0;
         const std::size_t a = g ? inizio_gruppi_[*g + 1] : 0;
         // A key's category (its 13th and 14th bytes) is bits 16 to 31 of its low half.
-        const std::uint64_t cat = Chiave14::di({}, categoria).basso;
+        const std::uint64_t cat = Key14::of({}, categoria).low;
         const std::uint64_t maschera_cat = 0xFFFF0000ULL;
         std::size_t n = 0;
         for (std::size_t k = da; k < a; ++k)
-            n += (lavorati_ita_est_[k].basso & maschera_cat) == cat;
-        ultimo_gruppo_.lavorati.prepara(n);
+            n += (lavorati_[k].low & maschera_cat) == cat;
+        ultimo_.titolari.prepare(n);
         for (std::size_t k = da; k < a; ++k)
-            if ((lavorati_ita_est_[k].basso & maschera_cat) == cat)
-                ultimo_gruppo_.lavorati.inserisci(lavorati_ita_est_[k]);
+            if ((lavorati_[k].low & maschera_cat) == cat)
+                ultimo_.titolari.insert(lavorati_[k]);
     }
+    return ultimo_.titolari;
 }
 
-bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view titolare12, std::string_view categoria,
-                                            std::string_view call) const {
+bool ContestLibraryStore::contiene(std::string_view titolare12, std::string_view categoria,
+                                   std::string_view call) const {
     if (titolare12.size() != 12 || categoria.size() != 2)
         return false;
-    prepara_gruppo(categoria, call);
-    return ultimo_gruppo_.lavorati.contiene(Chiave14::di(titolare12, categoria));
-}
-
-std::vector<char> StoreSnapshot::qso_inversi_mancanti(std::span<const std::string_view> titolari12,
-                                                      std::string_view categoria,
-                                                      std::string_view call) const {
-    std::vector<char> mancanti(titolari12.size(), 0);
-    if (categoria.size() == 2)
-        prepara_gruppo(categoria, call);
-    for (std::size_t i = 0; i < titolari12.size(); ++i) {
-        const std::string_view titolare12 = titolari12[i];
-        if (titolare12.size() == 12 && categoria.size() == 2) {
-            // One key for both questions.
-            const Chiave14 chiave = Chiave14::di(titolare12, categoria);
-            mancanti[i] = !ultimo_gruppo_.lavorati.contiene(chiave) && filtro_pezzi_.forse(chiave) &&
-                          pezzi_partecipanti_.contiene(chiave);
-        } else {
-            mancanti[i] = !qso_in_libreria_ita_est(titolare12, categoria, call) &&
-                          partecipante_contiene(titolare12, categoria);
-        }
-    }
-    return mancanti;
+    return titolari_del_call(categoria, call).contains(Key14::of(titolare12, categoria));
 }
 
 } // namespace volpe

@@ -1,6 +1,6 @@
 #pragma once
-// Texts of a few bytes as numbers that compare as the texts do: what the snapshot's keys and its per-locator
-// order are made of.
+// Texts of a few bytes as numbers that compare as the texts do: what the keys of `KeyTable` and the order of
+// library lines by locator are made of.
 
 #include <bit>
 #include <cstdint>
