@@ -434,6 +434,35 @@ const std::vector<Caso>& casi() {
          FineIntake::Respinto,
          PostoLog::Spostato,
          kErrati + kFile + "-Bad_title_.edi"},
+        // A count whose separator was typed as "," is only reported, an empty line 34 refuses the log: the
+        // operator hears the refusal alone, not first that the log will be taken in all the same.
+        {"CountWithACommaThenAnEmptyLine34IsToldTheRefusalAlone",
+         [](EdiBuilder& b) { b.header(28, "CQSOs=22,1").header(34, "CDXCs="); },
+         "",
+         {M(" alla riga 34 dell'intestazione manca il primo dato di 3. Log NON affidabile"),
+          M(" il log non verr\xE0 inserito e sar\xE0 messo nella directory X-log errati")},
+         FineIntake::Respinto,
+         PostoLog::Spostato,
+         kErrati + kFile + "-Bad_title_.edi"},
+        {"CountWithoutSeparatorAndWithoutNumberIsToldTheRefusalAlone",
+         [](EdiBuilder& b) { b.header(28, "CQSOs=abc"); },
+         "",
+         {M(" sono stati dichiarati ZERO qso \r se non ci sono qso, il log non pu\xF2 essere inserito. "
+            "Controlla")},
+         FineIntake::Respinto,
+         PostoLog::Rinominato,
+         kDaInserire + kFile + "-_-log con ZERO qso.edi"},
+        {"CountWithACommaThenMissingTotalIsToldTheRefusalAlone",
+         [](EdiBuilder& b) { b.header(28, "CQSOs=3,1").header(36, "CToSc="); },
+         "",
+         {M(" ATTENZIONE \r alla riga 36 (CToSc=) manca il valore del punteggio totale ottenuto.\r"
+            " Questo dato NON \xE8 optional, \xE8 calcolato dal programma utilizzato \r"
+            " per generare il file edi e non deve essere mancante o manomesso.\r"
+            " Questo log non pu\xF2 essere inserito.\r \r"
+            " Inserisci in quella riga il valore del totale dei punti di tutti i qso")},
+         FineIntake::Respinto,
+         PostoLog::Intatto,
+         ""},
         {"DeclaredTotalMissing",
          [](EdiBuilder& b) { b.header(36, "CToSc="); },
          "",

@@ -253,6 +253,16 @@ const std::vector<ValoreCaso>& valori() {
              EXPECT_EQ(o.screen.text_of("qsovalidi"), "3");
              EXPECT_EQ(o.screen.text_of("moltdiband"), "");
          }},
+        // A "," typed for the ";": reported, and the count before it is the one the reconciliation takes.
+        {"ValidQsoCountWithACommaIsOnlyReported",
+         28,
+         "CQSOs=3,1",
+         {" Attenzione, il log verr\xE0 inserito ugualmente ma \r questo log \xE8 stato manipolato\r"
+          " cancellando dei dati alla riga 28 ( qso validi) "},
+         [](const test::RunOutcome& o) {
+             EXPECT_EQ(o.screen.text_of("qsovalidi"), "3,1");
+             EXPECT_EQ(o.log->intestazione.campo_qso, "3,1  ");
+         }},
         {"SquaresWithoutSeparatorsGiveEmptyParts",
          30,
          "CWWLs=5",

@@ -114,6 +114,7 @@ private slots:
     void rstNumTickedListsTheReport();
     void bothRowsBookedAndTheClassificationSaved();
     void theProvinceRowOfAShortPortableCallShowsItsFiledLog();
+    void theProvinceRowShowsThePartnersLogInItsOwnCategory();
 };
 
 void ExchangeWindowTest::reportRowThenProvinceRowToTheConfirmation() {
@@ -227,6 +228,36 @@ void ExchangeWindowTest::theProvinceRowOfAShortPortableCallShowsItsFiledLog() {
     QCOMPARE(p.riga_scelta(ctl::check::List_log_corrispondente), 5);
     QCOMPARE(corrispondente[5], QStringLiteral("PExch=CO"));
     QCOMPARE(p.testo(ctl::check::Label17), QStringLiteral(" log del corrisp. :IW9U/P"));
+}
+
+// IW9U/6 is filed in 1A as 1A-IW9U.edi and IW9U/P in 2A as 2A-IW9U.edi: the province row with IW9U/6 shows
+// IW9U/6's log, the one whose province the row compares, never IW9U/P's.
+void ExchangeWindowTest::theProvinceRowShowsThePartnersLogInItsOwnCategory() {
+    ScambiBench b("IW9U/6", "1A-IW9U.edi");
+    const std::filesystem::path lista = store_paths(b.stato.paths, "2A").partecipanti_ita;
+    std::vector<std::string> partecipanti = read_lines(lista);
+    partecipanti.push_back(tracciato_partecipante(fit("IW9U/P", 12), "JN45AB", "2A", "144", "MI"));
+    test::write_crlf(lista, partecipanti);
+    test::write_crlf(b.stato.paths.categoria("2A") / "2A-IW9U.edi",
+                     {"[REG1TEST;1]", "TName=BRUGHIERA", "TDate=240601;240602", "PCall=IW9U/P",
+                      "PWWLo=JN45AB", "PExch=MI", "PAdr1="});
+    b.in_esame();
+    b.al_controllo_rapporto();
+    b.dialogs.verify();
+    test::PersonDriver& p = *b.d;
+    QVERIFY(p.premi(ctl::check::convalida_qso_time));
+    b.dialogs.verify();
+    QCOMPARE(p.voci(ctl::check::Lista_err_prov),
+             QStringList{QStringLiteral("002 QZ1AA        MI  |  CO IW9U/6     200")});
+
+    QVERIFY(p.premi(ctl::check::vis_log));
+    QVERIFY(p.visibile(ctl::check::Frame_Log_errori_tempo));
+    QCOMPARE(p.testo(ctl::check::Label17), QStringLiteral(" log del corrisp. :IW9U/6"));
+    const QStringList corrispondente = p.voci(ctl::check::List_log_corrispondente);
+    QCOMPARE(corrispondente.size(), 7);
+    QCOMPARE(corrispondente[3], QStringLiteral("PCall=IW9U/6"));
+    QCOMPARE(p.riga_scelta(ctl::check::List_log_corrispondente), 5);
+    QCOMPARE(corrispondente[5], QStringLiteral("PExch=CO"));
 }
 
 } // namespace volpe
