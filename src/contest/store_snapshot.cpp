@@ -589,4 +589,9 @@ std::string StoreSnapshot::provincia(std::string_view call) const {
     return n == TextIndex::kNone ? std::string() : std::string(province_[n].testo.data(), province_[n].n);
 }
 
+std::string StoreSnapshot::categoria_partecipante(std::string_view call) const {
+    const std::vector<std::size_t>& posizioni = partecipante(call);
+    return posizioni.empty() ? std::string() : std::string(partecipanti_[posizioni.back()].categoria());
+}
+
 } // namespace volpe

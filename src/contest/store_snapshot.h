@@ -239,6 +239,9 @@ public:
     // The province of `call` in the station list: the last two characters of the last line that names it
     // (a call filed twice counts with its later line); empty when no line does.
     std::string provincia(std::string_view call) const;
+    // The category code of `call` in the station list, from the same line as its province: the category its
+    // log is filed in. Empty when no line names it.
+    std::string categoria_partecipante(std::string_view call) const;
     // The station list holds a line with `categoria` in columns 20-21 that contains `testo` anywhere.
     bool partecipante_contiene(std::string_view testo, std::string_view categoria) const;
 
