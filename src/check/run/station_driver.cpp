@@ -328,6 +328,9 @@ void StationDriver::azzera_controllo_stazione() {
     screen_.enabled(unici, false);
     screen_.enabled(cek_rst, false);
     screen_.caption(Label25, " Errori di orario");
+    // The province verdicts belong to the province stage, which shows them over its rows.
+    for (std::string_view b : {conf_err_PRO, convalida_qso_prov})
+        screen_.visible(b, false);
     locatori_.azzera_locatori();
     err_orario_.svuota();
     screen_.caption(kmerr, "");
@@ -555,7 +558,7 @@ StatoCatena StationDriver::stato_catena() const {
 bool StationDriver::turno_di(StadioCatena stadio) {
     if (!controllo_aperto())
         return false;
-    if (const std::optional<std::string> attesa = fuori_turno(stadio, stato_catena())) {
+    if (const std::optional<std::string> attesa = pulsante_fermo(stadio, stato_catena())) {
         dialogs_.message(*attesa);
         return false;
     }
