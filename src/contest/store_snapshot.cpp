@@ -7,6 +7,7 @@
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
 #include "contest/ordine_byte.h"
+#include "contest/pool_danneggiato.h"
 #include "contest/record_qso.h"
 #include "contest/store_formats.h"
 
@@ -414,6 +415,26 @@ void StoreSnapshot::indicizza_pool() {
         p.n_categoria = di_1a ? 1 : 2;
         return p;
     });
+    // The first damaged line, looked for on every core: each block finds its own first, the earliest
+    // block's stands.
+    {
+        std::vector<std::size_t> primi(block_count(pool_.size()), pool_.size());
+        for_numbered_blocks(pool_.size(), [&](std::size_t b, std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                if (riga_pool_danneggiata(pool_[k])) {
+                    primi[b] = k;
+                    return;
+                }
+        });
+        danneggiato_.reset();
+        const auto primo = std::min_element(primi.begin(), primi.end());
+        if (primo != primi.end() && *primo < pool_.size()) {
+            const bool di_1a = *primo < n_1a;
+            danneggiato_ =
+                PoolDanneggiato{di_1a ? pool_1a_.percorso : pool_2a_.percorso,
+                                (di_1a ? *primo : *primo - n_1a) + 1, std::string(pool_[*primo].riga)};
+        }
+    }
     // The titolari and calls numbered on every core: each block lists its texts in order of first appearance
     // (a line's titolare before its call) and gives each line its titolare's and call's place in that list;
     // the blocks' lists are then joined in file order, so the numbers are those of one pass over the pools.

@@ -192,6 +192,13 @@ struct RigaPool {
 // Splits one pool line.
 RigaPool leggi_riga_pool(std::string_view riga);
 
+// A damaged pool (pool_danneggiato.h): its file, the 1-based number of its first damaged line and that line.
+struct PoolDanneggiato {
+    std::filesystem::path file;
+    std::size_t linea = 0;
+    std::string riga;
+};
+
 // A text of at most seven characters and its length packed into one number (never 0); 0 for a longer text.
 std::uint64_t testo_breve(std::string_view testo);
 // Two texts read alike, from their packed forms when both have one, otherwise by `testi()`, which compares
@@ -325,6 +332,9 @@ public:
     // The position in `pool()` of the first QSO whose time field holds a non-digit among its first four
     // characters; npos when none.
     std::size_t prima_ora_non_numerica() const { return prima_ora_errata_; }
+    // The first damaged line of the category pools (`riga_pool_danneggiata`), 1A first; nothing when both
+    // are sound. Set whenever `aggiorna` reads a pool.
+    const std::optional<PoolDanneggiato>& pool_danneggiato() const { return danneggiato_; }
     // The lines of `Ita_qsodoppi.qso` (none when it does not exist).
     const std::vector<std::string_view>& qso_doppi() const { return doppi_.righe; }
     // True when a line of `Ita_qsodoppi.qso` names both calls, as its titolare and its worked call.
@@ -486,6 +496,7 @@ private:
     std::vector<QsoDi> verso_;
     std::vector<std::size_t> inizio_verso_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
+    std::optional<PoolDanneggiato> danneggiato_;
     ByText<char> coppie_doppie_;
     // Indexes the contest library read in `n_parti` parts: `righe(parte, riga)` hands each line of a part
     // to `riga`, in file order; the parts are read on several cores at once.

@@ -56,7 +56,8 @@ struct BandaBench : WindowBench {
         for (const fs::path& f :
              {sp.lib_banda, sp.libreria_totale, sp.libreria_ita_est, sp.qso_doppi, sp.slx})
             test::write_crlf(f, {fit(primo, 12) + fit("QZ1BB", 12) + "JN45AA 1A  100"});
-        test::write_crlf(sp.somma_qso, {test::linea_pool(primo, "QZ1BB", "MI", "100")});
+        test::write_crlf(sp.somma_qso, {test::linea_pool(primo, "QZ1BB", "MI", "100"),
+                                        test::linea_pool("QZ1BB", primo, "MI", "100")});
         test::write_crlf(sp.somma_qso_tutti,
                          {"261214;0630;QZ1BB;1;59;001;59;001;MI;JN61AA;100;;;;1AJN45AA" + fit(primo, 12)});
         test::write_crlf(p.in_field_day("tempi.txt"), {"1A  " + fit(primo, 12) + " 10"});
