@@ -136,6 +136,10 @@ void ClaBanda::riempi(std::string_view contenuto) {
     }
 }
 
+std::string domanda_con_stazione(std::string_view domanda, std::string_view call) {
+    return std::string(domanda) + "\r Stazione : " + std::string(call);
+}
+
 void ClaBanda::elenca(std::string_view contenuto, std::string_view nome_cla_mostra) {
     riempi(contenuto);
     screen_.text(ctl::cla_banda::Text1, nome_cla_mostra);
@@ -147,11 +151,15 @@ bool ClaBanda::visualizza_classifica_Click(int indice, bool cancellazione_abilit
         return false;
     // The station of the row chosen, as the classification holds it.
     const std::string riga = righe_[static_cast<std::size_t>(indice)];
-    if (dialogs_.yes_no_cancel(msg_banda::kSeiSicuro, msg_banda::kTitoloSeiSicuro) != Answer::Yes)
+    const std::string call = trim(call_di_riga_vista(riga));
+    if (dialogs_.yes_no_cancel(domanda_con_stazione(msg_banda::kSeiSicuro, call),
+                               msg_banda::kTitoloSeiSicuro) != Answer::Yes)
         return false;
-    if (dialogs_.yes_no(msg_banda::kProcedo, msg_banda::kTitoloProcedo) != Answer::Yes)
+    if (dialogs_.yes_no(domanda_con_stazione(msg_banda::kProcedo, call), msg_banda::kTitoloProcedo) !=
+        Answer::Yes)
         return false;
-    if (dialogs_.yes_no(msg_banda::kCancello, msg_banda::kTitoloCancello) != Answer::Yes)
+    if (dialogs_.yes_no(domanda_con_stazione(msg_banda::kCancello, call), msg_banda::kTitoloCancello) !=
+        Answer::Yes)
         return false;
     const std::string nome = nome_da_bandaesame(bandaesame);
     const std::string nome_cla_mostra = cut(nome, nome.size() >= 4 ? nome.size() - 4 : 0);

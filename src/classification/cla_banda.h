@@ -42,6 +42,10 @@ inline constexpr std::string_view kIntestazioneStampa =
     "err  errQRB  Finale    % unici";
 } // namespace msg_banda
 
+// A question of the deletion with the station it deletes named on a line of its own after it
+// (" Stazione : IW9U/P").
+std::string domanda_con_stazione(std::string_view domanda, std::string_view call);
+
 // What the heading and the foot of the print-out name.
 struct DatiStampa {
     std::string nome_contest;    // `nome_contest_scelto`
@@ -78,9 +82,9 @@ public:
     void elenca(std::string_view contenuto, std::string_view nome_cla_mostra);
 
     // `visualizza_classifica_Click`: with the deletion armed, a click on the station row `indice` of the list
-    // asks three times and then deletes that station (log_deletion.h); a completed deletion sets
-    // `log_cancellato` and lists again the classification of `bandaesame`. Returns true when the station was
-    // deleted.
+    // asks three times, each question naming the station, and then deletes that station (log_deletion.h); a
+    // completed deletion sets `log_cancellato` and lists again the classification of `bandaesame`. Returns
+    // true when the station was deleted.
     bool visualizza_classifica_Click(int indice, bool cancellazione_abilitata, int& log_cancellato,
                                      std::string_view bandaesame);
 

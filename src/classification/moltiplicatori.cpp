@@ -12,6 +12,7 @@
 #include "contest/classification_order.h"
 #include "contest/contest_paths.h"
 #include "contest/error_list_path.h"
+#include "contest/pool_danneggiato.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
 
@@ -57,24 +58,50 @@ std::string salvataggio_fuori_misura(const std::vector<std::string>& call) {
 
 } // namespace msg_molt
 
-std::vector<std::string_view> Moltiplicatori::linee_della_stazione(const fs::path& percorso,
-                                                                   const std::string& call) {
+const Moltiplicatori::PoolLetto& Moltiplicatori::pool_aggiornato(const fs::path& percorso) {
     // A pool that cannot be looked at is read anyway, so that its read gives the error.
     const FileIdentity ora = file_identity(percorso);
     const bool uguale = ora.exists && pool_ && pool_->percorso == percorso && pool_->identita == ora;
     if (!uguale) {
         pool_.reset();
         std::string byte = read_bytes(percorso);
-        pool_ = std::make_unique<PoolLetto>();
-        pool_->percorso = percorso;
-        pool_->identita = ora;
-        pool_->byte = std::move(byte);
-        for (std::string_view l : split_line_views(pool_->byte))
-            if (l.size() >= kCodaCallPool)
-                pool_->per_titolare[rtrim_view(call_di_pool(l))].push_back(l);
+        auto letto = std::make_unique<PoolLetto>();
+        letto->percorso = percorso;
+        letto->identita = ora;
+        letto->byte = std::move(byte);
+        // Each line read as the check console reads it (`RigaPool`): its QSOs by titolare, and the first line
+        // that is no QSO line filing writes.
+        const std::vector<std::string_view> righe = split_line_views(letto->byte);
+        for (std::size_t k = 0; k < righe.size(); ++k) {
+            const RigaPool p = leggi_riga_pool(righe[k]);
+            if (!letto->danneggiato && riga_pool_danneggiata(p))
+                letto->danneggiato = PoolDanneggiato{percorso, k + 1, std::string(righe[k])};
+            if (p.qso)
+                letto->per_titolare[p.titolare()].push_back(righe[k]);
+        }
+        pool_ = std::move(letto);
     }
-    const auto it = pool_->per_titolare.find(call);
-    return it == pool_->per_titolare.end() ? std::vector<std::string_view>() : it->second;
+    return *pool_;
+}
+
+const std::vector<std::string_view>& Moltiplicatori::PoolLetto::della_stazione(std::string_view call) const {
+    static const std::vector<std::string_view> nessuna;
+    const auto it = per_titolare.find(call);
+    return it == per_titolare.end() ? nessuna : it->second;
+}
+
+bool Moltiplicatori::pool_danneggiato(std::string_view conseguenza) {
+    if (!is_known_category(categoria_))
+        return false;
+    // A pool not there yet is no damage: a station scored from it is named for its missing lines.
+    const fs::path percorso = store_paths(paths_, categoria_).somma_qso;
+    if (!file_identity(percorso).exists)
+        return false;
+    const PoolLetto& pool = pool_aggiornato(percorso);
+    if (!pool.danneggiato)
+        return false;
+    dialogs_.message(msg_pool::pool_danneggiato(*pool.danneggiato, conseguenza));
+    return true;
 }
 
 Moltiplicatori::Moltiplicatori(const ContestPaths& paths, ImpostazioniPunteggio impostazioni,
@@ -131,6 +158,16 @@ Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
     const auto esito = in_trap(errore, [&] {
         // Read once: the same bytes make the backup and the list.
         const std::string contenuto = read_bytes(percorso);
+        // A classification whose category pool is damaged is not taken in: nothing is written.
+        const bool classifica = nome == names::kClassifica1A || nome == names::kClassifica2A;
+        if (classifica && pool_danneggiato(msg_molt::kNonCaricata)) {
+            righe_.clear();
+            posti_.clear();
+            fuori_misura_.clear();
+            file_classifica_ = percorso;
+            contenuto_noto_.reset();
+            return EsitoCarica::PoolDanneggiato;
+        }
         Transazione copia(paths_);
         copia.sostituisci(nome_backup(percorso), contenuto);
         copia.esegui();
@@ -139,7 +176,7 @@ Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
         fuori_misura_.clear();
         file_classifica_ = percorso;
         contenuto_noto_.reset();
-        if (nome != names::kClassifica1A && nome != names::kClassifica2A) {
+        if (!classifica) {
             dialogs_.message(msg_molt::kClassificaNonValida);
             return EsitoCarica::NonValida;
         }
@@ -199,7 +236,19 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
         if (!is_known_category(categoria_))
             throw VolpeError(errnum::kFileNotFound, "no category pool for " + categoria_);
         const fs::path pool_path = store_paths(paths_, categoria_).somma_qso;
-        const std::vector<std::string_view> linee = linee_della_stazione(pool_path, call);
+        const PoolLetto& pool = pool_aggiornato(pool_path);
+        // A damaged pool, or a station whose lines it lost, would be scored as if its QSOs were not there.
+        if (pool.danneggiato) {
+            dialogs_.message(msg_pool::pool_danneggiato(*pool.danneggiato, msg_molt::kNonCalcolata));
+            out.esito = Esito::Fallita;
+            return;
+        }
+        const std::vector<std::string_view>& linee = pool.della_stazione(call);
+        if (linee.empty() && stazione_con_qso(riga)) {
+            dialogs_.message(msg_pool::stazioni_senza_righe({call}, pool_path, msg_molt::kNonCalcolata));
+            out.esito = Esito::Fallita;
+            return;
+        }
         std::optional<std::vector<std::string>> errori;
         if (opzioni.errore)
             errori = try_read_lines(percorso_lista_errori(paths_, categoria_, call));

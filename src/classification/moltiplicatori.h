@@ -23,6 +23,7 @@
 #include "common/screen.h"
 #include "contest/contest_paths.h"
 #include "contest/punto_di_ripristino.h"
+#include "contest/store_snapshot.h"
 #include "contest/transazione.h"
 
 #include <cstdint>
@@ -68,6 +69,11 @@ inline constexpr std::string_view kRicalcolaTutte =
 // scored, and again when the classification is to be saved.
 std::string moltiplicatore_fuori_misura(std::string_view call, int moltiplicatore);
 std::string salvataggio_fuori_misura(const std::vector<std::string>& call);
+// What step 6 does not do with a damaged category pool, or for a station the pool has no line of.
+inline constexpr std::string_view kNonCaricata =
+    "La classifica non \xE8 stata caricata:\r ripristina il file prima di eseguire il punto 6.";
+inline constexpr std::string_view kNonCalcolata =
+    "La stazione non \xE8 stata calcolata:\r ripristina il file prima di eseguire il punto 6.";
 inline constexpr std::string_view kFiltro = "file_cla (*.cla)|*.cla";
 inline constexpr std::string_view kTitoloDialogo = "Carica Classifica";
 } // namespace msg_molt
@@ -79,16 +85,18 @@ public:
                    Screen& screen = NoWindow::screen());
 
     enum class EsitoCarica {
-        Annullato, // the dialog was cancelled: nothing changed
-        NonValida, // a name or header that is not a classification's: the list stays empty
-        Caricata,  // the list holds the file
-        Fallito,   // the file could not be copied or read: the list stays empty
+        Annullato,       // the dialog was cancelled: nothing changed
+        NonValida,       // a name or header that is not a classification's: the list stays empty
+        PoolDanneggiato, // the category pool is damaged (told, naming its file and line): nothing written,
+                         // the list stays empty
+        Caricata,        // the list holds the file
+        Fallito,         // the file could not be copied or read: the list stays empty
     };
-    // `Carica_class_Click`: the open dialog in the contest folder, the backup beside the chosen file (its
-    // name with the extension "org"), then the list. Every step that writes runs only under the lock of the
-    // program folder (program_lock.h). The message strip is hidden first; unless cancelled, the list then
-    // shows what was loaded, and a loaded classification resets the result fields and ticks the three
-    // multiplier boxes.
+    // `Carica_class_Click`: the open dialog in the contest folder, the category pool looked at (a damaged one
+    // refuses the load), the backup beside the chosen file (its name with the extension "org"), then the
+    // list. Every step that writes runs only under the lock of the program folder (program_lock.h). The
+    // message strip is hidden first; unless cancelled, the list then shows what was loaded, and a loaded
+    // classification resets the result fields and ticks the three multiplier boxes.
     EsitoCarica Carica_class_Click();
 
     enum class Esito {
@@ -154,9 +162,12 @@ private:
     // The list's lines as the file takes them: every entry without its place, cut to 132 characters.
     std::string contenuto_lista() const;
     void segnala(const std::exception& e, int linea);
-    // The station's lines of the category pool, in pool order; the pool read again only when it changed.
-    std::vector<std::string_view> linee_della_stazione(const std::filesystem::path& pool,
-                                                       const std::string& call);
+    // The category pool as last read, read again only when it changed.
+    struct PoolLetto;
+    const PoolLetto& pool_aggiornato(const std::filesystem::path& pool);
+    // The category pool of the classification chosen is damaged: said, with `conseguenza`. False when it is
+    // sound or not there.
+    bool pool_danneggiato(std::string_view conseguenza);
     // Ends the session of the last load (its journal goes).
     void chiudi_sessione();
     // Writes the classification file from the list after entry `indice` changed: that entry alone, over its
@@ -184,13 +195,16 @@ private:
     int cambiamenti_da_salvare_ = 0;
     // The entries whose last computation gave a multiplier that does not fit their row.
     std::set<std::size_t> fuori_misura_;
-    // The category pool as last read: its path and status, its bytes, its lines by titolare (the last 12
-    // characters, trailing blanks removed; views into the bytes).
+    // The category pool as last read: its path and status, its bytes, its QSO lines by titolare (the last
+    // 12 characters, trailing blanks removed; views into the bytes), and its first damaged line.
     struct PoolLetto {
         std::filesystem::path percorso;
         FileIdentity identita;
         std::string byte;
         std::unordered_map<std::string_view, std::vector<std::string_view>> per_titolare;
+        std::optional<PoolDanneggiato> danneggiato;
+        // The station's lines, in pool order.
+        const std::vector<std::string_view>& della_stazione(std::string_view call) const;
     };
     std::unique_ptr<PoolLetto> pool_; // held apart, so the views stay where the bytes are
     // The classification file as this window last wrote it whole or in part: where each entry starts and how

@@ -143,6 +143,40 @@ bool coda_qrb_esito_in_bianco(std::string_view riga) {
            c.find_first_not_of(' ') == std::string_view::npos;
 }
 
+bool uguali_prima_del_passo6(std::string_view a, std::string_view b) {
+    const std::size_t n = colonne_cla::kPrimaDelPasso6.larghezza;
+    return fit(a, n) == fit(b, n);
+}
+
+std::string titoli_riga_con_totale() {
+    namespace k = colonne_cla;
+    // Each title from the column where its values start: a number written with its leading blank starts one
+    // column into its field; the locator's title starts in the blank before it, so that it ends before the
+    // province's; the total is right-aligned, its title over its last six columns.
+    const std::pair<std::size_t, std::string_view> titoli[] = {
+        {k::kCall.inizio, "Call"},
+        {k::kLocatore.inizio - 1, "Locatore"},
+        {k::kProvincia.inizio, "Prov"},
+        {k::kAntenna.inizio, "Antenna"},
+        {k::kPotenza.inizio + 1, "Pwr"},
+        {k::kQso.inizio, "Qso"},
+        {k::kAsl.inizio, "Aslm"},
+        {k::kCalldx.inizio, "Qso DX"},
+        {k::kQrbdx.inizio, "Qrb DX"},
+        {k::kQrb.inizio + 2, "Qrb"},
+        {k::kErr.inizio + 1, "err"},
+        {k::kErrQrb.inizio + 1, "errQRB"},
+        {k::kFinale.inizio + 1, "Finale"},
+        {k::kPercentuale.inizio + 1, "%"},
+        {k::kMoltiplicatore.inizio, "Molt"},
+        {k::kTotale.fine() - 5, "TOTALE"},
+    };
+    std::string t(kLunghezzaRigaConTotale, ' ');
+    for (const auto& [colonna, titolo] : titoli)
+        t.replace(colonna - 1, titolo.size(), titolo);
+    return t;
+}
+
 bool riga_da_esaminare(std::string_view riga) {
     return riga.size() >= colonne_cla::kEsito.fine() && !riga_gia_controllata(riga);
 }

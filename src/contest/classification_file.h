@@ -116,7 +116,22 @@ inline constexpr Colonna kTotale{123, 10};
 inline constexpr Colonna kEsito = kErr.fino_a(kErrQrb).prime(10);
 // The claimed km's last three columns and the check result after them (89-102).
 inline constexpr Colonna kCodaQrbEsito = kQrb.senza_prime(7).fino_a(kErrQrb).prime(14);
+// What step 6 keeps of the row it scores: every column before the multiplier.
+inline constexpr Colonna kPrimaDelPasso6{1, kMoltiplicatore.inizio - 1};
 } // namespace colonne_cla
+
+// A row scored by step 6 reaches the end of its total: 132 characters.
+inline constexpr std::size_t kLunghezzaRigaConTotale = colonne_cla::kTotale.fine();
+
+// The column titles of a scored row, 132 characters: each title stands over the column of the rows it names
+// (call, locator, province, antenna, power, QSOs, height, longest QSO and its distance, claimed km, errors,
+// km lost, final km, percentage, multiplier, total) when both are shown in one fixed-pitch font from one left
+// edge. The multipliers window shows them over its list.
+std::string titoli_riga_con_totale();
+
+// The two rows hold the same columns before step 6's (1-120, blanks past a shorter row's end): what step 6
+// scored of one still stands for the other.
+bool uguali_prima_del_passo6(std::string_view a, std::string_view b);
 
 // A station row as read, with its fields named: views into the row, blanks kept, shorter where the row ends
 // inside a field and empty where it ends before it. The row must outlive the value.
@@ -134,6 +149,8 @@ struct RigaClassifica {
     std::string_view finale_primi(std::size_t n) const { return campo(riga, colonne_cla::kFinale.prime(n)); }
     // The row reaches the total's first column.
     bool fino_al_totale() const { return riga.size() >= colonne_cla::kTotale.inizio; }
+    // Step 6 wrote its total into the row: its columns hold something other than blanks.
+    bool con_totale() const { return totale().find_first_not_of(' ') != std::string_view::npos; }
 };
 
 // What the workbook shows of a station row, its columns B to O: the call, the locator, the altitude's first

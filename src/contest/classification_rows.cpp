@@ -28,6 +28,10 @@ bool intestazione_valida(std::string_view riga) {
     return campo(riga, kColonnaMarcaIntestazioneCla) == kMarcaIntestazioneCla;
 }
 
+std::string_view riga_salvata(std::string_view riga, std::size_t k) {
+    return riga.substr(0, k == 0 ? kLunghezzaRigaCla : kLunghezzaRigaConTotale);
+}
+
 std::vector<std::size_t> ordine_classifica(const std::vector<std::string>& righe,
                                            std::optional<std::size_t> cambiata) {
     if (righe.empty())
@@ -61,8 +65,7 @@ std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
     out.reserve(ordine.size());
     for (const std::size_t k : ordine) {
         std::string& r = righe[k];
-        if (r.size() > kLunghezzaRigaCla)
-            r.resize(kLunghezzaRigaCla);
+        r.resize(riga_salvata(r, k).size());
         out.push_back(std::move(r));
     }
     return out;

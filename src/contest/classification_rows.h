@@ -24,9 +24,15 @@ std::vector<std::string> voci_cla_banda(std::string_view contenuto);
 // A header line is one holding "Pwr  Qso  Aslm " from column 48.
 bool intestazione_valida(std::string_view riga);
 
+// What a save of the console writes of row `k`: the header (k = 0) cut to 122 characters, a station row cut
+// to 132, so that a row the console did not change keeps the multiplier and the total step 6 gave it (a row
+// the console changes is put in hand at 122 characters, without them).
+std::string_view riga_salvata(std::string_view riga, std::size_t k);
+
 // The saved classification: the header first, then the station rows by final score (`km_finali_di_riga`),
 // highest first, in the order of the exchange procedure below (not stable: equal scores may change places
-// through exchanges with other rows); every row cut to 122 characters; empty rows dropped.
+// through exchanges with other rows); every row cut as a save writes it (`riga_salvata`); empty rows
+// dropped.
 //
 // The procedure, on positions 1..n of the rows followed by one empty row: for i from 2 to n - 1, for j from
 // i + 1 to n, exchange positions i and j when the key at i is less than the key at j. Its order is worked

@@ -8,12 +8,15 @@ namespace volpe {
 
 namespace {
 
-// A call holds a letter and a digit: "2", "P" and "QRP" are no call, "HB9" and "9A" count as one.
+bool is_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A call holds a digit and ends in a letter: "2", "P" and "QRP" are no call, nor is a side that ends in a
+// digit, an area or a prefix ("IT9", "IS0", "HB9"); "9A" counts as one.
 bool is_call(std::string_view testo) {
-    const bool lettera =
-        std::ranges::any_of(testo, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
     const bool cifra = std::ranges::any_of(testo, [](char c) { return c >= '0' && c <= '9'; });
-    return lettera && cifra;
+    return cifra && !testo.empty() && is_letter(testo.back());
 }
 
 } // namespace

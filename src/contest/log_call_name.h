@@ -16,9 +16,10 @@ void replace_call_separators(std::string& call);
 
 // The call clean-up of a log's call text before it goes into a file name: a text longer than 12 characters
 // is `kLogNonValido`; separators become "_", trailing blanks go; a tab ends the call. Of the two sides of the
-// last "_" (when it stands third or later), the side that is a call (it holds a letter and a digit) is kept:
-// "I3BD_2" gives "I3BD", "IW9U_P" gives "IW9U", "OE_DL_QZ9ABC" gives "QZ9ABC". When both sides are calls or
-// neither is, a part of two to four characters before it is a prefix and goes ("HB9_QZ2ABC" gives "QZ2ABC")
+// last "_" (when it stands third or later), the side that is a call (it holds a digit and ends in a letter)
+// is kept: "I3BD_2" gives "I3BD", "IW9U_P" gives "IW9U", "I3BD_IT9" and "IT9_I3BD" give "I3BD" (a side that
+// ends in a digit is an area or a prefix), "OE_DL_QZ9ABC" gives "QZ9ABC". When both sides are calls or
+// neither is, a part of two to four characters before it is a prefix and goes ("9A_QZ2ABC" gives "QZ2ABC")
 // and after a longer one the suffix goes ("QZ2ABC_P" gives "QZ2ABC"). A "_" first or second stays
 // ("I_QZ2ABC").
 std::string pulisci_call(std::string call);

@@ -5,7 +5,10 @@
 #include "contest/record_qso.h"
 #include "contest/store_formats.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace volpe {
@@ -70,6 +73,13 @@ struct RigaPool {
 
 // Splits one pool line.
 RigaPool leggi_riga_pool(std::string_view riga);
+
+// A damaged pool (pool_danneggiato.h): its file, the 1-based number of its first damaged line and that line.
+struct PoolDanneggiato {
+    std::filesystem::path file;
+    std::size_t linea = 0;
+    std::string riga;
+};
 
 // A text of at most seven characters and its length packed into one number (never 0); 0 for a longer text.
 std::uint64_t testo_breve(std::string_view testo);

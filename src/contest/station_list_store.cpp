@@ -66,6 +66,11 @@ bool StationListStore::contiene(std::string_view testo, std::string_view categor
     return false;
 }
 
+std::string StationListStore::categoria(std::string_view call) const {
+    const std::vector<std::size_t>& posizioni = con_call(call);
+    return posizioni.empty() ? std::string() : std::string(elenco_[posizioni.back()].categoria());
+}
+
 std::string StationListStore::provincia(std::string_view call) const {
     const std::uint32_t n = indice_province_.find(call);
     return n == TextIndex::kNone ? std::string() : std::string(province_[n].testo.data(), province_[n].n);

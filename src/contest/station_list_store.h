@@ -52,6 +52,9 @@ public:
     // The province of `call`: the last two characters of the last line that names it (a call filed twice
     // counts with its later line); empty when no line does.
     std::string provincia(std::string_view call) const;
+    // The category code of `call`, from the same line as its province: the category its log is filed in.
+    // Empty when no line names it.
+    std::string categoria(std::string_view call) const;
     // A line with `categoria` in columns 20-21 contains `testo` anywhere.
     bool contiene(std::string_view testo, std::string_view categoria) const;
     // The same for a text of 12 characters and a category of 2 given as one key (`Key14::of(testo,

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/classification_file.h"
 #include "contest/program_lock.h"
 #include "contest/transazione.h"
 #include "export/excel_controls.h"
@@ -88,6 +89,25 @@ std::string salvato_come(std::string_view cartella, std::string_view nome_file) 
            "\r Nome File excel : " + std::string(nome_file);
 }
 
+const char* const kTitoloSenzaTotale = " ATTENZIONE manca il punto 6";
+
+std::string senza_totale(const std::vector<SenzaTotale>& categorie) {
+    // A few calls name the rows; the count says how many there are.
+    constexpr std::size_t kCallNominati = 5;
+    std::string m;
+    for (const SenzaTotale& c : categorie) {
+        const std::size_t n = c.call.size();
+        m += " Classifica " + c.categoria + ": " + std::to_string(n) +
+             (n == 1 ? " stazione senza il totale" : " stazioni senza il totale") + " del punto 6 (";
+        for (std::size_t k = 0; k < n && k < kCallNominati; ++k)
+            m += (k == 0 ? "" : ", ") + c.call[k];
+        m += n > kCallNominati ? ", ...).\r" : ").\r";
+    }
+    return m + " Esegui il punto 6) Moltiplicatori per la categoria e salva la classifica:\r"
+               " senza, la colonna \"Punteggio\" resta vuota\r e l'ordine non \xE8 quello dei totali.\r"
+               " Vuoi esportare comunque ?";
+}
+
 std::string errore_form_load(int numero, int linea, std::string_view versione) {
     return " Errore numero: " + std::to_string(numero) + " nella linea : " + std::to_string(linea) +
            " Form_load cla di banda. " + std::string(versione);
@@ -155,6 +175,13 @@ struct EsportazioneClassifiche::Categoria {
     const char* testo_a3;
     const char* in_corso;
     const char* fatto;
+};
+
+const EsportazioneClassifiche::Categoria EsportazioneClassifiche::kCategorie[2] = {
+    {"1A", names::kClassifica1A, "1A-144", "Categoria 1A - Stazioni Fisse",
+     " 144 singolo op.  in corso .....", " 144 singolo op.  fatto"},
+    {"2A", names::kClassifica2A, "2A-144", "Categoria 2A - Stazioni Portatili",
+     " 144 MULTI op  in corso .....", " 144 MULTI op fatto"},
 };
 
 EsportazioneClassifiche::EsportazioneClassifiche(const ContestPaths& paths, const ContestSettings& contest,
@@ -266,6 +293,8 @@ void EsportazioneClassifiche::esegui() {
         dialogs_.message(msg_excel::kVersioneNonCompatibile);
         return;
     }
+    if (!esporta_senza_totali())
+        return;
     // From here the run writes (the defaults of the workbook, the PDF, the workbook): only under the folder's
     // guard.
     if (!cartella_riservata(paths_, dialogs_))
@@ -277,12 +306,6 @@ void EsportazioneClassifiche::esegui() {
     prepara_cartella();
 
     // 6. Each category.
-    static const Categoria kCategorie[2] = {
-        {"1A", names::kClassifica1A, "1A-144", "Categoria 1A - Stazioni Fisse",
-         " 144 singolo op.  in corso .....", " 144 singolo op.  fatto"},
-        {"2A", names::kClassifica2A, "2A-144", "Categoria 2A - Stazioni Portatili",
-         " 144 MULTI op  in corso .....", " 144 MULTI op fatto"},
-    };
     for (const Categoria& cat : kCategorie)
         esporta_categoria(cat);
 
@@ -314,6 +337,25 @@ void EsportazioneClassifiche::esegui() {
     dialogs_.message(msg_excel::terminata(testo_percorso(paths_.programma()), stato_.nome_file_excel,
                                           file_pdf_ ? testo_percorso(file_pdf_->filename()) : std::string()));
     chiudi_run();
+}
+
+bool EsportazioneClassifiche::esporta_senza_totali() {
+    std::vector<msg_excel::SenzaTotale> senza;
+    for (const Categoria& cat : kCategorie) {
+        const std::optional<std::vector<std::string>> righe = try_read_lines(paths_.in_field_day(cat.file));
+        if (!righe)
+            continue;
+        msg_excel::SenzaTotale c{cat.codice, {}};
+        for (std::size_t k = 1; k < righe->size(); ++k)
+            if (!(*righe)[k].empty() && !RigaClassifica{(*righe)[k]}.con_totale())
+                c.call.push_back(call_di_riga((*righe)[k]));
+        if (!c.call.empty())
+            senza.push_back(std::move(c));
+    }
+    if (senza.empty())
+        return true;
+    return dialogs_.yes_no(msg_excel::senza_totale(senza), msg_excel::kTitoloSenzaTotale, Icon::Exclamation,
+                           2) == Answer::Yes;
 }
 
 void EsportazioneClassifiche::chiudi_run() {

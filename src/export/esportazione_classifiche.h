@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace volpe {
 
@@ -85,6 +86,15 @@ std::string non_salvato(const std::exception& errore);
 // "Non_salvato_<hh>_<mm>_<ss>.xlsx": the folder and the name, as the closing message gives them.
 std::string salvato_come(std::string_view cartella, std::string_view nome_file);
 std::string errore_form_load(int numero, int linea, std::string_view versione);
+// The stations of one category whose rows lack step 6's total.
+struct SenzaTotale {
+    std::string categoria;
+    std::vector<std::string> call;
+};
+// The question asked before exporting classifications that hold such rows: each category with its count
+// and its first calls, what the export would lack, and whether to export all the same.
+std::string senza_totale(const std::vector<SenzaTotale>& categorie);
+extern const char* const kTitoloSenzaTotale;
 } // namespace msg_excel
 
 class EsportazioneClassifiche {
@@ -110,7 +120,12 @@ public:
 
 private:
     struct Categoria;
+    // The two categories, 1A then 2A: file, sheet and captions.
+    static const Categoria kCategorie[2];
     void esegui();
+    // Before anything is written: a classification holding a station row without step 6's total is named,
+    // and the operator asked whether to export all the same. False when the answer is No.
+    bool esporta_senza_totali();
     void prepara_cartella();
     void esporta_categoria(const Categoria& cat);
     void copia_in_tutti(const Foglio& foglio);

@@ -6,6 +6,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/main_window_controls.h"
+#include "intake/file_name_rule.h"
 
 #include <system_error>
 
@@ -35,7 +36,7 @@ std::string proponi_nome_file(std::string_view nome) {
         return std::string(nome.substr(0, nome.size() - 4));
     for (std::size_t i = 3; i < nome.size(); ++i) {
         if (nome[i] == '_' || nome[i] == '-')
-            return std::string(nome.substr(0, i)) + ".EDI";
+            return proposta_al_separatore(nome, i);
     }
     std::size_t punti = 0;
     std::size_t primo = 0;

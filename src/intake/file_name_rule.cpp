@@ -9,6 +9,10 @@ namespace {
 const std::string kRegolaNome = " il nome file deve contenere solo [ CATEGORIA-CALL.EDI ]";
 const std::string kDeviRinominare = " devi rinominare il file per continuare.";
 
+bool ha_cifra(std::string_view testo) {
+    return testo.find_first_of("0123456789") != std::string_view::npos;
+}
+
 std::string non_corretto(std::string_view nome_file) {
     return " il nome del file ( " + std::string(nome_file) + " ) non \xE8 corretto.";
 }
@@ -41,7 +45,7 @@ std::optional<NomeFileRifiutato> controlla_resto_nome(std::string_view nome_file
         NomeFileRifiutato r;
         r.messaggio =
             " A T T E N Z I O N E \r" + non_corretto(nome_file) + "\r" + kRegolaNome + "\r" + kDeviRinominare;
-        std::string proposta = left(nome_file, i - 1) + ".EDI";
+        std::string proposta = proposta_al_separatore(nome_file, i - 1);
         if (ends_with_ci(proposta, ".EDI.EDI"))
             proposta = left(nome_file, nome_file.size() >= 4 ? nome_file.size() - 4 : 0);
         r.proposta = proposta;
@@ -70,6 +74,17 @@ std::optional<NomeFileRifiutato> controlla_resto_nome(std::string_view nome_file
         }
     }
     return std::nullopt;
+}
+
+std::string proposta_al_separatore(std::string_view nome_file, std::size_t pos) {
+    const std::string_view prima = nome_file.substr(0, pos);
+    if (prima.size() >= 3 && !ha_cifra(prima.substr(3))) {
+        const std::string_view resto = nome_file.substr(pos + 1);
+        const std::string_view call = resto.substr(0, resto.find_first_of("._-"));
+        if (ha_cifra(call))
+            return std::string(prima.substr(0, 3)) + std::string(call) + ".edi";
+    }
+    return std::string(prima) + ".EDI";
 }
 
 int cifre_nel_nome(std::string_view nome_file) {

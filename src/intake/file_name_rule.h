@@ -31,6 +31,13 @@ std::optional<NomeFileRifiutato> controlla_prefisso(std::string_view nome_file);
 // The rest of the rule, in order: no "_" or "-" after the prefix, one ".EDI" only, one "." only.
 std::optional<NomeFileRifiutato> controlla_resto_nome(std::string_view nome_file);
 
+// The name proposed for `nome_file`, refused at its "_" or "-" at (0-based) position `pos`, after the
+// category prefix: the name before it and ".EDI" ("2A-QX1ABC_2.edi" gives "2A-QX1ABC.EDI"). When the part
+// before it holds no digit, it is a prefix and no call ("1A-I_DK2VR.edi", the name step 3 gives I/DK2VR):
+// the call after it names the log, as the station's call without the prefix, with ".edi"
+// ("1A-DK2VR.edi").
+std::string proposta_al_separatore(std::string_view nome_file, std::size_t pos);
+
 // Digits of the call part of the name: from the 4th character up to the first ".", "-" or "_".
 int cifre_nel_nome(std::string_view nome_file);
 

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "contest/main_window_controls.h"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ struct LetturaDichiarati {
     std::vector<Casella> caselle;
     bool asl_errata = false;           // the height above sea level is 0 or not a number: `asl` in red
     std::vector<std::string> messaggi; // warnings, then the refusal's message
+    // The warnings that say the log will be taken in all the same, by their place in `messaggi`: a log these
+    // lines then refuse is told the refusal alone.
+    std::vector<std::size_t> avvisi_inserito;
     EsitoIntestazione esito = EsitoIntestazione::Valida;
     bool riarma_lettura = false; // the refusal leaves "Leggi file .EDI" shown and the filing hidden
     bool letta_intera = false;   // every line read: the log's button turns light green
@@ -93,6 +97,10 @@ LetturaDichiarati leggi_dichiarati(StrutturaLog& log, ValoriIntestazione& v, int
         l.messaggi.push_back(std::move(messaggio));
         l.esito = e;
         return l;
+    };
+    auto avvisa_inserito = [&](std::string messaggio) {
+        l.avvisi_inserito.push_back(l.messaggi.size());
+        l.messaggi.push_back(std::move(messaggio));
     };
 
     try {
@@ -154,9 +162,9 @@ LetturaDichiarati leggi_dichiarati(StrutturaLog& log, ValoriIntestazione& v, int
             std::string q = valore(28);
             if (q.find(';') == std::string::npos) {
                 q += ";";
-                l.messaggi.push_back(" Attenzione, il log verr\xE0 inserito ugualmente ma \r"
-                                     " questo log \xE8 stato manipolato\r"
-                                     " cancellando dei dati alla riga 28 ( qso validi) ");
+                avvisa_inserito(" Attenzione, il log verr\xE0 inserito ugualmente ma \r"
+                                " questo log \xE8 stato manipolato\r"
+                                " cancellando dei dati alla riga 28 ( qso validi) ");
             }
             const auto p = q.find(';');
             v.qso_validi_testo = q.substr(0, p);
@@ -238,9 +246,9 @@ LetturaDichiarati leggi_dichiarati(StrutturaLog& log, ValoriIntestazione& v, int
         std::string dx = valore(37);
         if (dx.empty()) {
             dx = ";;";
-            l.messaggi.push_back(" Attenzione, il log verr\xE0 inserito ugualmente ma \r"
-                                 " questo log \xE8 stato manipolato \r"
-                                 " cancellando i dati della riga 37 (dati del qso Dx)");
+            avvisa_inserito(" Attenzione, il log verr\xE0 inserito ugualmente ma \r"
+                            " questo log \xE8 stato manipolato \r"
+                            " cancellando i dati della riga 37 (dati del qso Dx)");
         }
         const TreParti t = tre_parti(dx);
         casella(kCalldx, t.a);
@@ -270,8 +278,11 @@ void mostra_dichiarati(const LetturaDichiarati& l, Screen& screen) {
 }
 
 EsitoIntestazione conferma_dichiarati(const LetturaDichiarati& l, Dialogs& dialogs) {
-    for (const std::string& m : l.messaggi)
-        dialogs.message(m);
+    // A log these lines refuse is not taken in all the same: it hears only why it is refused.
+    const bool respinto = l.esito != EsitoIntestazione::Valida || l.errore;
+    for (std::size_t i = 0; i < l.messaggi.size(); ++i)
+        if (!respinto || std::ranges::find(l.avvisi_inserito, i) == l.avvisi_inserito.end())
+            dialogs.message(l.messaggi[i]);
     if (l.errore)
         std::rethrow_exception(l.errore);
     return l.esito;

@@ -290,7 +290,10 @@ TEST_F(BandWindowEngine, ConfirmationsGuardTheDeletion) {
     int log_cancellato = 0;
     EXPECT_FALSE(banda.visualizza_classifica_Click(1, false, log_cancellato, bandaesame()));
     EXPECT_FALSE(banda.visualizza_classifica_Click(0, true, log_cancellato, bandaesame()));
-    const std::string q1(msg_banda::kSeiSicuro), q2(msg_banda::kProcedo), q3(msg_banda::kCancello);
+    // Each question names the station it deletes, after its own words.
+    const std::string q1 = " ATTENZIONE sei sicuro di questa operazione ? \r Stazione : I1";
+    const std::string q2 = " PROCEDO ?\r Stazione : I1";
+    const std::string q3 = " Cancello il LOG ?\r Stazione : I1";
     dialogs.expect_yes_no_cancel(q1, Answer::No);
     EXPECT_FALSE(banda.visualizza_classifica_Click(1, true, log_cancellato, bandaesame()));
     dialogs.expect_yes_no_cancel(q1, Answer::Cancel);

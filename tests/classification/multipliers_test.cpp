@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
+#include "contest/pool_danneggiato.h"
 #include "contest/program_lock.h"
 #include "contest/ripristino_transazioni.h"
 #include "contest/store_formats.h"
@@ -15,6 +16,7 @@
 #include "support/crash_child.h"
 #include "support/edi_builder.h"
 #include "support/full_disk.h"
+#include "support/pool_danneggiati.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -267,6 +269,66 @@ TEST_F(Multipliers, AFailedStationChangesNothing) {
     EXPECT_EQ(m.voce(2), riga_cla("IZ2DEF", 2000));
     EXPECT_EQ(slurp(cla()), dopo_primo);
     EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
+}
+
+// The sound pool of `contest_di_due`, its lines.
+std::vector<std::string> pool_di_due() {
+    return {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
+            linea_pool("IZ1ABC", "IK0AAA", "RM", "100")};
+}
+
+// A damaged category pool is not scored from: a load names its file and its first damaged line and takes
+// nothing in, writing nothing (not even the backup); a pool damaged after the load refuses each station,
+// which keeps its row, the file as it was. It once scored every station with multiplier 1 and said nothing.
+TEST_F(Multipliers, ADamagedPoolIsNamedWithItsLineAndNothingIsScoredOrWritten) {
+    const fs::path pool = store_paths(paths, "1A").somma_qso;
+    for (const PoolDanneggiato& caso : pool_danneggiati(pool_di_due())) {
+        SCOPED_TRACE(caso.nome);
+        contest_di_due();
+        write_file(pool, caso.byte);
+        const ::volpe::PoolDanneggiato atteso{pool, caso.linea, caso.riga};
+        {
+            ScriptedDialogs d;
+            Moltiplicatori nuovo(paths, {}, d);
+            const auto prima = tree_snapshot(dir.path());
+            d.expect_open_file(cla().string(), paths.field_day().string());
+            d.expect_message(msg_pool::pool_danneggiato(atteso, msg_molt::kNonCaricata));
+            EXPECT_EQ(nuovo.Carica_class_Click(), Moltiplicatori::EsitoCarica::PoolDanneggiato);
+            d.verify();
+            EXPECT_EQ(nuovo.numero_voci(), 0u);
+            EXPECT_EQ(tree_snapshot(dir.path()), prima)
+                << snapshot_differences(tree_snapshot(dir.path()), prima);
+        }
+        // Loaded while sound, damaged before the station is scored.
+        write_crlf(pool, pool_di_due());
+        ScriptedDialogs d;
+        Moltiplicatori prima_sano(paths, {}, d);
+        d.expect_open_file(cla().string(), paths.field_day().string());
+        ASSERT_EQ(prima_sano.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+        write_file(pool, caso.byte);
+        const std::string classifica = slurp(cla());
+        d.expect_message(msg_pool::pool_danneggiato(atteso, msg_molt::kNonCalcolata));
+        EXPECT_EQ(prima_sano.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Fallita);
+        d.verify();
+        EXPECT_EQ(prima_sano.voce(1), riga_cla("IZ1ABC", 500));
+        EXPECT_EQ(slurp(cla()), classifica);
+        EXPECT_EQ(prima_sano.cambiamenti_da_salvare(), 0);
+    }
+}
+
+// A station whose lines the pool lost (a pool cut at a line) is named before it is scored and keeps its row:
+// it was scored with multiplier 1 as if it had worked no province. A station the pool still holds is scored.
+TEST_F(Multipliers, AStationWithQsosAndNoLineInThePoolIsNamedAndNotScored) {
+    contest_di_due();
+    const fs::path pool = store_paths(paths, "1A").somma_qso;
+    write_crlf(pool,
+               {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ1ABC", "IK0AAA", "RM", "100")});
+    carica();
+    dialogs.expect_message(msg_pool::stazioni_senza_righe({"IZ2DEF"}, pool, msg_molt::kNonCalcolata));
+    EXPECT_EQ(m.listacall_Click(2, {}).esito, Moltiplicatori::Esito::Fallita);
+    dialogs.verify();
+    EXPECT_EQ(m.voce(2), riga_cla("IZ2DEF", 2000));
+    EXPECT_EQ(m.listacall_Click(1, {}).risultato.totale, 1000);
 }
 
 // A station that worked 100 provinces or more: its multiplier does not fit the two columns of its row. It

@@ -267,5 +267,63 @@ TEST(ClassificationFile, FileNamesOfTheCategories) {
     EXPECT_FALSE(percorso_classifica(paths, "00"));
 }
 
+// The titles of a scored row (the multipliers window's list) stand each over the values of its column, in an
+// entry as step 6's save leaves it (a checked station, scored, with its place): the characters of each title
+// and of its value share a column, and the titles stand apart from one another. The titles once started where
+// a proportional font put them: "Finale" over the total and "%", "Molt" and "TOTALE" over nothing.
+TEST(ClassificationRowTitles, EachTitleStandsOverItsColumn) {
+    CampiRigaArchiviata d;
+    d.call_log = fit("IZ3JUK", 12);
+    d.campo_locatore = "JM76WU";
+    d.campo_provincia = fit("OR", 5);
+    d.campo_antenna = fit("4 x 12 el", 20);
+    d.campo_potenza = fit(" 100", 5);
+    d.campo_qso = fit(" 40", 5);
+    d.campo_asl = fit(" 929", 8);
+    d.campo_calldx = fit("IR3IEI", 10);
+    d.campo_qrbdx = fit(" 1179", 5);
+    d.campo_qrb = fit(" 29384", 10);
+    const std::string controllata =
+        riga_classifica_nuova(tracciato_classifica(d), 3, Km(120), 29264, 40, false);
+    const std::string voce = riga_con_totale(controllata, "23", "673072") + "  1";
+    namespace k = colonne_cla;
+    const std::pair<std::string_view, Colonna> colonne[] = {
+        {"Call", k::kCall},
+        {"Locatore", k::kLocatore},
+        {"Prov", k::kProvincia},
+        {"Antenna", k::kAntenna},
+        {"Pwr", k::kPotenza},
+        {"Qso", k::kQso},
+        {"Aslm", k::kAsl},
+        {"Qso DX", k::kCalldx},
+        {"Qrb DX", k::kQrbdx},
+        {"Qrb", k::kQrb},
+        {"err", k::kErr},
+        {"errQRB", k::kErrQrb},
+        {"Finale", k::kFinale},
+        {"%", k::kPercentuale.prime(6)},
+        {"Molt", k::kMoltiplicatore},
+        {"TOTALE", k::kTotale},
+    };
+    const std::string titoli = titoli_riga_con_totale();
+    EXPECT_EQ(titoli.size(), kLunghezzaRigaConTotale);
+    std::size_t da = 0;
+    for (const auto& [titolo, colonna] : colonne) {
+        SCOPED_TRACE(std::string(titolo));
+        const std::size_t t = titoli.find(titolo, da);
+        ASSERT_NE(t, std::string::npos);
+        EXPECT_TRUE(t == 0 || titoli[t - 1] == ' ');
+        EXPECT_TRUE(t + titolo.size() == titoli.size() || titoli[t + titolo.size()] == ' ');
+        da = t + titolo.size();
+        const std::string_view campo_voce = campo(voce, colonna);
+        const std::size_t inizio = colonna.inizio - 1 + campo_voce.find_first_not_of(' ');
+        const std::size_t fine = colonna.inizio - 1 + campo_voce.find_last_not_of(' ') + 1;
+        ASSERT_LT(inizio, fine) << "no value in " << voce;
+        EXPECT_TRUE(t < fine && inizio < t + titolo.size())
+            << titoli.substr(t, titolo.size()) << " at " << t + 1 << ", its value '"
+            << voce.substr(inizio, fine - inizio) << "' at " << inizio + 1;
+    }
+}
+
 } // namespace
 } // namespace volpe

@@ -13,10 +13,22 @@ struct CasoNome {
     std::string nome; // the file name of the station's log in 1A
 };
 
-// Of the two sides of the last "/", the one that is a call (a letter and a digit) names the log; when both
-// are calls, or neither is, the position of the "/" decides: a prefix of two to four characters goes, and so
-// does a suffix after a longer call.
+// Of the two sides of the last "/", the one that is a call (a digit, and a letter last) names the log; when
+// both are calls, or neither is, the position of the "/" decides: a prefix of two to four characters goes,
+// and so does a suffix after a longer call.
 const std::vector<CasoNome> kCasi = {
+    // An area or a prefix ends in a digit: it is no call, whichever side of the "/" it stands, and a short
+    // call beside it is not taken for a prefix.
+    {"I3BD/IT9", "1A-I3BD.edi"},
+    {"IT9/I3BD", "1A-I3BD.edi"},
+    {"IW9U/IS0", "1A-IW9U.edi"},
+    {"IS0/IW9U", "1A-IW9U.edi"},
+    {"I3BD/IM0", "1A-I3BD.edi"},
+    {"IM0/I3BD", "1A-I3BD.edi"},
+    {"IK1ABC/IT9", "1A-IK1ABC.edi"},
+    {"IT9/IK1ABC", "1A-IK1ABC.edi"},
+    {"I5XY/HB9", "1A-I5XY.edi"},
+    {"i3bd/it9", "1A-i3bd.edi"},
     // A short call with a suffix: the suffix is no call, whatever its position.
     {"I3BD/2", "1A-I3BD.edi"},
     {"IW9U/6", "1A-IW9U.edi"},

@@ -8,7 +8,9 @@
 
 #include "check/locator/locator_engine.h"
 #include "check/run/check_console.h"
+#include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"
+#include "check/run/console_messages.h"
 #include "check/run/station_driver.h"
 #include "classification/moltiplicatori.h"
 #include "classification/station_score.h"
@@ -86,6 +88,51 @@ long totale_atteso(std::string_view riga, const std::vector<std::string>& pool,
                              static_cast<double>(std::max<std::size_t>(province.size(), 1)));
 }
 
+// The later checks of a station taken again: none starts, so its check stays in progress.
+struct ControlloInAtto : test::ChecksStandIn {
+    void unici_Click(StationRun&) override {}
+};
+
+// The check console of step 5 with its station driver and locator stage, the call book taken as loaded,
+// the later checks `checks`.
+struct Console {
+    Console(const ContestPaths& paths, ContestSettings& contest, Dialogs& dialogs,
+            test::ChecksStandIn& checks)
+        : console(ConsoleContext{paths, contest, "0.3.9", ricarica, colori}, NoWindow::screen(), dialogs,
+                  host, beeper),
+          driver(console, NoWindow::screen(), dialogs, checks, checks, rinvio_locatori),
+          locatori(console, driver, NoWindow::screen(), dialogs) {
+        console.archivi().dati().archivio_caricato = 1;
+        console.archivi().dati().dati_caricati = 1;
+        rinvio_locatori.checks = &locatori;
+    }
+    ReloadFlags ricarica;
+    CategoryColours colori;
+    FakeConsoleHost host;
+    CountingBeeper beeper;
+    test::LocatorChecksLater rinvio_locatori;
+    CheckConsole console;
+    StationDriver driver;
+    LocatorEngine locatori;
+};
+
+// Step 5 for one category: every station through "1°Vuoto" and "prossimo", the later checks finding nothing.
+void controlla_tutte(const ContestPaths& paths, ContestSettings& contest, std::string_view cat) {
+    AutoDialogs dialogs;
+    dialogs.answer_questions("considerare valido", Answer::Yes);
+    NessunAltroErrore checks;
+    Console c(paths, contest, dialogs, checks);
+    cat == "1A" ? c.console.Option1_Click() : c.console.Option2_Click();
+    const int stazioni = static_cast<int>(c.console.classifica().righe().size()) - 1;
+    c.driver.primo_dacontrollare_Click();
+    for (int giro = 0; giro <= stazioni; ++giro) {
+        for (int k = 0; k < 100 && !c.locatori.lista_dubbi().empty(); ++k)
+            c.locatori.QSO_ok_Click();
+        QCOMPARE(c.console.in_esame().in_corso(), false);
+        c.driver.prossimo_Click();
+    }
+}
+
 std::string esegui(const std::string& comando) {
     FILE* p = popen(comando.c_str(), "r");
     std::string out;
@@ -129,30 +176,9 @@ private slots:
 
         // Step 5: every station through "1°Vuoto" and "prossimo".
         for (std::string_view cat : {"1A", "2A"}) {
-            ReloadFlags ricarica;
-            CategoryColours colori;
-            AutoDialogs dialogs;
-            dialogs.answer_questions("considerare valido", Answer::Yes);
-            FakeConsoleHost host;
-            CountingBeeper beeper;
-            CheckConsole console(ConsoleContext{paths, contest, "0.3.9", ricarica, colori},
-                                 NoWindow::screen(), dialogs, host, beeper);
-            console.archivi().dati().archivio_caricato = 1;
-            console.archivi().dati().dati_caricati = 1;
-            NessunAltroErrore checks;
-            test::LocatorChecksLater rinvio_locatori;
-            StationDriver driver(console, NoWindow::screen(), dialogs, checks, checks, rinvio_locatori);
-            LocatorEngine locatori(console, driver, NoWindow::screen(), dialogs);
-            rinvio_locatori.checks = &locatori;
-            cat == "1A" ? console.Option1_Click() : console.Option2_Click();
-            const int stazioni = static_cast<int>(console.classifica().righe().size()) - 1;
-            driver.primo_dacontrollare_Click();
-            for (int giro = 0; giro <= stazioni; ++giro) {
-                for (int k = 0; k < 100 && !locatori.lista_dubbi().empty(); ++k)
-                    locatori.QSO_ok_Click();
-                QCOMPARE(console.in_esame().in_corso(), false);
-                driver.prossimo_Click();
-            }
+            controlla_tutte(paths, contest, cat);
+            if (QTest::currentTestFailed())
+                return;
         }
 
         // Step 6: every station scored as the operator walks the list, each classification saved.
@@ -257,6 +283,114 @@ private slots:
         const CartellaLavoro& k = esportazione.cartella();
         QCOMPARE(std::stoi(m[1]),
                  static_cast<int>(impagina(k.foglio("Tutti"), k.altezza_riga_standard).size()));
+    }
+
+    // After step 6, a station taken again in the console and its check dropped with no booking ("Exit",
+    // "S\xEC" to abandon it): the classification keeps every other station's multiplier and total byte for
+    // byte, the dropped station's row goes back to a row to check, without them, and the console says that
+    // step 6 must be run again. Step 7 then names that station and asks: No writes nothing and leaves the
+    // workbook of before; Yes writes the sheet with the others' scores and none for it. Step 7 once wrote a
+    // sheet ranked by km with an empty "Punteggio" column and said it had succeeded.
+    void aDropAfterStep6KeepsTheOtherTotalsAndStep7Asks() {
+        TempDir dir;
+        ContestPaths paths(dir.path());
+        ContestPlan plan;
+        plan.seed = 43;
+        plan.stations = 16;
+        plan.qsos_per_log = 20;
+        plan.stage = LogStage::Ready;
+        const ContestGenerator gen(plan);
+        QVERIFY(!file_generated_contest(paths, gen).program_ended.has_value());
+        ContestSettings contest;
+        choose_contest(contest, plan);
+        for (std::string_view cat : {"1A", "2A"}) {
+            controlla_tutte(paths, contest, cat);
+            if (QTest::currentTestFailed())
+                return;
+            AutoDialogs dialogs;
+            dialogs.queue_file(percorso_classifica(paths, cat)->string());
+            classification::Moltiplicatori m(paths, {}, dialogs);
+            QCOMPARE(m.Carica_class_Click(), classification::Moltiplicatori::EsitoCarica::Caricata);
+            for (std::size_t i = 1; i < m.numero_voci(); ++i)
+                QCOMPARE(m.listacall_Click(static_cast<int>(i), {}).esito,
+                         classification::Moltiplicatori::Esito::Calcolata);
+            QVERIFY(m.Ordina_salva_cla_Click({}));
+        }
+        const fs::path cla = *percorso_classifica(paths, "1A");
+        const std::vector<std::string> dopo_passo6 = read_lines(cla);
+        QVERIFY(dopo_passo6.size() > 3);
+        for (std::size_t k = 1; k < dopo_passo6.size(); ++k)
+            QCOMPARE(dopo_passo6[k].size(), std::size_t{132});
+
+        AmbienteFinto ambiente;
+        StampantiFisse stampanti({"PDF"}, "PDF");
+        ScrittoreFile scrittore;
+        FixedClock clock({2024, 7, 8});
+        const auto esporta = [&](AutoDialogs& dialogs) {
+            EsportazioneClassifiche esportazione(paths, contest, "0.3.9", ambiente, stampanti, scrittore,
+                                                 clock, NoWindow::screen(), dialogs);
+            esportazione.Form_Load();
+            esportazione.crea_cla_xls_01_Click();
+        };
+        const fs::path cartella_excel = dir / "BRUGHIERA  2024.xlsx";
+        {
+            AutoDialogs dialogs;
+            dialogs.keep_prompts(true);
+            esporta(dialogs);
+            QCOMPARE(dialogs.prompts().size(), std::size_t{1});
+            QVERIFY(dialogs.prompts()[0].text.starts_with(" Procedura terminata correttamente."));
+        }
+        const std::string excel_prima = read_bytes(cartella_excel);
+
+        // Step 5 again: the second station taken, its check in progress, then dropped.
+        const std::string lasciata = call_di_riga(dopo_passo6[2]);
+        {
+            AutoDialogs dialogs;
+            dialogs.answer_questions("Inizio il controllo", Answer::Yes);
+            dialogs.answer_questions("stato controllato", Answer::Yes);
+            dialogs.answer_questions("Vuoi abbandonarlo", Answer::Yes);
+            ControlloInAtto checks;
+            Console c(paths, contest, dialogs, checks);
+            c.console.Option1_Click();
+            c.console.comandi().click_lista(ctl::check::listacall_banda, 2);
+            QCOMPARE(c.console.in_esame().call_in_esame(), lasciata);
+            QVERIFY(c.console.in_esame().in_corso());
+            QVERIFY(c.driver.lascia_controllo_in_atto());
+            QVERIFY(!c.console.in_esame().in_corso());
+            QCOMPARE(dialogs.last_message(), msg_console::passo6_da_ripetere("1A", lasciata));
+        }
+        std::vector<std::string> attese = dopo_passo6;
+        attese[0].resize(kLunghezzaRigaCla);
+        attese[2] = riga_da_controllare(dopo_passo6[2]);
+        QCOMPARE(read_lines(cla), attese);
+
+        // Step 7: the station without its total is named; No leaves the workbook of before.
+        const std::string domanda = msg_excel::senza_totale({{"1A", {lasciata}}});
+        {
+            AutoDialogs dialogs;
+            dialogs.keep_prompts(true);
+            esporta(dialogs);
+            QCOMPARE(dialogs.prompts().size(), std::size_t{1});
+            QCOMPARE(dialogs.prompts()[0].text, domanda);
+            QCOMPARE(read_bytes(cartella_excel), excel_prima);
+        }
+        AutoDialogs dialogs;
+        dialogs.keep_prompts(true);
+        dialogs.answer_questions("manca il punto 6", Answer::Yes);
+        esporta(dialogs);
+        QCOMPARE(dialogs.prompts().size(), std::size_t{2});
+        QCOMPARE(dialogs.prompts()[0].text, domanda);
+        QVERIFY(dialogs.prompts()[1].text.starts_with(" Procedura terminata correttamente."));
+        const XlsxLetto x(cartella_excel);
+        for (std::size_t k = 1; k < attese.size(); ++k) {
+            const std::string riga = std::to_string(k + 4);
+            QCOMPARE(rtrim(x.testo(2, "B" + riga)), call_di_riga(attese[k]));
+            if (k == 2)
+                QCOMPARE(x.cella(2, "P" + riga).valore, std::string());
+            else
+                QCOMPARE(std::stol(x.cella(2, "P" + riga).valore),
+                         static_cast<long>(totale_di_riga(attese[k])));
+        }
     }
 };
 

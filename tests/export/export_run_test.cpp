@@ -181,6 +181,64 @@ TEST(ExportRun, AShortStationLineMakesTheCategoryIncompleteAndAnEmptyOneKeepsIts
         EXPECT_TRUE(f.vuota(6, col)) << col;
 }
 
+// A station row without step 6's total (changed in the console after step 6, or never scored) is named with
+// its category before anything is written, and the operator asked: No exports nothing and leaves the old
+// workbook and PDF; Yes exports the classifications as they stand, the row's "Punteggio" empty.
+TEST(ExportRun, ARowWithoutItsStep6TotalIsNamedAndNoLeavesTheOldWorkbook) {
+    for (const Answer risposta : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(risposta == Answer::Yes ? "Yes" : "No");
+        BancoEsportazione b;
+        auto a1 = classifica("I1A", 3);
+        a1[2].resize(kLunghezzaRigaCla);
+        b.classifiche(a1, classifica("I2P", 2));
+        write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+        write_file(b.dir / "Fiel day Brughieria 2024 .pdf", "vecchio pdf");
+        b.motore();
+        b.dialogs.expect_yes_no(
+            " Classifica 1A: 1 stazione senza il totale del punto 6 (I1A2).\r"
+            " Esegui il punto 6) Moltiplicatori per la categoria e salva la classifica:\r"
+            " senza, la colonna \"Punteggio\" resta vuota\r e l'ordine non \xE8 quello dei "
+            "totali.\r Vuoi esportare comunque ?",
+            risposta);
+        if (risposta == Answer::No) {
+            b.motore().crea_cla_xls_01_Click();
+            b.dialogs.verify();
+            EXPECT_FALSE(b.scrittore.cartella.has_value());
+            EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "vecchio");
+            EXPECT_EQ(slurp(b.dir / "Fiel day Brughieria 2024 .pdf"), "vecchio pdf");
+            continue;
+        }
+        b.esporta_fino_in_fondo();
+        EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
+        const Foglio& f = b.foglio("1A-144");
+        EXPECT_EQ(f.testo(1, 1), " Classifica non valida ");
+        EXPECT_EQ(f.numero(5, 16), 89990.0);
+        EXPECT_TRUE(f.vuota(6, 16));
+        EXPECT_EQ(f.numero(7, 16), 89970.0);
+    }
+}
+
+// The question names each category with rows lacking their total: how many, and their first five calls.
+TEST(ExportRun, TheQuestionNamesEveryCategoryWithTheFirstFiveCalls) {
+    BancoEsportazione b;
+    auto a1 = classifica("I1A", 7);
+    for (std::size_t k = 1; k < a1.size(); ++k)
+        a1[k].resize(kLunghezzaRigaCla);
+    auto a2 = classifica("I2P", 2);
+    a2[2].resize(kLunghezzaRigaCla);
+    b.classifiche(a1, a2);
+    b.motore();
+    b.dialogs.expect_yes_no(
+        " Classifica 1A: 7 stazioni senza il totale del punto 6 (I1A1, I1A2, I1A3, I1A4, I1A5, ...).\r"
+        " Classifica 2A: 1 stazione senza il totale del punto 6 (I2P2).\r"
+        " Esegui il punto 6) Moltiplicatori per la categoria e salva la classifica:\r"
+        " senza, la colonna \"Punteggio\" resta vuota\r e l'ordine non \xE8 quello dei totali.\r"
+        " Vuoi esportare comunque ?",
+        Answer::No);
+    b.motore().crea_cla_xls_01_Click();
+    b.dialogs.verify();
+}
+
 TEST(ExportRun, PunteggioHoldsTheWholeTotalAsANumber) {
     BancoEsportazione b;
     b.classifiche({std::string(intestazione_cla), riga_classifica("I1BIG", 1234567)}, classifica("I2P", 1));

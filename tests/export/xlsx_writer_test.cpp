@@ -163,6 +163,8 @@ TEST(XlsxWriter, AnIncompleteCategoryKeepsItsTextsAndColoursAndHasNoPrizes) {
     auto a2 = classifica("I2P", 2);
     a2[1].resize(122);
     b.classifiche(classifica("I1A", 3), a2);
+    // The row without its total is named, and the export goes on as asked.
+    b.dialogs.expect_yes_no(msg_excel::senza_totale({{"2A", {call_di_riga(a2[1])}}}), Answer::Yes);
     const XlsxLetto x = b.esporta();
     EXPECT_EQ(x.testo(k2A, "A1"), " Classifica non valida ");
     EXPECT_EQ(x.testo(k2A, "A2"), " NON sono stati completati i controlli");

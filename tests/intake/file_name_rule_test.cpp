@@ -1,6 +1,7 @@
 #include "intake/file_name_rule.h"
 
 #include "contest/log_call_name.h"
+#include "intake/file_name_correction.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Proposta{"2A-QX1ABC_2.edi", true, true, "2A-QX1ABC.EDI"},
                       Proposta{"1A-QX1ABC.edi-old", true, true, "1A-QX1ABC.edi"}, // would end .EDI.EDI
                       Proposta{"1A-QX1ABC.edi.edi", true, true, "1A-QX1ABC.edi"},
-                      Proposta{"1A-QX1ABC.old.edi", true, true, "1A-QX1ABC.EDI"}));
+                      Proposta{"1A-QX1ABC.old.edi", true, true, "1A-QX1ABC.EDI"},
+                      // A prefix without a digit before the "_": the call after it names the log.
+                      Proposta{"1A-I_DK2VR.edi", true, true, "1A-DK2VR.edi"},
+                      Proposta{"2A-HB_QZ3ZZ.edi", true, true, "2A-QZ3ZZ.edi"}));
 
 TEST(RegolaNome, ThePrefixRefusalBlanksTheExample) {
     const auto r = controlla_prefisso("1A_QX1ABC.edi");
@@ -72,12 +76,31 @@ TEST(RegolaNome, TheIntakeTakesTheNameStep3GivesACallWithAPrefixOrASuffix) {
     const auto preso = [](const std::string& nome) {
         return !controlla_prefisso(nome) && !controlla_resto_nome(nome) && cifre_nel_nome(nome) > 0;
     };
-    for (const char* call : {"QZ2ABC", "I3BD/2", "IW9U/6", "IW9U/P", "IK2ABC/6", "HB9/QZ2ABC", "9A/QZ2ABC",
-                             "QZ2ABC/P", "HB/QZ3ZZ", "OE/DL/QZ9ABC"})
+    for (const char* call :
+         {"QZ2ABC", "I3BD/2", "IW9U/6", "IW9U/P", "IK2ABC/6", "HB9/QZ2ABC", "9A/QZ2ABC", "QZ2ABC/P",
+          "HB/QZ3ZZ", "OE/DL/QZ9ABC", "I3BD/IT9", "IT9/I3BD", "IW9U/IS0", "I3BD/IM0", "IK1ABC/IT9"})
         for (const char* categoria : {"1A", "2A"})
             EXPECT_TRUE(preso(nome_file_log(categoria, call))) << categoria << " " << call;
     for (const char* call : {"I/QZ2ABC", "HB/QZ3ZZ/P"})
         EXPECT_FALSE(preso(nome_file_log("1A", call))) << call;
+}
+
+// A call whose prefix holds no digit keeps it in the name step 3 gives: the panel's example and the
+// correction both offer the name of the call without the prefix, which the intake takes.
+TEST(RegolaNome, TheNameOfACallWithAPrefixWithoutDigitIsCorrectedToTheCall) {
+    const struct {
+        const char* call;
+        const char* proposta;
+    } casi[] = {{"I/DK2VR", "1A-DK2VR.edi"}, {"I/QZ2ABC", "1A-QZ2ABC.edi"}, {"HB/QZ3ZZ/P", "1A-QZ3ZZ.edi"}};
+    for (const auto& c : casi) {
+        const std::string nome = nome_file_log("1A", c.call);
+        const auto r = controlla_resto_nome(nome);
+        ASSERT_TRUE(r) << nome;
+        EXPECT_EQ(r->proposta, std::optional<std::string>(c.proposta)) << nome;
+        EXPECT_EQ(proponi_nome_file(nome), c.proposta) << nome;
+        EXPECT_FALSE(controlla_prefisso(c.proposta) || controlla_resto_nome(c.proposta)) << c.proposta;
+        EXPECT_GT(cifre_nel_nome(c.proposta), 0) << c.proposta;
+    }
 }
 
 TEST(RegolaNome, TheShownNameIsTheFileNameCutTo35) {

@@ -73,6 +73,19 @@ const std::string kSpostato = " il file \xE8 stato spostato nella directory 'X-L
 const std::string kFallimento =
     " ATTENZIONE !!!   Il log ha dei problemi , inserimento annullato. Controlla il log.";
 
+const std::string kTotaleMancante =
+    " ATTENZIONE \r alla riga 36 (CToSc=) manca il valore del punteggio totale ottenuto.\r"
+    " Questo dato NON \xE8 optional, \xE8 calcolato dal programma utilizzato \r"
+    " per generare il file edi e non deve essere mancante o manomesso.\r"
+    " Questo log non pu\xF2 essere inserito.\r \r"
+    " Inserisci in quella riga il valore del totale dei punti di tutti i qso";
+const std::string kZeroQso =
+    " sono stati dichiarati ZERO qso \r se non ci sono qso, il log non pu\xF2 essere inserito. Controlla";
+const std::string kRiga34SenzaPrimoDato =
+    " alla riga 34 dell'intestazione manca il primo dato di 3. Log NON affidabile";
+const std::string kInXLogErrati =
+    " il log non verr\xE0 inserito e sar\xE0 messo nella directory X-log errati";
+
 const std::string kNonRicalcolato = " Il file caricato non \xE8 stato processato con il ricalcolo del qrb.\r"
                                     " Questo log non pu\xF2 essere inserito.\r  \r"
                                     " Probabilmente non hai eseguito la procedura in modo corretto\r \r"
@@ -401,8 +414,7 @@ const std::vector<Caso>& casi() {
         {"ZeroValidQsoDeclaredIsRenamed",
          [](EdiBuilder& b) { b.header(28, "CQSOs=abc;1"); },
          "",
-         {M(" sono stati dichiarati ZERO qso \r se non ci sono qso, il log non pu\xF2 essere inserito. "
-            "Controlla")},
+         {M(kZeroQso)},
          FineIntake::Respinto,
          PostoLog::Rinominato,
          kDaInserire + kFile + "-_-log con ZERO qso.edi"},
@@ -421,27 +433,44 @@ const std::vector<Caso>& casi() {
         {"Line34WithoutItsFirstSeparatorGoesToLogErrati",
          [](EdiBuilder& b) { b.header(34, "CDXCs=5"); },
          "",
-         {M(" alla riga 34 dell'intestazione manca il primo dato di 3. Log NON affidabile"),
-          M(" il log non verr\xE0 inserito e sar\xE0 messo nella directory X-log errati")},
+         {M(kRiga34SenzaPrimoDato), M(kInXLogErrati)},
          FineIntake::Respinto,
          PostoLog::Spostato,
          kErrati + kFile + "-Bad_title_.edi"},
         {"Line34WithoutItsSecondSeparatorGoesToLogErrati",
          [](EdiBuilder& b) { b.header(34, "CDXCs=5;0"); },
          "",
-         {M(" alla riga 34 dell'intestazione manca un dato di 3. Log NON affidabile"),
-          M(" il log non verr\xE0 inserito e sar\xE0 messo nella directory X-log errati")},
+         {M(" alla riga 34 dell'intestazione manca un dato di 3. Log NON affidabile"), M(kInXLogErrati)},
          FineIntake::Respinto,
          PostoLog::Spostato,
          kErrati + kFile + "-Bad_title_.edi"},
+        // A count whose separator was typed as "," is only reported, an empty line 34 refuses the log: the
+        // operator hears the refusal alone, not first that the log will be taken in all the same.
+        {"CountWithACommaThenAnEmptyLine34IsToldTheRefusalAlone",
+         [](EdiBuilder& b) { b.header(28, "CQSOs=22,1").header(34, "CDXCs="); },
+         "",
+         {M(kRiga34SenzaPrimoDato), M(kInXLogErrati)},
+         FineIntake::Respinto,
+         PostoLog::Spostato,
+         kErrati + kFile + "-Bad_title_.edi"},
+        {"CountWithoutSeparatorAndWithoutNumberIsToldTheRefusalAlone",
+         [](EdiBuilder& b) { b.header(28, "CQSOs=abc"); },
+         "",
+         {M(kZeroQso)},
+         FineIntake::Respinto,
+         PostoLog::Rinominato,
+         kDaInserire + kFile + "-_-log con ZERO qso.edi"},
+        {"CountWithACommaThenMissingTotalIsToldTheRefusalAlone",
+         [](EdiBuilder& b) { b.header(28, "CQSOs=3,1").header(36, "CToSc="); },
+         "",
+         {M(kTotaleMancante)},
+         FineIntake::Respinto,
+         PostoLog::Intatto,
+         ""},
         {"DeclaredTotalMissing",
          [](EdiBuilder& b) { b.header(36, "CToSc="); },
          "",
-         {M(" ATTENZIONE \r alla riga 36 (CToSc=) manca il valore del punteggio totale ottenuto.\r"
-            " Questo dato NON \xE8 optional, \xE8 calcolato dal programma utilizzato \r"
-            " per generare il file edi e non deve essere mancante o manomesso.\r"
-            " Questo log non pu\xF2 essere inserito.\r \r"
-            " Inserisci in quella riga il valore del totale dei punti di tutti i qso")},
+         {M(kTotaleMancante)},
          FineIntake::Respinto,
          PostoLog::Intatto,
          ""},

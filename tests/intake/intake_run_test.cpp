@@ -150,6 +150,11 @@ void PrintTo(const ValoreCaso& c, std::ostream* os) {
     *os << c.nome;
 }
 
+// Line 28 without its ";": reported, and the log goes on.
+const std::string kQsoValidiManipolati =
+    " Attenzione, il log verr\xE0 inserito ugualmente ma \r questo log \xE8 "
+    "stato manipolato\r cancellando dei dati alla riga 28 ( qso validi) ";
+
 const std::vector<ValoreCaso>& valori() {
     static const std::vector<ValoreCaso> k = {
         {"ContestDaysWithFourDigitYears",
@@ -247,11 +252,19 @@ const std::vector<ValoreCaso>& valori() {
         {"ValidQsoCountWithoutSeparatorIsOnlyReported",
          28,
          "CQSOs=3",
-         {" Attenzione, il log verr\xE0 inserito ugualmente ma \r questo log \xE8 stato manipolato\r"
-          " cancellando dei dati alla riga 28 ( qso validi) "},
+         {kQsoValidiManipolati},
          [](const test::RunOutcome& o) {
              EXPECT_EQ(o.screen.text_of("qsovalidi"), "3");
              EXPECT_EQ(o.screen.text_of("moltdiband"), "");
+         }},
+        // A "," typed for the ";": reported, and the count before it is the one the reconciliation takes.
+        {"ValidQsoCountWithACommaIsOnlyReported",
+         28,
+         "CQSOs=3,1",
+         {kQsoValidiManipolati},
+         [](const test::RunOutcome& o) {
+             EXPECT_EQ(o.screen.text_of("qsovalidi"), "3,1");
+             EXPECT_EQ(o.log->intestazione.campo_qso, "3,1  ");
          }},
         {"SquaresWithoutSeparatorsGiveEmptyParts",
          30,

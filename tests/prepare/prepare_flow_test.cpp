@@ -120,9 +120,9 @@ void PrintTo(const CasoFlusso& c, std::ostream* os) {
 
 class CallsWithASuffix : public ::testing::TestWithParam<CasoFlusso> {};
 
-// A short call is named after its call, not after its suffix ("2" or "P" is no call): each station gets a
-// name of its own, which the intake takes (it holds the call's digit), and is filed under it, as a longer
-// call with a suffix is.
+// A short call is named after its call, not after its suffix ("2", "P" or the area "IT9" is no call): each
+// station gets a name of its own, which the intake takes (it holds the call's digit), and is filed under it,
+// as a longer call with a suffix is.
 TEST_P(CallsWithASuffix, EachStationIsNamedAfterItsCallAndFiled) {
     const CasoFlusso& c = GetParam();
     test::TempDir tmp;
@@ -174,7 +174,16 @@ INSTANTIATE_TEST_SUITE_P(PrepareFlow, CallsWithASuffix,
                                            CasoFlusso{"ShortCallsWithADigitSuffix",
                                                       "1A",
                                                       {"I3BD/2", "I5XY/2", "IW9U/6"},
-                                                      {"1A-I3BD.edi", "1A-I5XY.edi", "1A-IW9U.edi"}}),
+                                                      {"1A-I3BD.edi", "1A-I5XY.edi", "1A-IW9U.edi"}},
+                                           // Two stations with the one area suffix stay apart.
+                                           CasoFlusso{"ShortCallsWithAnAreaSuffix",
+                                                      "1A",
+                                                      {"I3BD/IT9", "I5XY/IT9", "IW9U/IS0"},
+                                                      {"1A-I3BD.edi", "1A-I5XY.edi", "1A-IW9U.edi"}},
+                                           CasoFlusso{"CallsWithAnAreaOnEitherSide",
+                                                      "2A",
+                                                      {"IT9/I3BD", "IK1ABC/IM0", "IS0/IW9U"},
+                                                      {"2A-I3BD.edi", "2A-IK1ABC.edi", "2A-IW9U.edi"}}),
                          [](const ::testing::TestParamInfo<CasoFlusso>& info) {
                              return std::string(info.param.nome);
                          });

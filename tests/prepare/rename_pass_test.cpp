@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"LongSuffixOfAFourCharacterCall", "I1AB/MM", "1A-I1AB.edi", false},
                       CallCase{"SuffixOfAThreeCharacterCall", "I1A/P", "1A-I1A.edi", false},
                       CallCase{"PrefixOfAFourCharacterCall", "HB9/IW9U", "1A-IW9U.edi", false},
+                      // An area ends in a digit: it is no call, before or after a short call.
+                      CallCase{"AreaAfterAFourCharacterCall", "I3BD/IT9", "1A-I3BD.edi", false},
+                      CallCase{"AreaBeforeAFourCharacterCall", "IT9/I3BD", "1A-I3BD.edi", false},
                       // A long part before the last "_" without a digit is no call: the call after it stays.
                       CallCase{"TwoPrefixesWithoutDigits", "OE/DL/QZ2ABC", "1A-QZ2ABC.edi", false},
                       CallCase{"BlanksRemovedAndUpperCased", "qz2 abc", "1A-QZ2ABC.edi", false},

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
@@ -22,6 +23,9 @@ struct BoxAsRead {
     QString titolo;      // what the bar over the box would hold, where a window manager draws one
     QString testo;       // the box's text, without the joiners that keep a run of characters on one line
     bool intero = false; // the whole text shows inside its label
+    // Every line of the text is drawn on one line of the box: the box broke none of them where it found no
+    // room (a phrase cut in two).
+    bool righe_intere = false;
 };
 
 // Runs `apri`, which opens a box, and reads that box. `risposta` is the button pressed on a message box.
@@ -44,6 +48,11 @@ inline BoxAsRead read_box(const std::function<void()>& apri,
             const std::string nome = etichetta->objectName().toStdString();
             letto.testo = persona.testo(nome).remove(QChar(0x2060));
             letto.intero = persona.testo_intero(nome);
+            const QFontMetrics fm = etichetta->fontMetrics();
+            const int stanza = etichetta->contentsRect().width() - 2 * etichetta->margin();
+            letto.righe_intere = true;
+            for (const QString& riga : etichetta->text().split(QLatin1Char('\n')))
+                letto.righe_intere = letto.righe_intere && fm.horizontalAdvance(riga) <= stanza;
         }
         if (messaggio && messaggio->button(risposta))
             QTest::mouseClick(messaggio->button(risposta), Qt::LeftButton);

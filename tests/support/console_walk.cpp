@@ -4,6 +4,7 @@
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
 #include "common/text.h"
+#include "contest/classification_file.h"
 
 #include <QtTest>
 
@@ -51,9 +52,23 @@ void ConsoleWalk::category(std::string_view cat) {
     QVERIFY(d_.premi(cat == "1A" ? c::Option1 : c::Option2));
     const int stations = static_cast<int>(console_.motore().classifica().righe().size()) - 1;
     QVERIFY(stations > 0);
-    QVERIFY(d_.premi(c::primo_dacontrollare));
+    take_next(true);
     for (int n = 0; n < stations && !failed(); ++n)
         station();
+}
+
+void ConsoleWalk::take_next(bool first) {
+    if (!take_by_click) {
+        QVERIFY(d_.premi(first ? c::primo_dacontrollare : c::prossimo));
+        return;
+    }
+    // The first row a person reads as still to check (its result columns blank).
+    const QStringList rows = d_.voci(c::listacall_banda);
+    int k = 1;
+    while (k < rows.size() && !riga_da_esaminare(rows[k].toStdString()))
+        ++k;
+    if (k < rows.size())
+        QVERIFY(d_.seleziona(c::listacall_banda, k));
 }
 
 void ConsoleWalk::station() {
@@ -76,7 +91,7 @@ void ConsoleWalk::station() {
         return;
     QVERIFY2(!console_.motore().in_esame().in_corso(), call.c_str());
     stage("station saved");
-    QVERIFY(d_.premi(c::prossimo));
+    take_next(false);
 }
 
 void ConsoleWalk::locator_doubts() {

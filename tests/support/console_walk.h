@@ -45,6 +45,9 @@ public:
     std::function<void(const QsoDellaStazione& doubt)> before_locator_error;
     // Called before "Error Call" books a miscopied call, with the call the partner really has.
     std::function<void(const std::string& right_call)> before_call_error;
+    // Each station taken with a click on the first row of the classification still to check, so that its
+    // start question is asked (and answered by the dialogs), instead of with "1°Vuoto" and "prossimo".
+    bool take_by_click = false;
     // "NO error" stands beside every not-in-log row, reachable (the partners' mistakes are shown); otherwise
     // it may be hidden, but never shown out of reach.
     bool no_error_offered = false;
@@ -62,6 +65,8 @@ public:
 
 private:
     void category(std::string_view cat);
+    // The next station to check taken, as `take_by_click` says; `first`: the first of the category.
+    void take_next(bool first);
     void station();
     void locator_doubts();
     void time_rows(const std::string& call);

@@ -62,7 +62,8 @@ public:
     void conf_err_RST_Click();
     void conf_err_PRO_Click();
     // The buttons of the report and province checks, run on the station in hand. These, and "time", act only
-    // in their stage's turn (`StationDriver::turno_di`): pressed at another moment they say what waits.
+    // in their stage's turn and while none of its rows waits (`StationDriver::turno_di`): pressed at another
+    // moment, or again over their own rows, they say what waits.
     void cek_rst_Click();
     void Cek_pro_Click();
     void convalida_qso_prov_Click();

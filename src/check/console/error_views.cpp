@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/categories.h"
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
 #include "contest/log_call_name.h"
@@ -356,18 +357,17 @@ void ErrorViews::Lista_err_prov_Click() {
 
         passo = 6;
         ricerche_.svuota_corrispondente();
-        // The partner's log under the name the rename pass gives its call (only a call of capitals,
-        // digits and "/" names a file), the portable category's first; the call it is filed under is the one
-        // searched for.
+        // The partner's log in the category it is filed in, as the station list whose province the row
+        // compares says, under the name the rename pass gives its call there (only a call of capitals,
+        // digits and "/" names a file): another station's log of that name in the other category (IW9U/P's
+        // 2A-IW9U.edi beside IW9U/6's 1A-IW9U.edi) is never taken for it. The call it is filed under is the
+        // one searched for.
         const std::string base = call_from_file_name(pulisci_call(partner));
         const ContestPaths& paths = console_.contesto().paths;
         std::optional<std::vector<std::string>> log;
-        if (!partner.empty() && is_allowed_call(partner))
-            for (std::string_view cat : {"2A", "1A"}) {
-                log = try_read_lines(file_di_riferimento(paths.categoria(cat), nome_file_log(cat, partner)));
-                if (log)
-                    break;
-            }
+        const std::string cat = driver_.snapshot().partecipanti().categoria(partner);
+        if (!partner.empty() && is_allowed_call(partner) && is_known_category(cat))
+            log = try_read_lines(file_di_riferimento(paths.categoria(cat), nome_file_log(cat, partner)));
         if (log) {
             for (std::string& l : *log)
                 ricerche_.aggiungi_log_corrispondente(std::move(l));

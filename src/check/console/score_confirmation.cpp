@@ -61,6 +61,13 @@ void ErrorChecksEngine::pannelli_a_riposo() {
     else
         screen_.visible(Lista_err_prov, false);
     riposa_pannelli_unici();
+    // The error frame as a check opens it: the title of the time rows, no count, no column titles, no
+    // province verdicts. Nothing of the station left stays shown between stations.
+    screen_.caption(Label25, " Errori di orario");
+    screen_.caption(ctl::errori::n_errori_time, "");
+    screen_.caption(Label11, "");
+    for (std::string_view b : {conf_err_PRO, convalida_qso_prov})
+        screen_.visible(b, false);
     // The province check, greyed while it ran, can be pressed again: between stations it says that no
     // check is in progress, for the next station it runs as for the first.
     screen_.background(Cek_pro, Colour::button_face());

@@ -167,6 +167,12 @@ public:
     // classiifca " and enables `elenco`. True when the check may start.
     bool verifica_ricarica();
 
+    // Before a station is taken: the category pools the checks read are brought up to date; a damaged one
+    // (either category: the checks read both) refuses, naming its file and line, and so does a station
+    // whose row has QSOs (`stazione_con_qso`) and whose category pool holds no line of it. True when the
+    // check may start. Throws VolpeError 75 for a pool that exists and cannot be read.
+    bool pool_in_ordine_per(std::string_view riga);
+
     // Save and sort.
     void ordina_Click();
     // The same, right after the score confirmation saved the sorted classification with the station's files
@@ -230,6 +236,12 @@ private:
     // Chooses and loads one of the two classifications of the program folder.
     void carica_classifica_banda(std::string_view nome);
     void fine_carico(bool da_dialogo);
+    // After a load: a damaged category pool is named with its file and line, or else the stations of the
+    // classification that have QSOs and no line in it.
+    void segnala_pool_categoria();
+    // The category pool holds a line of `call` (the snapshot as last brought up to date).
+    bool righe_nel_pool(std::string_view call) const;
+    std::filesystem::path pool_categoria() const;
     // Empties `listacall_banda` and fills it with the rows (`voce_classifica`, the header first).
     void riempi_lista_classifica(const std::vector<std::string>& righe);
     // Brings `listacall_banda` to the rows: only the items whose row changed since the list was last filled

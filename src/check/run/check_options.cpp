@@ -41,14 +41,14 @@ void CheckOptions::imposta_Check5(bool on) {
 
 void CheckOptions::scegli_presenze(int cliccato) {
     const std::array<CheckOption*, 4> gruppo{&check7_, &check8_, &check9_, &check10_};
-    const bool spuntato = !gruppo[static_cast<std::size_t>(cliccato)]->spuntato;
+    // The limit the click chooses: the item's own when it ticks it; unticking the item in effect goes back to
+    // the one that is always in force, ZERO presences.
+    const bool spunta = !gruppo[static_cast<std::size_t>(cliccato)]->spuntato;
+    const std::size_t scelto = spunta ? static_cast<std::size_t>(cliccato) : 0;
     for (std::size_t i = 0; i < gruppo.size(); ++i) {
-        const bool questo = static_cast<int>(i) == cliccato;
-        gruppo[i]->spuntato = questo && spuntato;
-        if (cliccato > 0 && i > 0)
-            gruppo[i]->valore = questo && spuntato ? 1 : 0;
+        gruppo[i]->spuntato = i == scelto;
+        gruppo[i]->valore = i == 0 || i == scelto ? 1 : 0;
     }
-    check7_.valore = 1;
 }
 
 bool CheckOptions::inverti_assegna_errore_qso() {

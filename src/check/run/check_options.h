@@ -63,9 +63,10 @@ public:
     bool inverti(Interruttore voce);
     // `Check5` on or off, tick and flag together (its menu, the call-book load).
     void imposta_Check5(bool on);
-    // A click in the presence group (0 `check7` to 3 `check10`): the clicked item's tick turns over and the
-    // other three are unticked; `check8` to `check10` set their own flag from the tick and clear the other
-    // two of them; `opz_presenze_zero` is 1 after every click in the group.
+    // A click in the presence group (0 `check7` to 3 `check10`): ticking an item makes its limit the one in
+    // effect; unticking the item in effect goes back to limit 1 (`check7`, ZERO presences, which is always in
+    // force: `opz_presenze_zero` stays 1). The ticks always show the limit in effect: exactly one item, the
+    // one of `limite_presenze`, is ticked, and of `check8` to `check10` only that one holds its flag.
     void scegli_presenze(int cliccato);
     // "Assegna errore a qso" clicked: returns the new value. Switched off by the unique-call check.
     bool inverti_assegna_errore_qso();

@@ -20,6 +20,14 @@ std::optional<std::size_t> indice_di_call(const std::vector<std::string>& righe,
     return std::nullopt;
 }
 
+// Some station row of `righe` (row 0 the header) carries step 6's total.
+bool con_totali(const std::vector<std::string>& righe) {
+    for (std::size_t k = 1; k < righe.size(); ++k)
+        if (RigaClassifica{righe[k]}.con_totale())
+            return true;
+    return false;
+}
+
 // The file's rows as it now is, with the station's row put in place of the row of the same call (added when
 // the file no longer has it).
 std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file,
@@ -86,6 +94,8 @@ std::optional<ClassificaInMano::RisultatoCarico> ClassificaInMano::carica() {
     }
     righe_ = std::move(righe);
     inizi_.clear();
+    totale_sostituito_ = false;
+    passo6_superato_.reset();
     contenuto_noto_ = righe_.empty() ? std::nullopt : std::move(contenuto);
     noto_.reset();
     if (contenuto_noto_ && prima)
@@ -98,6 +108,8 @@ void ClassificaInMano::prendi(std::string file, std::vector<std::string> righe) 
     scegli(std::move(file));
     righe_ = std::move(righe);
     inizi_.clear();
+    totale_sostituito_ = false;
+    passo6_superato_.reset();
     contenuto_noto_.reset();
     noto_.reset();
 }
@@ -110,6 +122,8 @@ void ClassificaInMano::svuota() {
 void ClassificaInMano::lascia() {
     righe_.clear();
     inizi_.clear();
+    totale_sostituito_ = false;
+    passo6_superato_.reset();
     contenuto_noto_.reset();
     noto_.reset();
     scorta_nota_.reset();
@@ -118,6 +132,10 @@ void ClassificaInMano::lascia() {
 bool ClassificaInMano::sostituisci_riga(std::size_t indice, std::string riga) {
     if (riga.empty() || indice < 1 || indice >= righe_.size())
         return false;
+    if (RigaClassifica{righe_[indice]}.con_totale())
+        totale_sostituito_ = true;
+    if (riga.size() > kLunghezzaRigaCla)
+        riga.resize(kLunghezzaRigaCla);
     righe_[indice] = std::move(riga);
     segna_cambiata(indice);
     return true;
@@ -125,11 +143,16 @@ bool ClassificaInMano::sostituisci_riga(std::size_t indice, std::string riga) {
 
 std::optional<std::size_t> ClassificaInMano::sostituisci_riga_stazione(std::string riga) {
     const std::optional<std::size_t> k = riga_di_call(call_di_riga(riga));
-    if (k) {
-        righe_[*k] = std::move(riga);
-        segna_cambiata(*k);
-    }
+    if (k)
+        sostituisci_riga(*k, std::move(riga));
     return k;
+}
+
+void ClassificaInMano::ripristina_riga(std::size_t indice, std::string riga) {
+    if (indice >= righe_.size())
+        return;
+    righe_[indice] = std::move(riga);
+    segna_cambiata(indice);
 }
 
 void ClassificaInMano::segna_cambiata(std::size_t k) {
@@ -142,7 +165,7 @@ void ClassificaInMano::righe_salvate() {
     std::size_t posto = 0;
     for (std::size_t k = 0; k < righe_.size(); ++k) {
         inizi_[k] = posto;
-        posto += std::min(righe_[k].size(), kLunghezzaRigaCla) + 2;
+        posto += riga_salvata(righe_[k], k).size() + 2;
     }
     inizi_[righe_.size()] = posto;
     cambiate_.assign(righe_.size(), false);
@@ -150,14 +173,14 @@ void ClassificaInMano::righe_salvate() {
 
 std::string ClassificaInMano::byte_in_ordine(const std::vector<std::size_t>& ordine) const {
     std::string out;
-    out.reserve(ordine.size() * (kLunghezzaRigaCla + 2));
+    out.reserve(ordine.size() * (kLunghezzaRigaConTotale + 2));
     const bool da_salvate =
         inizi_.size() == righe_.size() + 1 && contenuto_noto_ && inizi_.back() == contenuto_noto_->size();
     const auto salvata = [&](std::size_t k) { return da_salvate && !cambiate_[k]; };
     for (std::size_t i = 0; i < ordine.size();) {
         const std::size_t k = ordine[i];
         if (!salvata(k)) {
-            out.append(righe_[k], 0, std::min(righe_[k].size(), kLunghezzaRigaCla));
+            out += riga_salvata(righe_[k], k);
             out += "\r\n";
             ++i;
             continue;
@@ -183,19 +206,22 @@ ClassificaInMano::Salvataggio ClassificaInMano::salvataggio(std::optional<std::s
     if (contenuto_noto_ && !come_noto()) {
         const std::optional<std::string> ora = try_read_bytes(file_);
         if (ora != contenuto_noto_) {
-            s.righe = righe_dal_file(ora ? split_lines(*ora) : read_lines(file_),
-                                     cambiata ? righe_[*cambiata] : std::string());
+            std::vector<std::string> righe_file = ora ? split_lines(*ora) : read_lines(file_);
+            if (cambiata && (totale_sostituito_ || con_totali(righe_file)))
+                s.passo6_superato = call_di_riga(righe_[*cambiata]);
+            s.righe = righe_dal_file(std::move(righe_file), cambiata ? righe_[*cambiata] : std::string());
             if (ordinata)
                 s.righe = ordina_classifica(std::move(s.righe));
             else
-                for (std::string& r : s.righe)
-                    if (r.size() > kLunghezzaRigaCla)
-                        r.resize(kLunghezzaRigaCla);
+                for (std::size_t k = 0; k < s.righe.size(); ++k)
+                    s.righe[k].resize(riga_salvata(s.righe[k], k).size());
             s.byte = join_crlf(s.righe);
             s.dal_file = true;
             return s;
         }
     }
+    if (cambiata && (totale_sostituito_ || con_totali(righe_)))
+        s.passo6_superato = call_di_riga(righe_[*cambiata]);
     // The rows in hand are written in their new order from where they stand: none is copied.
     if (ordinata) {
         s.ordine = ordine_classifica(righe_, cambiata);
@@ -238,13 +264,14 @@ void ClassificaInMano::salvata(Salvataggio s, const Transazione& t) {
         ordinate.reserve(s.ordine.size());
         for (const std::size_t k : s.ordine) {
             std::string& r = righe_[k];
-            if (r.size() > kLunghezzaRigaCla)
-                r.resize(kLunghezzaRigaCla);
+            r.resize(riga_salvata(r, k).size());
             ordinate.push_back(std::move(r));
         }
         righe_ = std::move(ordinate);
     }
     contenuto_noto_ = std::move(s.byte);
+    passo6_superato_ = std::move(s.passo6_superato);
+    totale_sostituito_ = false;
     righe_salvate();
 }
 

@@ -46,17 +46,21 @@ public:
     // The rows and the noted content let go: nothing in hand.
     void lascia();
 
-    // Puts `riga` in place of station row `indice` (the header is never replaced); false, and nothing
-    // changed, when `riga` is empty or `indice` is not a station row.
+    // Puts `riga`, the row a check made, in place of station row `indice` (the header is never replaced);
+    // false, and nothing changed, when `riga` is empty or `indice` is not a station row. The row is taken at
+    // 122 characters: what step 6 wrote after them (multiplier and total) was computed for the row replaced.
     bool sostituisci_riga(std::size_t indice, std::string riga);
-    // Puts the station's row in place of the row of its call (`call_di_riga`); the index of the row
-    // replaced, nothing when no row has that call.
+    // Puts the station's row in place of the row of its call (`call_di_riga`), as `sostituisci_riga`; the
+    // index of the row replaced, nothing when no row has that call.
     std::optional<std::size_t> sostituisci_riga_stazione(std::string riga);
+    // Puts back row `indice` exactly as it was before a replacement whose save failed.
+    void ripristina_riga(std::size_t indice, std::string riga);
 
     // A save, prepared: the bytes to write and the rows they hold. When the file no longer holds what was
     // noted (another step wrote it), the file as it now is, with station row `cambiata` put in place of the
     // row of its call (added when the file no longer has it), sorted; otherwise the rows in hand sorted,
-    // `cambiata` the one row changed since the last save. Each row cut to 122 characters.
+    // `cambiata` the one row changed since the last save. Each row cut as `riga_salvata` says: the header to
+    // 122 characters, a station row to 132, so every row but the changed one keeps step 6's columns.
     // A save of the rows in hand names them by their index: it holds until they change.
     struct Salvataggio {
         std::string byte;
@@ -64,6 +68,9 @@ public:
         std::vector<std::string> righe;
         std::vector<std::size_t> ordine;
         bool dal_file = false;
+        // The call of the changed row when the classification carried step 6's totals (on any row, the
+        // changed one before its change included): the category's step 6 no longer holds.
+        std::optional<std::string> passo6_superato;
     };
     // `ordinata` false: the rows keep their order (the file's, when another step changed it), only row
     // `cambiata` changed; a change of one row that is no save of a checked station.
@@ -72,8 +79,8 @@ public:
     void scrivi(const ContestPaths& paths, Salvataggio s);
     // `t`, carried out, wrote the prepared save (and the backup, when it wrote that too).
     void salvata(Salvataggio s, const Transazione& t);
-    // The backup of the classification: its file, and the rows in hand as it holds them (each cut to 122
-    // characters, in list order).
+    // The backup of the classification: its file, and the rows in hand as it holds them (each cut as a save
+    // cuts it, `riga_salvata`, in list order).
     std::string file_scorta() const { return file_ + "_scorta"; }
     std::string scorta() const;
     // What the file and its backup are known to hold, as this console last loaded or wrote them (for a change
@@ -82,6 +89,9 @@ public:
     std::optional<ContenutoNoto> scorta_nota() const { return scorta_nota_; }
     // The station row of `call` (`call_di_riga`); nothing when no row has it.
     std::optional<std::size_t> riga_di_call(std::string_view call) const;
+    // After the last save written (`scrivi`, `salvata`): the call of the row it changed when that made the
+    // category's step 6 stale (`Salvataggio::passo6_superato`); nothing otherwise.
+    const std::optional<std::string>& passo6_superato() const { return passo6_superato_; }
 
     // True when a content is noted and the file no longer holds it.
     bool cambiata() const;
@@ -102,8 +112,8 @@ public:
 private:
     // The file still holds the noted content, by its stat alone; false when that cannot be told so.
     bool come_noto() const;
-    // The rows `ordine` names, each cut to 122 characters and ended by CR LF. Rows unchanged since this
-    // console saved them are copied from the saved content, a run of consecutive rows at a time.
+    // The rows `ordine` names, each cut as a save cuts it (`riga_salvata`) and ended by CR LF. Rows unchanged
+    // since this console saved them are copied from the saved content, a run of consecutive rows at a time.
     std::string byte_in_ordine(const std::vector<std::size_t>& ordine) const;
     // The rows in hand now stand as this console saved them: their places in the saved content.
     void righe_salvate();
@@ -127,6 +137,9 @@ private:
     std::vector<bool> cambiate_;
     bool caricata_ = false;
     bool da_salvare_ = false;
+    // A row replaced since the last save carried step 6's total.
+    bool totale_sostituito_ = false;
+    std::optional<std::string> passo6_superato_;
 };
 
 } // namespace volpe

@@ -223,6 +223,7 @@ void CheckConsole::fine_carico(bool da_dialogo) {
     if (da_dialogo)
         screen_.background(elenco, Colour::button_face());
     screen_.visible(Frame1, false);
+    segnala_pool_categoria();
 }
 
 bool CheckConsole::verifica_ricarica() {

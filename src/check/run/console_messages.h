@@ -29,6 +29,27 @@ inline std::string riga_tagliata(std::string_view file, std::size_t linea, std::
 }
 inline constexpr std::string_view kObbligoRicarica = " E' obbligatorio ricaricare la classiifca ";
 
+// A save that changed the row of `call` in a classification step 6 had already scored: the category's
+// multipliers and totals no longer hold until step 6 is run again.
+inline std::string passo6_da_ripetere(std::string_view categoria, std::string_view call) {
+    const std::string cat(categoria);
+    return " La classifica " + cat +
+           " aveva gi\xE0 i punteggi del punto 6 (moltiplicatori e totali).\r"
+           " La riga di " +
+           std::string(call) +
+           " \xE8 cambiata e non ha pi\xF9 moltiplicatore n\xE9 totale.\r"
+           " Esegui di nuovo il punto 6) Moltiplicatori per la categoria " +
+           cat + "\r e salva la classifica prima di esportarla con il punto 7.";
+}
+
+// What the console does not do with a damaged category pool (msg_pool), or for stations it has no line of.
+inline constexpr std::string_view kNessunaControllabile =
+    "Nessuna stazione pu\xF2 essere controllata finch\xE9 il file non \xE8 ripristinato.";
+inline constexpr std::string_view kNonControllabili =
+    "Non possono essere controllate finch\xE9 il file non \xE8 ripristinato.";
+inline constexpr std::string_view kNonControllabile =
+    "La stazione non pu\xF2 essere controllata finch\xE9 il file non \xE8 ripristinato.";
+
 inline constexpr std::string_view kPunteggioAzzerato =
     " IL punteggio \xE8 stato azzerato perch\xE8 non \xE8 stato effettuato \r"
     " il controllo dei call unici / errori e il controllo dei not in log\r"

@@ -117,6 +117,10 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
             screen_.visible(Controllo_terminato, false);
             dialogs_.message(msg_console::kPunteggioAzzerato);
         }
+        // The row this save changed was scored by step 6 with the rest of its category: the other rows keep
+        // their totals, but the category's step 6 must be run again.
+        if (const std::optional<std::string>& call = classifica_.passo6_superato())
+            dialogs_.message(msg_console::passo6_da_ripetere(classifica_.categoria(), *call));
     });
 }
 

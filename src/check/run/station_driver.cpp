@@ -123,7 +123,7 @@ void StationDriver::listacall_banda_Click() {
         linea = 8;
         const std::string presa = voce->riga;
         const std::optional<std::string> riga = scegli_riga_stazione(*voce);
-        if (!riga) {
+        if (!riga || !console_.pool_in_ordine_per(*riga)) {
             nessuna_presa(prima);
             return;
         }
@@ -328,6 +328,9 @@ void StationDriver::azzera_controllo_stazione() {
     screen_.enabled(unici, false);
     screen_.enabled(cek_rst, false);
     screen_.caption(Label25, " Errori di orario");
+    // The province verdicts belong to the province stage, which shows them over its rows.
+    for (std::string_view b : {conf_err_PRO, convalida_qso_prov})
+        screen_.visible(b, false);
     locatori_.azzera_locatori();
     err_orario_.svuota();
     screen_.caption(kmerr, "");
@@ -465,8 +468,8 @@ bool StationDriver::lascia_controllo_in_atto() {
     // What the dropped check booked goes, and the station is left to be checked: its list cut back to what
     // the intake wrote and its row as filing wrote it (no result, the claimed km as final score), in the
     // rows in hand and in the classification file (the rows in their order: nothing moves in the list),
-    // under the folder's guard and as one change. A change that fails leaves the files, the rows and the
-    // check as they were.
+    // under the folder's guard and as one change. A row that already stood so is left whole, step 6's
+    // figures included. A change that fails leaves the files, the rows and the check as they were.
     const ContestPaths& paths = console_.contesto().paths;
     if (!cartella_riservata(paths, dialogs_))
         return false;
@@ -476,6 +479,7 @@ bool StationDriver::lascia_controllo_in_atto() {
                                  : std::optional<std::string>(riga_da_controllare(st_.riga_presa()));
     std::optional<std::size_t> k;
     std::string riga_in_mano;
+    std::optional<std::string> passo6_superato;
     const bool lasciato = in_trap(dialogs_, 1, msg_stazione::kCodaDriver, [&] {
         Transazione modifica(paths);
         if (const auto percorso = lista_errori_in_console(paths, classifica.categoria(), st_.call_in_esame()))
@@ -486,6 +490,8 @@ bool StationDriver::lascia_controllo_in_atto() {
             k = classifica.riga_di_call(call_di_riga(*lasciata));
         if (k)
             riga_in_mano = classifica.righe()[*k];
+        if (k && uguali_prima_del_passo6(riga_in_mano, *lasciata))
+            k.reset();
         try {
             if (k && classifica.sostituisci_riga(*k, *lasciata) && !classifica.file().empty()) {
                 salvataggio = classifica.salvataggio(*k, false);
@@ -494,11 +500,13 @@ bool StationDriver::lascia_controllo_in_atto() {
             modifica.esegui();
         } catch (...) {
             if (k)
-                classifica.sostituisci_riga(*k, riga_in_mano);
+                classifica.ripristina_riga(*k, riga_in_mano);
             throw;
         }
-        if (salvataggio)
+        if (salvataggio) {
+            passo6_superato = salvataggio->passo6_superato;
             classifica.salvata(std::move(*salvataggio), modifica);
+        }
     });
     if (!lasciato)
         return false;
@@ -527,6 +535,8 @@ bool StationDriver::lascia_controllo_in_atto() {
     for (std::string_view c : {aggiorna_punt_class, ordina})
         screen_.enabled(c, false);
     screen_.visible(Picture_semaf, false);
+    if (passo6_superato)
+        dialogs_.message(msg_console::passo6_da_ripetere(classifica.categoria(), *passo6_superato));
     return true;
 }
 
@@ -555,7 +565,7 @@ StatoCatena StationDriver::stato_catena() const {
 bool StationDriver::turno_di(StadioCatena stadio) {
     if (!controllo_aperto())
         return false;
-    if (const std::optional<std::string> attesa = fuori_turno(stadio, stato_catena())) {
+    if (const std::optional<std::string> attesa = pulsante_fermo(stadio, stato_catena())) {
         dialogs_.message(*attesa);
         return false;
     }

@@ -75,8 +75,8 @@ public:
     virtual void aggiorna_punt_class_Click(StationRun& run) = 0;
     virtual void visualizza_qso_doppi_Click(StationRun& run) = 0;
     // The panels of a check brought back to rest for the next station, as the score confirmation leaves
-    // them: the province list put away, the unique-call frame as a check opens it (what the not-in-log check
-    // hid shown again, its title and messages reset).
+    // them: the province list put away with its verdicts, title, count and column titles, the unique-call
+    // frame as a check opens it (what the not-in-log check hid shown again, its title and messages reset).
     virtual void pannelli_a_riposo() = 0;
     // The typed-call search lets go of the call it was armed with for the previous station, so that a press
     // of `log_calldacercare` searches only a call given for this one.
@@ -157,9 +157,10 @@ public:
     bool stadio_unici_aperto();
     // What waits in the check in hand, as the chain's engines hold it.
     StatoCatena stato_catena() const;
-    // Whether the operator's button of `stadio` acts now: a check is in progress and it is the stage's turn.
-    // Otherwise the operator is told (no check in progress, or the rows that wait, `fuori_turno`) and false
-    // is returned: the button changes nothing, so rows that wait stay listed and decidable.
+    // Whether the operator's button of `stadio` acts now: a check is in progress, it is the stage's turn and
+    // none of the stage's rows is listed and waiting. Otherwise the operator is told (no check in progress,
+    // or the rows that wait, `pulsante_fermo`) and false is returned: the button changes nothing, so rows
+    // that wait stay listed and decidable, and a row decided stays decided.
     bool turno_di(StadioCatena stadio);
 
     // Before another station is taken, or the console left, while a check is in progress: asks whether to

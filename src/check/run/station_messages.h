@@ -38,9 +38,11 @@ inline constexpr std::string_view kErroreControlTime =
 inline constexpr std::string_view kCodaDriver = "\r       28 Contatta il fornitore del software";
 inline constexpr std::string_view kDevicaricare = " Devi caricare una classifica di banda.";
 inline constexpr std::string_view kAbbandonaControllo1 = " Il controllo di ";
+// Each phrase on a line of its own: a box breaks a longer line where it must, in the middle of a phrase.
 inline constexpr std::string_view kAbbandonaControllo2 =
     " non \xE8 terminato.\r"
-    " Vuoi abbandonarlo ? Gli errori prenotati per questa stazione saranno cancellati\r"
+    " Vuoi abbandonarlo ?\r"
+    " Gli errori prenotati per questa stazione saranno cancellati\r"
     " e la stazione rester\xE0 da controllare.";
 inline constexpr std::string_view kAbbandonaControlloTitolo = "Controllo in atto";
 inline constexpr std::string_view kNessunControllo =
@@ -50,10 +52,14 @@ inline constexpr std::string_view kNessunControllo =
 inline constexpr std::string_view kUniciSaltati = " Il controllo dei call unici e dei NOT in LOG\r"
                                                   " di questa stazione \xE8 stato saltato con SALTA.\r"
                                                   " Prosegui con il controllo dei numeri ricevuti.";
-// A stage button pressed out of turn: the rows that wait (" Ci sono righe che attendono un verdetto: 2 dubbi
-// di locatore e 1 errore di orario." and the advice), or the step whose turn it is.
-inline constexpr std::string_view kRigheInAttesa = " Ci sono righe che attendono un verdetto: ";
+// A stage button pressed out of turn, or again while its own rows wait: the rows that wait, on a line of
+// their own (" Ci sono righe che attendono un verdetto:", " 2 dubbi di locatore e 1 errore di orario.") and
+// the advice, or the step whose turn it is. Each phrase on its line, so that no box breaks one.
+inline constexpr std::string_view kRigheInAttesa = " Ci sono righe che attendono un verdetto:\r ";
 inline constexpr std::string_view kDecidiPrima = ".\r Decidile prima di passare a un altro controllo.";
+// The button of the stage in hand pressed again while its rows wait: they are listed already.
+inline constexpr std::string_view kGiaElencate =
+    ".\r Questo controllo le ha gi\xE0 elencate:\r decidile con i pulsanti accanto alla lista.";
 inline constexpr std::string_view kTurnoUnici =
     " Ora tocca alla verifica dei call unici: premi 'verifica UNICI'.";
 inline constexpr std::string_view kTurnoRapporto =

@@ -63,11 +63,15 @@ StadioCatena stadio_in_turno(const StatoCatena& s) {
     return StadioCatena::conferma;
 }
 
-std::optional<std::string> fuori_turno(StadioCatena stadio, const StatoCatena& s) {
+std::optional<std::string> pulsante_fermo(StadioCatena stadio, const StatoCatena& s) {
     const StadioCatena turno = stadio_in_turno(s);
-    if (stadio == turno)
-        return std::nullopt;
     const std::string righe = righe_in_attesa(s, turno);
+    if (stadio == turno) {
+        // The stage's own rows listed: they are what is left of its check, decided one by one.
+        if (righe.empty())
+            return std::nullopt;
+        return std::string(msg_stazione::kRigheInAttesa) + righe + std::string(msg_stazione::kGiaElencate);
+    }
     if (!righe.empty())
         return std::string(msg_stazione::kRigheInAttesa) + righe + std::string(msg_stazione::kDecidiPrima);
     switch (turno) {

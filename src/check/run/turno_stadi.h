@@ -5,6 +5,10 @@
 // another stage's rows wait would lay itself over them. A stage's button therefore acts only in its stage's
 // turn; pressed at any other moment it tells the operator what waits and changes nothing.
 //
+// A stage lists its rows once for a station: a row booked or waived is gone for good, and the rows listed and
+// not yet decided are the ones that still wait. Pressed again while its own rows wait, a stage's button names
+// them and changes nothing, so no decided row comes back and no QSO is booked twice.
+//
 // The turn is worked out from what the chain's engines hold (`StatoCatena`), never from what the window
 // shows.
 
@@ -39,8 +43,9 @@ struct StatoCatena {
 // The stage whose turn it is: the first one with rows waiting, else the first one not yet run.
 StadioCatena stadio_in_turno(const StatoCatena& s);
 
-// What a button of `stadio` pressed now tells the operator: nullopt when it is the stage's turn, else the
-// message that names the rows waiting (or the step that comes first).
-std::optional<std::string> fuori_turno(StadioCatena stadio, const StatoCatena& s);
+// What a button of `stadio` pressed now tells the operator: nullopt when the button acts (the stage's turn,
+// with none of its rows listed and waiting), else the message that names the rows waiting (the stage's own,
+// or those of the stage in turn) or the step that comes first.
+std::optional<std::string> pulsante_fermo(StadioCatena stadio, const StatoCatena& s);
 
 } // namespace volpe

@@ -3,6 +3,7 @@
 #include "app/ui/volpe_application.h"
 #include "classification/multipliers_controls.h"
 #include "common/text.h"
+#include "contest/classification_file.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -24,10 +27,6 @@ using classification::Moltiplicatori;
 
 namespace {
 
-constexpr const char* kTitoliColonne =
-    "    Call                     Locatore      Prov             Antenna                          Pwr     Qso"
-    "      Aslm           Qso DX         Qrb  DX         Qrb             err       errQRB         Finale     "
-    "           %       Molt       TOTALE";
 constexpr const char* kIstruzioni =
     "1) Carica classifica       2) Clicca sul primo in lista e con il tasto freccia giu cambia call da "
     "calcolare.      3) salva la nuova classifica";
@@ -149,16 +148,47 @@ Volpe_brughi_06_Moltiplicatori::Volpe_brughi_06_Moltiplicatori(VolpeApplication&
     auto* frame = con_nome(new QGroupBox(QStringLiteral("Classifica generale con moltiplicatori"), centro),
                            c::kFrame_Classifica_gene_banda);
     auto* dentro = new QVBoxLayout(frame);
-    dentro->addWidget(con_nome(new QLabel(QString::fromLatin1(kTitoliColonne), frame), c::kTitoli));
+    // The column titles in the list's fixed-pitch font, each over its column: they start where the list's
+    // text starts and follow its horizontal scroll.
+    QFont fisso(QStringLiteral("Courier New"));
+    fisso.setStyleHint(QFont::TypeWriter);
+    auto* testata = new QWidget(frame);
+    titoli_ = con_nome(new QLabel(testo_qt(titoli_riga_con_totale()), testata), c::kTitoli);
+    titoli_->setFont(fisso);
+    titoli_->resize(titoli_->sizeHint());
+    testata->setFixedHeight(titoli_->sizeHint().height());
+    dentro->addWidget(testata);
     listacall_ = con_nome(new QListWidget(frame), c::kListacall);
-    listacall_->setFont(QFont(QStringLiteral("Courier New")));
+    listacall_->setFont(fisso);
+    listacall_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(listacall_, &QListWidget::currentRowChanged, this,
             &Volpe_brughi_06_Moltiplicatori::listacall_Click);
+    connect(listacall_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &Volpe_brughi_06_Moltiplicatori::allinea_titoli);
     dentro->addWidget(listacall_);
     colonna->addWidget(frame, 1);
     setCentralWidget(centro);
     // Within a laptop's screen of 1366 x 768.
     resize(1200, 720);
+}
+
+void Volpe_brughi_06_Moltiplicatori::allinea_titoli() {
+    // The list's text starts past its frame and the margin a view leaves beside an item's text.
+    const int margine =
+        listacall_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, listacall_) + 1;
+    const int inizio = listacall_->viewport()->mapTo(this, QPoint(0, 0)).x() -
+                       titoli_->parentWidget()->mapTo(this, QPoint(0, 0)).x() + margine;
+    titoli_->move(inizio - listacall_->horizontalScrollBar()->value(), 0);
+}
+
+void Volpe_brughi_06_Moltiplicatori::resizeEvent(QResizeEvent* event) {
+    VolpeWindow::resizeEvent(event);
+    allinea_titoli();
+}
+
+void Volpe_brughi_06_Moltiplicatori::showEvent(QShowEvent* event) {
+    VolpeWindow::showEvent(event);
+    allinea_titoli();
 }
 
 classification::OpzioniPunteggio Volpe_brughi_06_Moltiplicatori::opzioni() const {

@@ -8,6 +8,9 @@
 
 class QCheckBox;
 class QCloseEvent;
+class QLabel;
+class QResizeEvent;
+class QShowEvent;
 class QLineEdit;
 class QListWidget;
 
@@ -34,12 +37,17 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     classification::OpzioniPunteggio opzioni() const;
+    // Puts the column titles over the list's columns as the list now stands (its place, its scroll).
+    void allinea_titoli();
 
     classification::Moltiplicatori motore_;
     QListWidget* listacall_ = nullptr;
+    QLabel* titoli_ = nullptr;
     QCheckBox* province_ = nullptr;
     QCheckBox* call_fr_ = nullptr;
     QCheckBox* jolly_ = nullptr;

@@ -72,6 +72,11 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
     // start: a narrower box scrolls to its end and hides the first words.
     avvertenza_->setMinimumWidth(avvertenza_->fontMetrics().horizontalAdvance(avvertenza_->text()) + 16);
     avvertenza_->setCursorPosition(0);
+    // Its room is kept while it is hidden: shown after a pass, it would otherwise widen its column and
+    // narrow the file lists beside it, cutting their names.
+    QSizePolicy tiene_posto = avvertenza_->sizePolicy();
+    tiene_posto.setRetainSizeWhenHidden(true);
+    avvertenza_->setSizePolicy(tiene_posto);
     avvertenza_->setVisible(false);
     Label3_ = etichetta(c::kLabel3, "Attenzione alcuni file presentano dei problemi.", centro);
     Label3_->setVisible(false);
@@ -81,6 +86,11 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
         "in esame nella rinomina del file. Controlla il file prima della rinomina. ",
         centro);
     Label9_ = etichetta(c::kLabel9, "", centro);
+    // Its line is kept while it is hidden, so that the lists above keep their height when a pass shows it.
+    Label9_->setMinimumHeight(Label9_->fontMetrics().lineSpacing());
+    QSizePolicy riga_tenuta = Label9_->sizePolicy();
+    riga_tenuta.setRetainSizeWhenHidden(true);
+    Label9_->setSizePolicy(riga_tenuta);
     Label9_->setVisible(false);
     Label9_->installEventFilter(this);
     filecontest_ = etichetta(c::kFilecontest, "QUESTI SONO I FILE DEL CONTEST. rinomina vietata.", centro);
@@ -173,7 +183,12 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
     g->addWidget(Label9_, r++, 0, 1, 4);
     g->addWidget(rinomina_, r, 0, 1, 2);
     g->addWidget(torna_menu_, r, 2, 1, 2);
+    for (int colonna = 0; colonna < 4; ++colonna)
+        g->setColumnStretch(colonna, 1);
     setCentralWidget(centro);
+    // Wide enough for the names of the logs and of their copies (a window sized by its contents alone takes
+    // two thirds of the screen); the window is fitted into the screen when shown.
+    resize(1300, 560);
 
     QAction* esci = con_nome(menuBar()->addAction(QStringLiteral("Esci")), c::kEsci);
 

@@ -156,6 +156,7 @@ std::vector<std::string> lista_qz1aa(ChainFixture& f) {
 
 TEST_P(StageStart, BeforeAStationIsTakenSaysSoAndListsNothing) {
     ChainFixture f;
+    write_crlf(store_paths(f.paths, "1A").somma_qso, {riga_pool({"QZ1AA", "QZ2BB", "1200"})});
     f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 1, 12345)});
     write_crlf(f.paths.categoria("1A") / "QZ1AA Lista errori.err", intestazione_intake("QZ1AA"));
     f.console->Option1_Click();

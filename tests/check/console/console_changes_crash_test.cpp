@@ -54,6 +54,7 @@ bool fai(const Caso& caso, ErrorsFixture& f) {
 }
 
 void classifica_caricata(ErrorsFixture& f) {
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ1BB", "QZ2BB", "1210"}, {"QZ1CC", "QZ2BB", "1220"}});
     f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 100, 500), riga_classifica("QZ1BB", 90, 400),
                                       riga_classifica("QZ1CC", 80, 300)});
     f.console->Option1_Click();

@@ -367,7 +367,7 @@ TEST(ScoreConfirmation, NoErrorGivesABlockOfZero) {
 
 TEST(ScoreConfirmation, AfterSkipEveryStationOnceBlanksAndOneBlock) {
     ChainFixture f;
-    f.pool("1A", {{"QZ2BB", "QZ1AA", "1200"}, {"QZ1AA", "QZ2BB", "1230"}});
+    f.pool("1A", {{"QZ2BB", "QZ1AA", "1200"}, {"QZ1AA", "QZ2BB", "1230"}, {"QZ3CC", "QZ9ZZ", "1300"}});
     f.con_dubbio("QZ2BB");
     f.classifica({riga_classifica("QZ1AA", 100, 30000), riga_classifica("QZ2BB", 50, 20000),
                   riga_classifica("QZ3CC", 50, 10000)});

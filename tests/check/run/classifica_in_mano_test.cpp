@@ -3,6 +3,7 @@
 #include "check/run/classifica_in_mano.h"
 #include "check/run/console_fixture.h"
 #include "common/line_file.h"
+#include "contest/classification_file.h"
 #include "contest/classification_rows.h"
 
 #include <gtest/gtest.h>
@@ -132,9 +133,10 @@ TEST(ClassificaInMano, ASaveOfAnUnchangedFileSortsTheRowsInHand) {
     EXPECT_FALSE(f.classifica.cambiata());
 }
 
-// A save of the rows in hand writes and keeps exactly the rows `ordina_classifica` gives them: each cut to
-// 122 characters (a station row loaded longer, the header), equal scores, the changed row out of order or
-// not, and every row changed at once (the whole classification sorted).
+// A save of the rows in hand writes and keeps exactly the rows `ordina_classifica` gives them: each cut as
+// a save cuts it (the header to 122 characters, a station row loaded longer kept whole, a changed row taken
+// at 122), equal scores, the changed row out of order or not, and every row changed at once (the whole
+// classification sorted).
 TEST(ClassificaInMano, ASaveOfTheRowsInHandHoldsWhatTheSortOfThoseRowsGives) {
     const auto lunga = [](std::string r) { return r + "   7"; };
     struct Caso {
@@ -158,11 +160,11 @@ TEST(ClassificaInMano, ASaveOfTheRowsInHandHoldsWhatTheSortOfThoseRowsGives) {
          {{2, riga_stazione("QZ1BB", "7", true)}}},
         {{riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4")}, 2, {}},
     };
-    // The backup of the rows in hand: each cut to 122 characters, in list order.
+    // The backup of the rows in hand: each cut as a save cuts it, in list order.
     const auto scorta_attesa = [](const std::vector<std::string>& righe) {
         std::string out;
-        for (const std::string& r : righe)
-            out += r.substr(0, kLunghezzaRigaCla) + "\r\n";
+        for (std::size_t k = 0; k < righe.size(); ++k)
+            out += std::string(riga_salvata(righe[k], k)) + "\r\n";
         return out;
     };
     for (std::size_t n = 0; n < casi.size(); ++n) {
@@ -206,6 +208,84 @@ TEST(ClassificaInMano, ASaveAfterAnotherStepWroteTheFileKeepsItsRowsAndPutsTheSt
     EXPECT_EQ(f.classifica.righe()[1], riga_stazione("QZ1BB", "9", true));
     EXPECT_EQ(read_lines(f.cla("1A")), f.classifica.righe());
     EXPECT_FALSE(f.classifica.cambiata());
+}
+
+// A station row as step 6 leaves it: its multiplier and its total after column 120 (132 characters).
+std::string con_totale(std::string_view call, std::string_view finale, std::string_view totale) {
+    return riga_con_totale(riga_stazione(call, finale, true), "3", totale);
+}
+
+// After step 6 the console's save keeps every row it did not change byte for byte, step 6's columns
+// included, and writes the row it changed at 122 characters, without multiplier and total; it names that
+// station, so step 6 is run again. So for a save sorted (a confirmation) and one in place (a dropped check),
+// from the rows in hand and from the file step 6 wrote while the console held the rows of before.
+TEST(ClassificaInMano, ASaveAfterStep6KeepsTheUntouchedRowsWholeAndTheChangedOneWithoutStep6) {
+    const std::vector<std::string> scored = {con_totale("QZ1AA", "500", "1500"),
+                                             con_totale("QZ1BB", "400", "1600"),
+                                             con_totale("QZ1CC", "300", "900")};
+    const std::string cambiata = riga_stazione("QZ1BB", "600", true);
+    struct Caso {
+        const char* nome;
+        bool ordinata;
+        bool passo6_dopo_il_carico;
+    };
+    for (const Caso& c :
+         {Caso{"confirmation", true, false}, Caso{"drop", false, false},
+          Caso{"confirmation, step 6 meanwhile", true, true}, Caso{"drop, step 6 meanwhile", false, true}}) {
+        SCOPED_TRACE(c.nome);
+        InManoFixture f;
+        if (c.passo6_dopo_il_carico) {
+            f.carica({riga_stazione("QZ1AA", "500", true), riga_stazione("QZ1BB", "400", true),
+                      riga_stazione("QZ1CC", "300", true)});
+            f.scrivi_classifica(f.cla("1A"), scored);
+        } else {
+            f.carica(scored);
+        }
+        ASSERT_TRUE(f.classifica.sostituisci_riga(2, cambiata + "  2"));
+        ClassificaInMano::Salvataggio s = f.classifica.salvataggio(2, c.ordinata);
+        EXPECT_EQ(s.passo6_superato, std::optional<std::string>("QZ1BB"));
+        f.classifica.scrivi(f.paths, std::move(s));
+        const std::vector<std::string> righe = read_lines(f.cla("1A"));
+        ASSERT_EQ(righe.size(), 4u);
+        EXPECT_EQ(righe[0], cut(intestazione_cla, 122));
+        const std::vector<std::string> attese =
+            c.ordinata ? std::vector<std::string>{cambiata, scored[0], scored[2]}
+                       : std::vector<std::string>{scored[0], cambiata, scored[2]};
+        EXPECT_EQ(std::vector<std::string>(righe.begin() + 1, righe.end()), attese);
+        EXPECT_EQ(f.classifica.righe(), righe);
+        EXPECT_EQ(f.classifica.passo6_superato(), std::optional<std::string>("QZ1BB"));
+    }
+}
+
+// Step 6 is named only when the classification carried its totals: on any row, the changed one before its
+// change included (a category of one station); a save that changed no row names nothing.
+TEST(ClassificaInMano, Step6IsNamedOnlyWhenTheClassificationCarriedItsTotals) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> righe;
+        std::optional<std::size_t> cambiata;
+        std::optional<std::string> atteso;
+    };
+    const std::vector<Caso> casi = {
+        {"no total", {riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4")}, 1, std::nullopt},
+        {"its own total only", {con_totale("QZ1AA", "5", "15")}, 1, "QZ1AA"},
+        {"another row's total", {riga_stazione("QZ1AA", "5"), con_totale("QZ1BB", "4", "12")}, 1, "QZ1AA"},
+        {"no row changed",
+         {con_totale("QZ1AA", "5", "15"), con_totale("QZ1BB", "4", "12")},
+         std::nullopt,
+         std::nullopt},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        InManoFixture f;
+        f.carica(c.righe);
+        if (c.cambiata) {
+            ASSERT_TRUE(f.classifica.sostituisci_riga(
+                *c.cambiata, riga_stazione(call_di_riga(c.righe[*c.cambiata - 1]), "9", true)));
+        }
+        f.classifica.scrivi(f.paths, f.classifica.salvataggio(c.cambiata));
+        EXPECT_EQ(f.classifica.passo6_superato(), c.atteso);
+    }
 }
 
 TEST(ClassificaInMano, AStationRowTheChangedFileNoLongerHoldsIsAdded) {

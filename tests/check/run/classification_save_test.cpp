@@ -1,5 +1,6 @@
-// Saving and sorting the classification: the exchange order, the cut at 122, the skipped station, the file
-// replaced in its own folder, a failed write, and rows filed by another step since the load.
+// Saving and sorting the classification: the exchange order, the header and the changed row cut at 122 (the
+// other rows kept whole, step 6's columns included), the skipped station, the file replaced in its own
+// folder, a failed write, and rows filed by another step since the load.
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/console_messages.h"
@@ -67,21 +68,26 @@ struct SaveFixture : ConsoleFixture {
     StazioneInEsame& stazione = console->affida_stazione();
 };
 
-TEST(ClassificationSave, WritesSortedRowsCutAt122WithoutEmptyLines) {
+// The header and the row the check changed are written at 122 characters; a row the save did not change
+// keeps what it holds past them (step 6's columns), here five characters.
+TEST(ClassificationSave, WritesSortedRowsWithoutEmptyLinesTheChangedOneAt122) {
     SaveFixture f;
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "500"), riga_stazione("QZ1BB", "400") + "EXTRA",
-                                      riga_stazione("QZ1CC", "300")});
+                                      riga_stazione("QZ1CC", "300") + "   7"});
     f.carica_e_controlla(3, "900");
+    // Rows past column 122 read as step 6's: the change of QZ1CC asks for step 6 again.
+    f.dialogs.expect_message(msg_console::passo6_da_ripetere("1A", "QZ1CC"));
     f.console->ordina_Click();
-    EXPECT_TRUE(f.dialogs.shown().empty());
+    f.dialogs.verify();
     const std::string bytes = slurp(f.cla("1A"));
     EXPECT_EQ(bytes.find("\r\n\r\n"), std::string::npos);
     const auto righe = read_lines(f.cla("1A"));
     ASSERT_EQ(righe.size(), 4u);
     EXPECT_EQ(righe[0], cut(intestazione_cla, 122));
-    for (const auto& r : righe)
-        EXPECT_LE(r.size(), 122u);
     EXPECT_EQ(calls_di(righe), (std::vector<std::string>{"QZ1CC", "QZ1AA", "QZ1BB"}));
+    EXPECT_EQ(righe[1].size(), 122u);
+    EXPECT_EQ(righe[2], riga_stazione("QZ1AA", "500"));
+    EXPECT_EQ(righe[3], riga_stazione("QZ1BB", "400") + "EXTRA");
     EXPECT_EQ(f.console->classifica().da_salvare(), 0);
     EXPECT_EQ(f.console->in_esame().in_corso(), 0);
     EXPECT_EQ(f.screen.items_of(listacall_banda)[1], righe[1] + "   1");

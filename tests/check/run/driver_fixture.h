@@ -76,10 +76,18 @@ struct DriverFixture : ConsoleFixture {
         rinvio_locatori.checks = locatori.get();
     }
 
+    // The 1A classification of `righe` loaded into the console, with the category pool a filing leaves: one
+    // QSO line of each station that has QSOs.
     void classifica(const std::vector<std::string>& righe) {
         std::vector<std::string> tutte{std::string(intestazione_cla)};
         tutte.insert(tutte.end(), righe.begin(), righe.end());
         write_crlf(*percorso_classifica(paths, "1A"), tutte);
+        std::vector<std::string> pool;
+        for (const std::string& r : righe)
+            if (qso_di_riga(r) > 0)
+                pool.push_back(tracciato_somma_qso("240601;1200;QZ9POOL;1;59;001;59;001;MI;JN45AB;100;;;;",
+                                                   "JN45AB", fit(call_di_riga(r), 12)));
+        write_crlf(store_paths(paths, "1A").somma_qso, pool);
         console->Option1_Click();
     }
     std::filesystem::path lista(std::string_view call) const {

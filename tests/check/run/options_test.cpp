@@ -91,16 +91,20 @@ TEST_P(PresenceGroup, TicksFlagsAndLimit) {
     EXPECT_EQ(opzioni.limite_presenze(), GetParam().limite);
 }
 
+// The ticks are the limit in effect, whatever the clicks: exactly one item ticked, the one whose limit the
+// check uses (once "9", "8", "7" left "ZERO presenze" ticked while the check used limit 2).
 INSTANTIATE_TEST_SUITE_P(
     Clicks, PresenceGroup,
     ::testing::Values(CasoPresenze{{}, {false, false, true, false}, {1, 0, 1, 0}, 3},
-                      CasoPresenze{{10, 10}, {false, false, false, false}, {1, 0, 0, 0}, 1},
+                      CasoPresenze{{10, 10}, {true, false, false, false}, {1, 0, 0, 0}, 1},
                       CasoPresenze{{8}, {false, true, false, false}, {1, 1, 0, 0}, 2},
                       CasoPresenze{{10}, {false, false, false, true}, {1, 0, 0, 1}, 4},
-                      CasoPresenze{{9}, {false, false, false, false}, {1, 0, 0, 0}, 1},
-                      // check7 only moves the ticks: the flags of the others stay.
-                      CasoPresenze{{7}, {true, false, false, false}, {1, 0, 1, 0}, 3},
-                      CasoPresenze{{8, 7, 7}, {false, false, false, false}, {1, 1, 0, 0}, 2}));
+                      CasoPresenze{{9}, {true, false, false, false}, {1, 0, 0, 0}, 1},
+                      CasoPresenze{{7}, {true, false, false, false}, {1, 0, 0, 0}, 1},
+                      CasoPresenze{{8, 7, 7}, {true, false, false, false}, {1, 0, 0, 0}, 1},
+                      CasoPresenze{{9, 8, 7}, {true, false, false, false}, {1, 0, 0, 0}, 1},
+                      CasoPresenze{{9, 8}, {false, true, false, false}, {1, 1, 0, 0}, 2},
+                      CasoPresenze{{7, 10, 8}, {false, true, false, false}, {1, 1, 0, 0}, 2}));
 
 struct CasoInterruttore {
     void (CheckConsole::*click)();

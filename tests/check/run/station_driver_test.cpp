@@ -357,6 +357,49 @@ INSTANTIATE_TEST_SUITE_P(
             "ReCheck", riga_controllata_odx(), {"  1    QZ2BB  errore locator", " FINAL SCORE"}, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A check dropped after step 6 scored the category: the dropped station's row goes back to the row of a
+// station to check, without step 6's multiplier and total, and the console says that step 6 must be run
+// again; every other row keeps its step-6 columns byte for byte. A station that was not checked leaves its
+// row as it was, total included: the file is not written and nothing is said.
+TEST(StationDriver, ADropAfterStep6KeepsTheOtherRowsTotalsAndAsksForStep6Again) {
+    for (const bool gia_controllata : {true, false}) {
+        SCOPED_TRACE(gia_controllata ? "checked" : "not checked");
+        DriverFixture f;
+        const std::string qz1aa = riga_con_totale(riga("QZ1AA", 10, gia_controllata), "3", "1410");
+        f.classifica({qz1aa, riga_con_totale(riga("QZ2BB", 10, true), "2", "940"),
+                      riga_con_totale(riga("QZ3CC", 10, true), "1", "470")});
+        const std::string prima = slurp(*percorso_classifica(f.paths, "1A"));
+        f.lista_errori("QZ1AA", 6);
+        // One locator doubt: the check waits for the operator.
+        f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ8DA", "QZ2BB", "JN45AC"}});
+        f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
+        if (gia_controllata) {
+            f.dialogs.expect_yes_no(std::string(msg_stazione::kGiaControllato), Answer::Yes);
+            f.dialogs.expect_message(std::string(msg_stazione::kReportCancellato));
+        }
+        f.click(1);
+        ASSERT_TRUE(f.console->in_esame().in_corso());
+
+        f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
+                                    std::string(msg_stazione::kAbbandonaControllo2),
+                                Answer::Yes);
+        if (gia_controllata)
+            f.dialogs.expect_message(msg_console::passo6_da_ripetere("1A", "QZ1AA"));
+        ASSERT_TRUE(f.driver->lascia_controllo_in_atto());
+        f.dialogs.verify();
+        const std::string dopo = slurp(*percorso_classifica(f.paths, "1A"));
+        if (!gia_controllata) {
+            EXPECT_EQ(dopo, prima);
+            continue;
+        }
+        std::vector<std::string> attese = split_lines(prima);
+        attese[0].resize(kLunghezzaRigaCla);
+        attese[1] = riga_da_controllare(qz1aa);
+        EXPECT_EQ(split_lines(dopo), attese);
+        EXPECT_EQ(attese[1].size(), kLunghezzaRigaCla);
+    }
+}
+
 TEST(StationDriver, DeletionSinceTheLoadDemandsAReload) {
     DriverFixture f;
     f.classifica({riga("QZ1AA", 10)});

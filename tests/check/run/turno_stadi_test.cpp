@@ -1,6 +1,7 @@
 // Whose turn it is in a station's check: at every moment of a check, every stage button but the one of the
 // stage in hand says what waits (the rows of that stage, counted, or the step that comes first); the button
-// of the stage in hand acts.
+// of the stage in hand acts only while none of its rows is listed, and pressed again over its own rows it
+// names them (a stage run again once listed its decided rows anew and lost the forced unique call).
 #include "check/run/station_messages.h"
 #include "check/run/turno_stadi.h"
 
@@ -22,7 +23,8 @@ struct Momento {
     const char* nome;
     StatoCatena stato;
     S turno;
-    // What the message of a button pressed out of turn names ("" when the turn has no rows waiting).
+    // What the message of a button pressed out of turn, or of the turn's own button, names ("" when the turn
+    // has no rows waiting: its own button then acts).
     const char* attesa;
     // The message when nothing waits: the step whose turn it is.
     std::string_view passo;
@@ -73,14 +75,22 @@ class TurnoStadi : public ::testing::TestWithParam<Momento> {};
 TEST_P(TurnoStadi, OnlyTheStageInHandActsEveryOtherButtonSaysWhatWaits) {
     const Momento& m = GetParam();
     EXPECT_EQ(stadio_in_turno(m.stato), m.turno);
+    const bool in_attesa = !std::string_view(m.attesa).empty();
     for (S pulsante : kPulsanti) {
-        const std::optional<std::string> esito = fuori_turno(pulsante, m.stato);
+        const std::optional<std::string> esito = pulsante_fermo(pulsante, m.stato);
         if (pulsante == m.turno) {
-            EXPECT_FALSE(esito.has_value()) << static_cast<int>(pulsante);
+            // The stage in hand acts once: pressed again over its own rows it names them.
+            if (!in_attesa) {
+                EXPECT_FALSE(esito.has_value()) << static_cast<int>(pulsante);
+                continue;
+            }
+            ASSERT_TRUE(esito.has_value()) << static_cast<int>(pulsante);
+            EXPECT_EQ(*esito, std::string(msg_stazione::kRigheInAttesa) + m.attesa +
+                                  std::string(msg_stazione::kGiaElencate));
             continue;
         }
         ASSERT_TRUE(esito.has_value()) << static_cast<int>(pulsante);
-        if (std::string_view(m.attesa).empty())
+        if (!in_attesa)
             EXPECT_EQ(*esito, m.passo) << static_cast<int>(pulsante);
         else
             EXPECT_EQ(*esito, std::string(msg_stazione::kRigheInAttesa) + m.attesa +

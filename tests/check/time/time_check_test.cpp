@@ -5,6 +5,7 @@
 #include "check/console/errors_fixture.h"
 #include "check/run/error_controls.h"
 #include "check/run/error_messages.h"
+#include "check/run/station_messages.h"
 #include "check/time/time_check.h"
 #include "common/errors.h"
 #include "support/crash_child.h"
@@ -176,6 +177,9 @@ TEST(TimeCheck, StationWithoutQsoStopsTheChain) {
     EXPECT_TRUE(f.console->in_esame().riga_tempi().empty());
 }
 
+// A run of the check, as a station is taken, starts with no time error counted: with the check switched off
+// since, the rows of the earlier run do not come back. "time" pressed over the rows that wait runs nothing:
+// it names them and they stay (once it ran the check afresh, and a row already booked came back).
 TEST(TimeCheck, EachRunStartsWithNoTimeErrorCounted) {
     TimeFixture f;
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1300"}});
@@ -184,7 +188,12 @@ TEST(TimeCheck, EachRunStartsWithNoTimeErrorCounted) {
     f.console->no_control_time_Click(); // ticked: the check goes on
     f.console->no_control_time_Click(); // unticked: off
     ASSERT_EQ(f.console->opzioni().controllo_orario_disattivo(), 1);
+    f.dialogs.expect_message(std::string(msg_stazione::kRigheInAttesa) + "1 errore di orario" +
+                             std::string(msg_stazione::kGiaElencate));
     f.controlli->control_time_Click();
+    f.dialogs.verify();
+    EXPECT_EQ(f.driver->lista_err_orario().orari().size(), 1u);
+    f.controlla();
     EXPECT_FALSE(f.driver->lista_err_orario().righe_in_sospeso());
 }
 

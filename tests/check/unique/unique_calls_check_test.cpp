@@ -34,7 +34,8 @@ struct CasoLimite {
 
 class PresenceLimit : public ::testing::TestWithParam<CasoLimite> {};
 
-// The limit is the last presence flag set (check7's flag is always set, so never less than 1).
+// The limit is the last presence flag set (check7's flag is always set, so never less than 1). A click on
+// check7, ZERO presences, makes limit 1 the one in effect, as its tick then shows (once it left limit 3).
 TEST_P(PresenceLimit, LastFlagSetWins) {
     CheckOptions o;
     for (int c : GetParam().click)
@@ -43,8 +44,9 @@ TEST_P(PresenceLimit, LastFlagSetWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, PresenceLimit,
-                         ::testing::Values(CasoLimite{{}, 3}, CasoLimite{{0}, 3}, CasoLimite{{1}, 2},
-                                           CasoLimite{{2}, 1}, CasoLimite{{3}, 4}, CasoLimite{{3, 3}, 1}));
+                         ::testing::Values(CasoLimite{{}, 3}, CasoLimite{{0}, 1}, CasoLimite{{1}, 2},
+                                           CasoLimite{{2}, 1}, CasoLimite{{3}, 4}, CasoLimite{{3, 3}, 1},
+                                           CasoLimite{{2, 1, 0}, 1}));
 
 TEST(UniqueCalls, TwoPresencesListedUnderLimitThreeAndThreeNot) {
     Caso c;

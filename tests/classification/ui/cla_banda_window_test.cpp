@@ -56,7 +56,8 @@ struct BandaBench : WindowBench {
         for (const fs::path& f :
              {sp.lib_banda, sp.libreria_totale, sp.libreria_ita_est, sp.qso_doppi, sp.slx})
             test::write_crlf(f, {fit(primo, 12) + fit("QZ1BB", 12) + "JN45AA 1A  100"});
-        test::write_crlf(sp.somma_qso, {test::linea_pool(primo, "QZ1BB", "MI", "100")});
+        test::write_crlf(sp.somma_qso, {test::linea_pool(primo, "QZ1BB", "MI", "100"),
+                                        test::linea_pool("QZ1BB", primo, "MI", "100")});
         test::write_crlf(sp.somma_qso_tutti,
                          {"261214;0630;QZ1BB;1;59;001;59;001;MI;JN61AA;100;;;;1AJN45AA" + fit(primo, 12)});
         test::write_crlf(p.in_field_day("tempi.txt"), {"1A  " + fit(primo, 12) + " 10"});
@@ -104,7 +105,14 @@ private slots:
         QVERIFY(t.persona(t.banda).menu(b12::Cancella_log));
         QVERIFY(t.console->motore().cancellazione_abilitata());
 
-        const std::string q1(msg_banda::kSeiSicuro), q2(msg_banda::kProcedo), q3(msg_banda::kCancello);
+        // Each question names the station of the row clicked.
+        t.dialogs.expect_yes_no_cancel(" ATTENZIONE sei sicuro di questa operazione ? \r Stazione : QZ1BB",
+                                       Answer::Cancel);
+        t.clicca(2);
+        const std::string q1 = domanda_con_stazione(msg_banda::kSeiSicuro, "QZ1AA");
+        const std::string q2 = domanda_con_stazione(msg_banda::kProcedo, "QZ1AA");
+        const std::string q3 = domanda_con_stazione(msg_banda::kCancello, "QZ1AA");
+        QCOMPARE(q3, std::string(" Cancello il LOG ?\r Stazione : QZ1AA"));
         t.dialogs.expect_yes_no_cancel(q1, Answer::Cancel);
         t.clicca(1);
         t.dialogs.expect_yes_no_cancel(q1, Answer::Yes).expect_yes_no(q2, Answer::No);
@@ -150,9 +158,9 @@ private slots:
         QVERIFY(t.lista()->item(1)->text().startsWith(QStringLiteral("IW9U/P ")));
         t.dialogs.expect_message(std::string(msg_banda::kCancellazioneAbilitata));
         QVERIFY(t.persona(t.banda).menu(b12::Cancella_log));
-        t.dialogs.expect_yes_no_cancel(std::string(msg_banda::kSeiSicuro), Answer::Yes)
-            .expect_yes_no(std::string(msg_banda::kProcedo), Answer::Yes)
-            .expect_yes_no(std::string(msg_banda::kCancello), Answer::Yes);
+        t.dialogs.expect_yes_no_cancel(domanda_con_stazione(msg_banda::kSeiSicuro, "IW9U/P"), Answer::Yes)
+            .expect_yes_no(domanda_con_stazione(msg_banda::kProcedo, "IW9U/P"), Answer::Yes)
+            .expect_yes_no(domanda_con_stazione(msg_banda::kCancello, "IW9U/P"), Answer::Yes);
         t.clicca(1);
         t.dialogs.verify();
         QCOMPARE(t.lista()->count(), 2);
@@ -174,28 +182,30 @@ private slots:
         QVERIFY(voci[2].endsWith(QStringLiteral(" 0.0  0    2")));
     }
 
-    // The deletion's three questions as the operator reads them: the second one's explanation, its title, is
-    // read whole in the box above " PROCEDO ?"; the others keep their titles in the bar alone.
+    // The deletion's three questions as the operator reads them, each naming the station on a line of its
+    // own: the second one's explanation, its title, is read whole in the box above " PROCEDO ?"; the others
+    // keep their titles in the bar alone.
     void theDeletionsQuestionsAreReadWhole() {
         QtDialogs dialogs;
         const auto come_si_legge = [](std::string_view testo) { return QtDialogs::to_display(testo); };
+        const std::string q1 = domanda_con_stazione(msg_banda::kSeiSicuro, "IW9U/P");
+        const std::string q2 = domanda_con_stazione(msg_banda::kProcedo, "IW9U/P");
+        const std::string q3 = domanda_con_stazione(msg_banda::kCancello, "IW9U/P");
+        const QString stazione = QStringLiteral("\n Stazione : IW9U/P");
         Answer a = Answer::No;
         test::BoxAsRead box = test::read_box(
-            [&] { a = dialogs.yes_no_cancel(msg_banda::kSeiSicuro, msg_banda::kTitoloSeiSicuro); },
-            QMessageBox::Yes);
-        QCOMPARE(box.testo, come_si_legge(msg_banda::kSeiSicuro));
+            [&] { a = dialogs.yes_no_cancel(q1, msg_banda::kTitoloSeiSicuro); }, QMessageBox::Yes);
+        QCOMPARE(box.testo, come_si_legge(msg_banda::kSeiSicuro) + stazione);
         QCOMPARE(box.titolo, come_si_legge(msg_banda::kTitoloSeiSicuro));
         QCOMPARE(a, Answer::Yes);
-        box = test::read_box([&] { a = dialogs.yes_no(msg_banda::kProcedo, msg_banda::kTitoloProcedo); },
-                             QMessageBox::No);
+        box = test::read_box([&] { a = dialogs.yes_no(q2, msg_banda::kTitoloProcedo); }, QMessageBox::No);
         QCOMPARE(box.testo, come_si_legge(msg_banda::kTitoloProcedo) + QStringLiteral("\n\n") +
-                                come_si_legge(msg_banda::kProcedo));
+                                come_si_legge(msg_banda::kProcedo) + stazione);
         QVERIFY(box.intero);
         QCOMPARE(box.titolo, come_si_legge(msg_banda::kTitoloProcedo));
         QCOMPARE(a, Answer::No);
-        box = test::read_box([&] { a = dialogs.yes_no(msg_banda::kCancello, msg_banda::kTitoloCancello); },
-                             QMessageBox::No);
-        QCOMPARE(box.testo, come_si_legge(msg_banda::kCancello));
+        box = test::read_box([&] { a = dialogs.yes_no(q3, msg_banda::kTitoloCancello); }, QMessageBox::No);
+        QCOMPARE(box.testo, come_si_legge(msg_banda::kCancello) + stazione);
     }
 
     // The title names the year of the contest in hand, whatever year the window was first opened in.

@@ -13,10 +13,13 @@
 #include "support/person_driver.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 #include <filesystem>
@@ -262,6 +265,49 @@ private slots:
         QCOMPARE(d.etichetta_di(c::kTotale_qrb_valido), QStringLiteral("Totale QRB"));
         QCOMPARE(d.etichetta_di(c::kExtra_totale), QStringLiteral("PUNTEGGIO TOTALE"));
         QCOMPARE(d.fuori_vista(), QStringList());
+    }
+
+    // The column titles over the list stand over their columns as a person sees them: the titles in the
+    // list's fixed-pitch font, each title's first character over the character of the same column in every
+    // entry (a scored station's, with its multiplier and total). They once sat in a proportional font,
+    // "Finale" over the total and "%", "Molt" and "TOTALE" over nothing.
+    void theColumnTitlesStandOverTheirColumns() {
+        Aperta a;
+        QVERIFY(a.apri());
+        a.cammina();
+        auto* titoli = a.ctl<QLabel>(c::kTitoli);
+        auto* lista = a.ctl<QListWidget>(c::kListacall);
+        const QString testo = a.qui().testo(c::kTitoli);
+        QCOMPARE(testo, QString::fromStdString(titoli_riga_con_totale()));
+        QVERIFY(QFontInfo(titoli->font()).fixedPitch());
+        QCOMPARE(QFontInfo(titoli->font()).family(), QFontInfo(lista->font()).family());
+        QCOMPARE(QFontInfo(titoli->font()).pixelSize(), QFontInfo(lista->font()).pixelSize());
+        QVERIFY(a.qui().voce_intera(c::kListacall, 1));
+        const QFontMetrics fm(lista->font());
+        const int margine = lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
+        // Where column `k` (from 0) of the titles and of entry 1 stand across the window.
+        const auto x_titolo = [&](int k) {
+            return titoli->mapTo(a.w, QPoint(titoli->contentsRect().x(), 0)).x() +
+                   fm.horizontalAdvance(testo.left(k));
+        };
+        QListWidgetItem* voce = lista->item(1);
+        const auto x_voce = [&](int k) {
+            return lista->viewport()->mapTo(a.w, lista->visualItemRect(voce).topLeft()).x() + margine +
+                   fm.horizontalAdvance(voce->text().left(k));
+        };
+        int titoli_visti = 0;
+        for (int k = 0; k < testo.size(); ++k) {
+            if (testo[k] == QLatin1Char(' ') || (k > 0 && testo[k - 1] != QLatin1Char(' ')))
+                continue;
+            ++titoli_visti;
+            QVERIFY2(std::abs(x_titolo(k) - x_voce(k)) <= 1,
+                     qPrintable(QStringLiteral("column %1: title at %2, entry at %3")
+                                    .arg(k + 1)
+                                    .arg(x_titolo(k))
+                                    .arg(x_voce(k))));
+        }
+        QVERIFY(titoli_visti >= 16);
+        QVERIFY(voce->text().mid(120, 2).trimmed() == QStringLiteral("2"));
     }
 
     void leaveWithCancelNoAndYes() {

@@ -176,6 +176,31 @@ private slots:
         QVERIFY(!b.shown("Label9"));
     }
 
+    void theListsKeepTheirPlaceAfterAPassAndShowTheNamesWhole() {
+        // The warning a pass shows once widened its column and narrowed the lists beside it, cutting the
+        // names they list.
+        Bench b;
+        b.recomputed("IW9U-IS0 brughiera 2024.edi", "IW9U/IS0");
+        b.recomputed("IK2ABC brughiera 2024.edi", "IK2ABC");
+        b.recomputed("IK2ABC brughiera 2024 bis.edi", "IK2ABC");
+        b.open();
+        QVERIFY(QTest::qWaitForWindowExposed(b.window()));
+        test::PersonDriver p = b.qui();
+        const char* const liste[] = {"lista_file", "List1", "list2"};
+        QList<QRect> prima;
+        for (const char* lista : liste)
+            prima << p.posto(lista, "Volpe_brughi_04_rin_file_ita");
+        QVERIFY(p.premi("rinomina"));
+        QCoreApplication::processEvents();
+        QVERIFY(p.visibile("avvertenza") && p.visibile("Label9"));
+        QCOMPARE(p.voci("list2"), (QStringList{"1A-IK2ABC.edi", "00-1A-IK2ABC-_1", "1A-IW9U.edi"}));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(p.posto(liste[i], "Volpe_brughi_04_rin_file_ita"), prima[i]);
+            for (int riga = 0; riga < p.voci(liste[i]).size(); ++riga)
+                QVERIFY2(p.voce_intera(liste[i], riga), liste[i]);
+        }
+    }
+
     void boxesOfThePassOpenOverItsListsAsTheyStand() {
         // The problem list is emptied of what was shown before (here the copy viewer's lines) once the pass
         // starts, and each problem is listed as it is found: the boxes inside the pass open over that list.

@@ -6,9 +6,12 @@
 #include "check/run/console_controls.h"
 #include "check/run/console_messages.h"
 #include "check/run/station_messages.h"
+#include "check/run/turno_stadi.h"
+#include "common/ui/qt_dialogs.h"
 #include "common/ui/qt_screen.h"
 #include "contest/classification_file.h"
 #include "support/book_writer.h"
+#include "support/box_as_read.h"
 #include "support/fail_on_critical.h"
 #include "support/person_driver.h"
 #include "support/station_row.h"
@@ -75,6 +78,10 @@ private slots:
     void bothLoadsFillTheListAndTheCount();
     void stepFiveReloadWarningEmptiesWhatTheEngineHolds();
     void optionTicksFollowTheEngine();
+    void thePresenceTicksShowTheLimitInEffect_data();
+    void thePresenceTicksShowTheLimitInEffect();
+    void theCheckBoxesBreakOnlyWherePhrasesEnd_data();
+    void theCheckBoxesBreakOnlyWherePhrasesEnd();
     void archiveSearchListsWhatItFinds();
     void theArchiveOpensWholeOnTheLaptopScreen_data();
     void theArchiveOpensWholeOnTheLaptopScreen();
@@ -158,6 +165,76 @@ void ConsoleWindowTest::optionTicksFollowTheEngine() {
     QVERIFY(b.d->menu("Check5"));
     b.dialogs.verify();
     QVERIFY(!b.console->findChild<QAction*>(QStringLiteral("Check5"))->isChecked());
+}
+
+// The presence items of "Opzioni di controllo", clicked as a person clicks them in any order: after every
+// click exactly one of them is ticked, the one whose limit the unique-call check uses (once "9", "8", "7"
+// left only "ZERO presenze" ticked while the check used limit 2).
+void ConsoleWindowTest::thePresenceTicksShowTheLimitInEffect_data() {
+    QTest::addColumn<QStringList>("clic");
+    QTest::newRow("9, 8, 7") << QStringList{"check9", "check8", "check7"};
+    QTest::newRow("8, 7, 7") << QStringList{"check8", "check7", "check7"};
+    QTest::newRow("10, 10, 9") << QStringList{"check10", "check10", "check9"};
+    QTest::newRow("7, 10, 8, 8") << QStringList{"check7", "check10", "check8", "check8"};
+}
+
+void ConsoleWindowTest::thePresenceTicksShowTheLimitInEffect() {
+    QFETCH(QStringList, clic);
+    ConsoleBench b;
+    b.app.mostra(b.console);
+    const std::string voci[] = {"check7", "check8", "check9", "check10"};
+    for (const QString& voce : clic) {
+        QVERIFY(b.d->menu(voce.toStdString()));
+        QStringList spuntate;
+        for (const std::string& v : voci)
+            if (b.d->spuntato(v))
+                spuntate << QString::fromStdString(v);
+        const int limite = b.console->motore().opzioni().limite_presenze();
+        QCOMPARE(spuntate, QStringList{QString::fromStdString(voci[limite - 1])});
+    }
+}
+
+// The drop question and the messages of a stage button that cannot act, in their boxes on the laptop screen,
+// with the longest call and the most rows they name: every line drawn as the program wrote it, none broken
+// by the box in the middle of a phrase (the drop question's second line once broke before "cancellati"),
+// and the words as they stand.
+void ConsoleWindowTest::theCheckBoxesBreakOnlyWherePhrasesEnd_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<bool>("domanda");
+    const auto riga = [](const char* nome, const std::string& testo, bool domanda) {
+        QTest::newRow(nome) << QString::fromLatin1(testo.data(), static_cast<qsizetype>(testo.size()))
+                            << domanda;
+    };
+    riga("drop question",
+         std::string(msg_stazione::kAbbandonaControllo1) + "IK0ABC/IS0AB" +
+             std::string(msg_stazione::kAbbandonaControllo2),
+         true);
+    riga("rows of another stage",
+         *pulsante_fermo(StadioCatena::rapporto, StatoCatena{.dubbi = 12, .orari = 15}), false);
+    riga("the stage's own rows",
+         *pulsante_fermo(StadioCatena::unici, StatoCatena{.unici = 12, .not_in_log = 15}), false);
+}
+
+void ConsoleWindowTest::theCheckBoxesBreakOnlyWherePhrasesEnd() {
+    QFETCH(QString, testo);
+    QFETCH(bool, domanda);
+    ConsoleBench b;
+    b.app.mostra(b.console);
+    QtDialogs dialogs(b.console);
+    const std::string byte = testo.toLatin1().toStdString();
+    const test::BoxAsRead box = test::read_box(
+        [&] {
+            if (domanda)
+                dialogs.show(MessageBox{byte, std::string(msg_stazione::kAbbandonaControlloTitolo),
+                                        Buttons::YesNo, Icon::Question, 2});
+            else
+                dialogs.message(byte);
+        },
+        domanda ? QMessageBox::No : QMessageBox::Ok);
+    QVERIFY(box.aperto);
+    QCOMPARE(box.testo, QtDialogs::to_display(byte));
+    QVERIFY(box.intero);
+    QVERIFY(box.righe_intere);
 }
 
 void ConsoleWindowTest::archiveSearchListsWhatItFinds() {

@@ -101,6 +101,30 @@ struct ScambiBench : WindowBench {
     void al_controllo_rapporto() {
         console->esegui([this] { console->stazione().check_N_ric_Click(); });
     }
+    // QZ1AA in hand, its report row waived: the province check lists its QSO with `terzo`, and "visualizza
+    // log" shows the partner's log, which must be the one `terzo` filed (PCall=`terzo`, PExch=CO) at its
+    // province line.
+    void mostra_log_del_terzo(const std::string& terzo) {
+        in_esame();
+        al_controllo_rapporto();
+        dialogs.verify();
+        test::PersonDriver& p = *d;
+        QVERIFY(p.premi(ctl::check::convalida_qso_time));
+        dialogs.verify();
+        QCOMPARE(
+            p.voci(ctl::check::Lista_err_prov),
+            QStringList{QString::fromStdString("002 QZ1AA        MI  |  CO " + fit(terzo, 10) + " 200")});
+        QCOMPARE(p.riga_scelta(ctl::check::Lista_err_prov), 0);
+
+        QVERIFY(p.premi(ctl::check::vis_log));
+        QVERIFY(p.visibile(ctl::check::Frame_Log_errori_tempo));
+        QCOMPARE(p.testo(ctl::check::Label17), QString::fromStdString(" log del corrisp. :" + terzo));
+        const QStringList corrispondente = p.voci(ctl::check::List_log_corrispondente);
+        QCOMPARE(corrispondente.size(), 7);
+        QCOMPARE(corrispondente[3], QString::fromStdString("PCall=" + terzo));
+        QCOMPARE(p.riga_scelta(ctl::check::List_log_corrispondente), 5);
+        QCOMPARE(corrispondente[5], QStringLiteral("PExch=CO"));
+    }
     std::unique_ptr<test::PersonDriver> d;
     Volpe_brughi_01_Check* console = nullptr;
 };
@@ -114,6 +138,7 @@ private slots:
     void rstNumTickedListsTheReport();
     void bothRowsBookedAndTheClassificationSaved();
     void theProvinceRowOfAShortPortableCallShowsItsFiledLog();
+    void theProvinceRowShowsThePartnersLogInItsOwnCategory();
 };
 
 void ExchangeWindowTest::reportRowThenProvinceRowToTheConfirmation() {
@@ -209,24 +234,21 @@ void ExchangeWindowTest::bothRowsBookedAndTheClassificationSaved() {
 void ExchangeWindowTest::theProvinceRowOfAShortPortableCallShowsItsFiledLog() {
     ScambiBench b("IW9U/P", "1A-IW9U.edi");
     test::write_crlf(b.stato.paths.categoria("1A") / "1A-P.edi", {"[REG1TEST;1]", "PCall=QZ9P"});
-    b.in_esame();
-    b.al_controllo_rapporto();
-    b.dialogs.verify();
-    test::PersonDriver& p = *b.d;
-    QVERIFY(p.premi(ctl::check::convalida_qso_time));
-    b.dialogs.verify();
-    QCOMPARE(p.voci(ctl::check::Lista_err_prov),
-             QStringList{QStringLiteral("002 QZ1AA        MI  |  CO IW9U/P     200")});
-    QCOMPARE(p.riga_scelta(ctl::check::Lista_err_prov), 0);
+    b.mostra_log_del_terzo("IW9U/P");
+}
 
-    QVERIFY(p.premi(ctl::check::vis_log));
-    QVERIFY(p.visibile(ctl::check::Frame_Log_errori_tempo));
-    const QStringList corrispondente = p.voci(ctl::check::List_log_corrispondente);
-    QCOMPARE(corrispondente.size(), 7);
-    QCOMPARE(corrispondente[3], QStringLiteral("PCall=IW9U/P"));
-    QCOMPARE(p.riga_scelta(ctl::check::List_log_corrispondente), 5);
-    QCOMPARE(corrispondente[5], QStringLiteral("PExch=CO"));
-    QCOMPARE(p.testo(ctl::check::Label17), QStringLiteral(" log del corrisp. :IW9U/P"));
+// IW9U/6 is filed in 1A as 1A-IW9U.edi and IW9U/P in 2A as 2A-IW9U.edi: the province row with IW9U/6 shows
+// IW9U/6's log, the one whose province the row compares, never IW9U/P's.
+void ExchangeWindowTest::theProvinceRowShowsThePartnersLogInItsOwnCategory() {
+    ScambiBench b("IW9U/6", "1A-IW9U.edi");
+    const std::filesystem::path lista = store_paths(b.stato.paths, "2A").partecipanti_ita;
+    std::vector<std::string> partecipanti = read_lines(lista);
+    partecipanti.push_back(tracciato_partecipante(fit("IW9U/P", 12), "JN45AB", "2A", "144", "MI"));
+    test::write_crlf(lista, partecipanti);
+    test::write_crlf(b.stato.paths.categoria("2A") / "2A-IW9U.edi",
+                     {"[REG1TEST;1]", "TName=BRUGHIERA", "TDate=240601;240602", "PCall=IW9U/P",
+                      "PWWLo=JN45AB", "PExch=MI", "PAdr1="});
+    b.mostra_log_del_terzo("IW9U/6");
 }
 
 } // namespace volpe

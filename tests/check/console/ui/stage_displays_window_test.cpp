@@ -1,15 +1,23 @@
 // What the console shows from one stage of a check to the next and between stations, read as a person reads
 // it on a laptop screen (1366 x 768): a disabled button that looks disabled, the doubt verdicts only beside a
 // doubt, no verdict of a time row and no traffic light while no station is in hand, and no text left over
-// from an earlier stage or station. A stage button pressed out of turn and a log view asked with no row
-// chosen change nothing of what the console shows; a category loaded shows its first rows.
+// from an earlier stage or station (the province stage's included). A stage button pressed out of turn, or
+// again over its own rows, and a log view asked with no row chosen change nothing of what the console shows
+// or books; a category loaded shows its first rows.
 #include "check/console/error_view_messages.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/exchange/province_check.h"
+#include "check/run/check_console.h"
 #include "check/run/console_controls.h"
+#include "check/run/error_controls.h"
 #include "check/run/station_messages.h"
+#include "check/run/stazione_in_esame.h"
 #include "check/unique/unique_controls.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/error_list_entry.h"
+#include "contest/error_list_path.h"
 #include "support/auto_dialogs.h"
 #include "support/console_on_contest.h"
 #include "support/console_walk.h"
@@ -19,7 +27,9 @@
 #include <QColor>
 #include <QtTest>
 
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 namespace volpe {
@@ -67,6 +77,110 @@ struct Banco {
     test::PlantedFaults planted;
 };
 
+// `pulsante`, a stage button, pressed while the rows of `lista` wait: its message names them (with `attesa`)
+// and ends with `coda`, and nothing changes: the rows listed and chosen as they were, in reach with their
+// verdict `verdetto`, the station's error list and row as they were.
+void premuto_senza_effetto(Banco& b, std::string_view pulsante, const std::string& lista,
+                           const std::string& verdetto, const QString& attesa, std::string_view coda,
+                           const QString& dove) {
+    test::PersonDriver& d = *b.d;
+    const CheckConsole& console = b.console->motore();
+    const auto percorso = lista_errori_in_console(b.contest.paths(), console.classifica().categoria(),
+                                                  console.in_esame().call_in_esame());
+    QVERIFY(percorso.has_value());
+    const QStringList righe = d.voci(lista);
+    const int scelta = d.riga_scelta(lista);
+    const std::optional<std::string> voci = try_read_bytes(*percorso);
+    const std::string riga = console.in_esame().evidenzia();
+    const int attese = b.messaggi(msg_stazione::kRigheInAttesa);
+    QVERIFY(d.premi(pulsante));
+    const QString messaggio = QString::fromStdString(b.dialogs.last_message());
+    QVERIFY2(b.messaggi(msg_stazione::kRigheInAttesa) == attese + 1, qPrintable(dove));
+    QVERIFY2(messaggio.contains(attesa) && b.dialogs.last_message().ends_with(coda),
+             qPrintable(dove + QStringLiteral(": ") + messaggio));
+    QVERIFY2(d.raggiungibile(lista), qPrintable(dove));
+    QCOMPARE(d.voci(lista), righe);
+    QCOMPARE(d.riga_scelta(lista), scelta);
+    QVERIFY2(d.raggiungibile(verdetto), qPrintable(dove));
+    QCOMPARE(try_read_bytes(*percorso), voci);
+    QCOMPARE(console.in_esame().evidenzia(), riga);
+}
+
+// The entries the check of `call` wrote in its error list (after what the intake wrote, before the score
+// block).
+std::vector<std::string> voci_del_controllo(const ContestPaths& paths, std::string_view categoria,
+                                            const std::string& call) {
+    std::vector<std::string> voci;
+    const auto percorso = lista_errori_in_console(paths, categoria, call);
+    if (!percorso)
+        return voci;
+    const std::vector<std::string> righe = read_lines(*percorso);
+    for (std::size_t k = lista_errori_tagliata(righe).size(); k < righe.size(); ++k)
+        if (!trim(numero_di_voce(righe[k])).empty())
+            voci.push_back(righe[k]);
+    return voci;
+}
+
+// What is wrong with the saved check of `call`: a QSO with two entries, or a score that does not take the
+// km of every entry exactly once. Empty when nothing is.
+QString controllo_doppio(const test::ConsoleOnContest& contest, const CheckConsole& console,
+                         const std::string& call) {
+    const std::string categoria(console.classifica().categoria());
+    std::set<std::pair<std::string, std::string>> qso;
+    double km = 0;
+    for (const std::string& v : voci_del_controllo(contest.paths(), categoria, call)) {
+        // A not-in-log entry names no QSO number: its partner names its QSO.
+        const bool not_in_log = tipo_di_voce(v).starts_with(tipo_errore::kNotInLog);
+        const std::pair<std::string, std::string> chiave{std::string(partner_di_voce(v)),
+                                                         not_in_log ? std::string("NIL")
+                                                                    : std::string(numero_qso_di_voce(v))};
+        if (!qso.insert(chiave).second)
+            return QStringLiteral("%1: a second entry for one QSO: %2")
+                .arg(QString::fromStdString(call), QString::fromStdString(v));
+        km += val(km_di_voce(v));
+    }
+    const auto k = console.classifica().riga_di_call(call);
+    if (!k)
+        return QStringLiteral("%1: no row").arg(QString::fromStdString(call));
+    const std::string& riga = console.classifica().righe()[*k];
+    const double persi = km_dichiarati_di_riga(riga) - km_finali_di_riga(riga);
+    if (std::abs(persi - km) > 0.5)
+        return QStringLiteral("%1: the score lost %2 km, its entries hold %3")
+            .arg(QString::fromStdString(call))
+            .arg(persi)
+            .arg(km);
+    return {};
+}
+
+// The stages of a check where rows wait for a verdict, as data rows: the stage's name in the walk, its list,
+// a verdict of its rows, what the message of a stage button names of them, the stage's own buttons and
+// whether a person can press them while its rows wait (those of the not-in-log, report and province stages
+// are greyed then).
+void righe_degli_stadi() {
+    QTest::addColumn<QString>("stadio");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("verdetto");
+    QTest::addColumn<QString>("attesa");
+    QTest::addColumn<QStringList>("propri");
+    QTest::addColumn<bool>("premibili");
+    const auto riga = [](const char* stadio, std::string_view lista, std::string_view verdetto,
+                         const char* attesa, std::initializer_list<std::string_view> propri, bool premibili) {
+        QStringList p;
+        for (std::string_view b : propri)
+            p << QLatin1String(b.data());
+        QTest::newRow(stadio) << QString::fromLatin1(stadio) << QString::fromLatin1(lista.data())
+                              << QString::fromLatin1(verdetto.data()) << QString::fromLatin1(attesa) << p
+                              << premibili;
+    };
+    riga("locator doubt", c::Lista_dubbi, c::conferma_errore, "di locatore", {c::control_time}, true);
+    riga("time row", c::Lista_err_orario, c::conf_err_time, "di orario", {c::control_time}, true);
+    riga("unique call", c::Call_unici, c::error_call_unici, "call unic", {c::unici}, true);
+    riga("not-in-log row", c::Lista_simili, c::NO_in_log, "NOT in LOG", {c::unici}, false);
+    riga("report row", c::Lista_err_orario, c::conf_err_RST, "di rapporto", {c::cek_rst, c::check_N_ric},
+         false);
+    riga("province row", c::Lista_err_prov, c::conf_err_PRO, "di provincia", {c::Cek_pro}, false);
+}
+
 } // namespace
 
 class StageDisplaysWindowTest : public QObject {
@@ -80,9 +194,14 @@ private slots:
     void aStageShowsNothingOfTheStagesBefore();
     void aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable_data();
     void aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable();
+    void aStageButtonPressedAgainInItsTurnChangesNothing_data();
+    void aStageButtonPressedAgainInItsTurnChangesNothing();
     void aLogViewWithNoRowChosenLeavesTheWindowAsItWas_data();
     void aLogViewWithNoRowChosenLeavesTheWindowAsItWas();
     void theNotInLogLinesShowOnlyWhileTheyBlink();
+    void theProvinceStageShowsNothingOutsideIt();
+    void theFirstStationShowsNoProvinceVerdictBesideItsDoubts_data();
+    void theFirstStationShowsNoProvinceVerdictBesideItsDoubts();
     void aCategoryLoadedShowsItsFirstRows_data();
     void aCategoryLoadedShowsItsFirstRows();
 };
@@ -318,26 +437,7 @@ void StageDisplaysWindowTest::aStageShowsNothingOfTheStagesBefore() {
 // ever. "check prov" pressed over time rows once laid the province list over them and disabled their
 // bookings, and "time" did not bring them back.
 void StageDisplaysWindowTest::aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable_data() {
-    QTest::addColumn<QString>("stadio");
-    QTest::addColumn<QString>("lista");
-    QTest::addColumn<QString>("verdetto");
-    QTest::addColumn<QString>("attesa");
-    // The buttons of the stage in hand, which start it again.
-    QTest::addColumn<QStringList>("propri");
-    const auto riga = [](const char* stadio, std::string_view lista, std::string_view verdetto,
-                         const char* attesa, std::initializer_list<std::string_view> propri) {
-        QStringList p;
-        for (std::string_view b : propri)
-            p << QLatin1String(b.data());
-        QTest::newRow(stadio) << QString::fromLatin1(stadio) << QString::fromLatin1(lista.data())
-                              << QString::fromLatin1(verdetto.data()) << QString::fromLatin1(attesa) << p;
-    };
-    riga("locator doubt", c::Lista_dubbi, c::conferma_errore, "di locatore", {c::control_time});
-    riga("time row", c::Lista_err_orario, c::conf_err_time, "di orario", {c::control_time});
-    riga("unique call", c::Call_unici, c::error_call_unici, "call unic", {c::unici});
-    riga("not-in-log row", c::Lista_simili, c::NO_in_log, "NOT in LOG", {c::unici});
-    riga("report row", c::Lista_err_orario, c::conf_err_RST, "di rapporto", {c::cek_rst, c::check_N_ric});
-    riga("province row", c::Lista_err_prov, c::conf_err_PRO, "di provincia", {c::Cek_pro});
+    righe_degli_stadi();
 }
 
 void StageDisplaysWindowTest::aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable() {
@@ -363,19 +463,8 @@ void StageDisplaysWindowTest::aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable(
             if (propri.contains(QLatin1String(pulsante.data())) || !d.raggiungibile(pulsante))
                 continue;
             const QString dove = stadio + QStringLiteral(", ") + QLatin1String(pulsante.data());
-            const QStringList righe = d.voci(l);
-            const int scelta = d.riga_scelta(l);
-            const int attese = b.messaggi(msg_stazione::kRigheInAttesa);
-            QVERIFY(d.premi(pulsante));
+            premuto_senza_effetto(b, pulsante, l, v, attesa, msg_stazione::kDecidiPrima, dove);
             ++premuti[std::string(pulsante)];
-            QVERIFY2(b.messaggi(msg_stazione::kRigheInAttesa) == attese + 1, qPrintable(dove));
-            QVERIFY2(
-                QString::fromStdString(b.dialogs.last_message()).contains(attesa),
-                qPrintable(dove + QStringLiteral(": ") + QString::fromStdString(b.dialogs.last_message())));
-            QVERIFY2(d.raggiungibile(l), qPrintable(dove));
-            QCOMPARE(d.voci(l), righe);
-            QCOMPARE(d.riga_scelta(l), scelta);
-            QVERIFY2(d.raggiungibile(v), qPrintable(dove));
         }
     };
     giro.walk();
@@ -383,6 +472,62 @@ void StageDisplaysWindowTest::aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable(
     QVERIFY(premuti[std::string(c::Cek_pro)] > 0 || propri.contains(QLatin1String(c::Cek_pro.data())));
     QVERIFY(premuti[std::string(c::control_time)] > 0 ||
             propri.contains(QLatin1String(c::control_time.data())));
+}
+
+// At every stage of every station where rows wait for a verdict, first and after some rows are decided, the
+// buttons of the stage in hand pressed again, as a careless person presses them: each names the rows that
+// wait and changes nothing (the rows listed and chosen as they were, their verdicts in reach, the error list
+// and the station's row as they were). Once a stage pressed again ran afresh: a booked time row and a
+// marked unique call came back undecided, the forced unique call was gone without a verdict, and a row
+// decided twice took its km twice. The buttons of the not-in-log, report and province stages are greyed
+// while their rows wait: a person cannot press them there at all. Each station saved holds one entry per
+// QSO booked, and its score takes the km of each entry once.
+void StageDisplaysWindowTest::aStageButtonPressedAgainInItsTurnChangesNothing_data() {
+    righe_degli_stadi();
+}
+
+void StageDisplaysWindowTest::aStageButtonPressedAgainInItsTurnChangesNothing() {
+    QFETCH(QString, stadio);
+    QFETCH(QString, lista);
+    QFETCH(QString, verdetto);
+    QFETCH(QString, attesa);
+    QFETCH(QStringList, propri);
+    QFETCH(bool, premibili);
+    Banco b;
+    QVERIFY(b.apri());
+    test::PersonDriver& d = *b.d;
+    const CheckConsole& console = b.console->motore();
+    const std::string l = lista.toStdString();
+    const std::string v = verdetto.toStdString();
+    int premuti = 0, salvate = 0, viste = 0;
+    test::ConsoleWalk giro(*b.console, d, b.planted);
+    giro.on_stage = [&](const char* fase) {
+        const std::string call = console.in_esame().call_in_esame();
+        if (std::string_view(fase) == "station saved") {
+            ++salvate;
+            const QString doppio = controllo_doppio(b.contest, console, call);
+            QVERIFY2(doppio.isEmpty(), qPrintable(doppio));
+            return;
+        }
+        if (stadio != QLatin1String(fase))
+            return;
+        ++viste;
+        for (const QString& p : propri) {
+            const std::string pulsante = p.toStdString();
+            const QString dove = stadio + QStringLiteral(", ") + p;
+            if (!premibili)
+                QVERIFY2(!d.raggiungibile(pulsante), qPrintable(dove));
+            if (!d.raggiungibile(pulsante))
+                continue;
+            premuto_senza_effetto(b, pulsante, l, v, attesa, msg_stazione::kGiaElencate, dove);
+            ++premuti;
+        }
+    };
+    giro.walk();
+    QVERIFY(salvate > 0);
+    QVERIFY(viste > 0);
+    if (premibili)
+        QVERIFY2(premuti > 0, qPrintable(stadio));
 }
 
 // "visualizza log" pressed with no row chosen, at each stage where a person can press it (a row of the
@@ -473,6 +618,110 @@ void StageDisplaysWindowTest::theNotInLogLinesShowOnlyWhileTheyBlink() {
     };
     giro.walk();
     QVERIFY(viste > 0);
+}
+
+// The province stage's title (" Errori di Province"), its count, its column titles and its two verdicts
+// ("conferma errore PROVINCIA a:", "convalida qso") show only while province rows are listed: not during the
+// other stages of any station (the first after the console opens included), not between stations, and not
+// under the start question of the next station chosen by a click on its row. Once the title, the count and
+// the titles stayed from one station to the next, and the two verdicts stood live beside the locator doubts
+// and time rows of the first station.
+void StageDisplaysWindowTest::theProvinceStageShowsNothingOutsideIt() {
+    Banco b;
+    QVERIFY(b.apri());
+    test::PersonDriver& d = *b.d;
+    const QString titoli = QString::fromLatin1(kIntestazioneErrProvincia.data());
+    int province = 0, altre = 0, domande = 0;
+    QString dove;
+    // A station saved: the next box is the start question of the next station.
+    bool domanda_attesa = false;
+    // What a person sees of the province stage outside it; empty when nothing.
+    const auto avanzi = [&]() -> QString {
+        QStringList visti;
+        for (std::string_view v : {c::conf_err_PRO, c::convalida_qso_prov})
+            if (d.visibile(v))
+                visti << QLatin1String(v.data());
+        if (d.visibile(c::Label25) &&
+            d.testo(c::Label25).contains(QStringLiteral("rovinc"), Qt::CaseInsensitive))
+            visti << d.testo(c::Label25);
+        if (d.visibile(c::Label11) && d.testo(c::Label11) == titoli)
+            visti << d.testo(c::Label11);
+        if (d.visibile(ctl::errori::n_errori_time) && !d.testo(ctl::errori::n_errori_time).isEmpty() &&
+            !d.visibile(c::Lista_err_orario) && !d.visibile(c::Lista_err_prov))
+            visti << QStringLiteral("count ") + d.testo(ctl::errori::n_errori_time);
+        return visti.join(QStringLiteral(", "));
+    };
+    // Under the start question of each station, taken by a click on its row and answered Yes.
+    b.dialogs.answer_questions(" Inizio il controllo", Answer::Yes);
+    b.dialogs.set_prompt_observer([&] {
+        if (!domanda_attesa)
+            return;
+        domanda_attesa = false;
+        ++domande;
+        const QString visto = avanzi();
+        QVERIFY2(visto.isEmpty(), qPrintable(QStringLiteral("start question: ") + visto));
+    });
+    test::ConsoleWalk giro(*b.console, d, b.planted);
+    giro.take_by_click = true;
+    giro.on_stage = [&](const char* fase) {
+        dove = QString::fromLatin1(fase);
+        // The chain reaches the province rows by itself when nothing comes before them.
+        if (d.visibile(c::Lista_err_prov) && !d.voci(c::Lista_err_prov).isEmpty()) {
+            ++province;
+            QVERIFY(d.raggiungibile(c::conf_err_PRO));
+            QCOMPARE(d.testo(c::Label11), titoli);
+            return;
+        }
+        ++altre;
+        const QString visto = avanzi();
+        QVERIFY2(visto.isEmpty(), qPrintable(dove + QStringLiteral(": ") + visto));
+        domanda_attesa = dove == QStringLiteral("station saved");
+    };
+    giro.walk();
+    QVERIFY(province > 0);
+    QVERIFY(altre > 0);
+    QVERIFY(domande > 0);
+}
+
+// The first station taken after the console opens, one whose check opens on a locator doubt or on time
+// rows: beside them "conferma errore PROVINCIA a:" and "convalida qso" are not shown (once both stood there,
+// enabled, until a first station's save put them away).
+void StageDisplaysWindowTest::theFirstStationShowsNoProvinceVerdictBesideItsDoubts_data() {
+    QTest::addColumn<QString>("errore");
+    QTest::addColumn<QString>("lista");
+    QTest::newRow("a locator doubt") << QStringLiteral("errore locator")
+                                     << QString::fromLatin1(c::Lista_dubbi.data());
+    QTest::newRow("time rows") << QStringLiteral("errore time")
+                               << QString::fromLatin1(c::Lista_err_orario.data());
+}
+
+void StageDisplaysWindowTest::theFirstStationShowsNoProvinceVerdictBesideItsDoubts() {
+    QFETCH(QString, errore);
+    QFETCH(QString, lista);
+    Banco b;
+    QVERIFY(b.apri());
+    test::PersonDriver& d = *b.d;
+    b.dialogs.answer_questions(" Inizio il controllo", Answer::Yes);
+    QVERIFY(d.premi(c::Option1));
+    // The row of a station of the category whose planted fault is of that kind.
+    const QStringList righe = d.voci(c::listacall_banda);
+    int k = 1;
+    const auto piantato = [&](const QString& riga) {
+        const std::string call = riga.left(12).trimmed().toStdString();
+        for (const auto& [stazione, tipo, partner] : b.planted.entries)
+            if (stazione == call && QString::fromStdString(tipo) == errore)
+                return true;
+        return false;
+    };
+    while (k < righe.size() && !piantato(righe[k]))
+        ++k;
+    QVERIFY(k < righe.size());
+    QVERIFY(d.seleziona(c::listacall_banda, k));
+    QVERIFY(b.console->motore().in_esame().in_corso());
+    QVERIFY(d.raggiungibile(lista.toStdString()));
+    QVERIFY(!d.voci(lista.toStdString()).isEmpty());
+    for (std::string_view v : {c::conf_err_PRO, c::convalida_qso_prov})
+        QVERIFY2(!d.visibile(v), v.data());
 }
 
 // A category loaded shows its first rows, whatever the list was scrolled to before: the other category, or

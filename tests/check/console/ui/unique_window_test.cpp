@@ -13,6 +13,7 @@
 #include "common/text.h"
 #include "common/ui/qt_screen.h"
 #include "contest/classification_file.h"
+#include "contest/error_list_entry.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "support/contest_choice.h"
@@ -127,6 +128,7 @@ class UniqueWindowTest : public QObject {
 private slots:
     void controlsOfTheUniqueFrameExist();
     void detailAndTheFourVerdicts();
+    void aForcedCallAndTheDecidedRowsOutlastVerificaUniciPressedAgain();
     void locatorFrameBookings();
     void aCorrectionToTheLoggedValueBooksNothing_data();
     void aCorrectionToTheLoggedValueBooksNothing();
@@ -172,8 +174,10 @@ void UniqueWindowTest::detailAndTheFourVerdicts() {
     QVERIFY(p.fuori_vista().isEmpty());
     QVERIFY(p.premi(ctl::check::chiudi));
     QVERIFY(!p.visibile(ctl::check::Frame_Log_errori_tempo));
-    // "verifica UNICI" runs the unique-call check of the station again: the same three calls, the first in
-    // view.
+    // "verifica UNICI" pressed again names the three calls that wait and changes nothing: the same three
+    // calls, the first in view.
+    b.dialogs.expect_message(std::string(msg_stazione::kRigheInAttesa) + "3 call unici" +
+                             std::string(msg_stazione::kGiaElencate));
     QVERIFY(p.premi(ctl::check::unici));
     b.dialogs.verify();
     QCOMPARE(unici->count(), 3);
@@ -221,6 +225,75 @@ void UniqueWindowTest::detailAndTheFourVerdicts() {
     QCOMPARE(b.voci().size(), std::size_t{7});
     QVERIFY(b.voci().back().find("FINAL SCORE") != std::string::npos);
     QVERIFY(!b.c(ctl::check::Frame_unici)->isVisible());
+}
+
+// With "Assegna errore a qso" ticked, the call given in its box (IQ2BBB) is listed last among the unique
+// calls. The first call marked "Call Unico", "verifica UNICI" pressed again at every step names the calls
+// that wait and changes nothing: the marked call does not come back, the forced call stays listed until its
+// verdict. Once the press ran the check afresh: the marked call came back undecided (a second mark gave its
+// QSO a second entry) and the forced call went without a verdict. Each QSO ends with one entry, and the score
+// takes the km of the forced call's locator error once.
+void UniqueWindowTest::aForcedCallAndTheDecidedRowsOutlastVerificaUniciPressedAgain() {
+    UniqueBench b(contest_unici());
+    b.app.mostra(b.console);
+    test::PersonDriver d = b.persona(b.console);
+    QVERIFY(d.menu(ctl::check::assegna_errore_qso));
+    QVERIFY(d.premi(ctl::check::Option1));
+    b.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("IQ1AAA"), Answer::Yes);
+    b.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::string("IQ2BBB"));
+    QVERIFY(d.seleziona(ctl::check::listacall_banda, 1));
+    b.dialogs.verify();
+    QStringList righe = d.voci(ctl::check::Call_unici);
+    QCOMPARE(righe.size(), 4);
+    QVERIFY(righe.back().contains(QStringLiteral("IQ2BBB")));
+    const auto di_nuovo = [&](const char* attesa) {
+        b.dialogs.expect_message(std::string(msg_stazione::kRigheInAttesa) + attesa +
+                                 std::string(msg_stazione::kGiaElencate));
+        const int scelta = d.riga_scelta(ctl::check::Call_unici);
+        const std::vector<std::string> voci = b.voci();
+        QVERIFY(d.premi(ctl::check::unici));
+        b.dialogs.verify();
+        QCOMPARE(d.voci(ctl::check::Call_unici), righe);
+        QCOMPARE(d.riga_scelta(ctl::check::Call_unici), scelta);
+        QCOMPARE(b.voci(), voci);
+    };
+    di_nuovo("4 call unici");
+    // The first call, IQ2BBD, marked as a unique call.
+    QVERIFY(d.seleziona(ctl::check::Call_unici, 0));
+    QVERIFY(d.premi(ctl::check::marca_unico));
+    b.dialogs.verify();
+    righe.removeFirst();
+    QCOMPARE(d.voci(ctl::check::Call_unici), righe);
+    di_nuovo("3 call unici");
+    // The forced call's locator booked as wrong.
+    QVERIFY(d.seleziona(ctl::check::Call_unici, static_cast<int>(righe.size()) - 1));
+    b.dialogs.expect_input(std::string(msg_unici::kLocatoreEsatto), std::string("JN45AC"));
+    QVERIFY(d.premi(ctl::check::Errore_locatore));
+    b.dialogs.verify();
+    righe.removeLast();
+    QCOMPARE(d.voci(ctl::check::Call_unici), righe);
+    di_nuovo("2 call unici");
+    // The non-entrant marked, IQ3CCC accepted: the chain goes on to the score confirmation.
+    QVERIFY(d.seleziona(ctl::check::Call_unici, 0));
+    QVERIFY(righe.front().contains(QStringLiteral("IQ4NONE")));
+    QVERIFY(d.premi(ctl::check::marca_unico));
+    b.dialogs.verify();
+    righe.removeFirst();
+    di_nuovo("1 call unico");
+    QVERIFY(d.premi(ctl::check::ok_call_unici));
+    b.dialogs.verify();
+    std::vector<std::string> voci = b.voci();
+    QVERIFY(!voci.empty() && voci.back().find("FINAL SCORE") != std::string::npos);
+    voci.resize(3);
+    const auto voce = [](std::string_view v) {
+        return QString::fromLatin1(std::string(partner_di_voce(v)) + "|" + std::string(tipo_di_voce(v)));
+    };
+    QCOMPARE(voce(voci[0]), QStringLiteral("IQ2BBD      |call   unico      "));
+    QCOMPARE(voce(voci[1]), QStringLiteral("IQ2BBB      |errore locator    "));
+    QCOMPARE(voce(voci[2]), QStringLiteral("IQ4NONE     |call   unico      "));
+    const auto k = b.console->motore().classifica().riga_di_call("IQ1AAA");
+    QVERIFY(k.has_value());
+    QCOMPARE(km_finali_di_riga(b.console->motore().classifica().righe()[*k]), 500.0 - 123.0);
 }
 
 void UniqueWindowTest::locatorFrameBookings() {
