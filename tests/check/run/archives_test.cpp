@@ -7,6 +7,7 @@
 #include "contest/foreign_files.h"
 #include "contest/station_list.h"
 #include "support/book_writer.h"
+#include "support/checks_stand_in.h"
 
 #include <gtest/gtest.h>
 
@@ -377,7 +378,8 @@ TEST_P(ArchiveSearch, SubstringOfCallOrLocatorInUpperCase) {
     f.book("Volpe_brughi_book.bin",
            record_book("QZ1AA", "JN45AB") + record_book("JN45X", "JO11AA") + record_book("QZ2BB", "JN33CD"));
     f.console->archivi().Vis_archivio_Click();
-    f.console->proponi_call("QZ1AA");
+    const StadioConCall stadio("QZ1AA");
+    f.console->proponi_call(stadio);
     f.dialogs.expect_input(std::string(msg_console::kCercaPrompt), GetParam().risposta);
     f.console->archivi().cerca_Click();
     f.dialogs.verify();

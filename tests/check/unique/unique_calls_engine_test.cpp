@@ -125,7 +125,7 @@ TEST(UniqueEngine, AcceptanceAsksWhenNothingWasSuggestedAndNoKeepsTheEntry) {
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
     // Rule 1 lights a button but suggests no decision, so the acceptance is asked.
-    ASSERT_EQ(f.engine->frame().regola, 1);
+    ASSERT_EQ(f.engine->verdetto().regola, 1);
     f.dialogs.expect_yes_no(std::string(msg_unici::kValido), Answer::No);
     f.engine->ok_call_unici_Click();
     EXPECT_EQ(f.engine->call_unici().size(), 1u);
@@ -149,7 +149,7 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
     f.console->check6_Click(); // calls that sent a log are listed
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u) << "one presence under the limit of three";
-    EXPECT_EQ(f.engine->frame().regola, 2);
+    EXPECT_EQ(f.engine->verdetto().regola, 2);
     // The call sent a log: the partner-log search of the searches is armed with it.
     EXPECT_EQ(f.ricerche->caption_log_calldacercare(), "cerca  sul log di IQ3CCC");
     EXPECT_EQ(f.ricerche->call_da_cercare(), "IQ3CCC");
@@ -202,7 +202,8 @@ TEST(UniqueEngine, TheWebLookUpOpensThePageOfTheUniqueCallInView) {
     FakePages pagine;
     FakeConnection connessione;
     f.locatori->collega_web(pagine, connessione, IndirizziWeb{});
-    f.console->proponi_call("IV4GPM");
+    const StadioConCall dubbio("IV4GPM");
+    f.console->proponi_call(dubbio);
     auto qso = con_un_qso_in_piu({"IQ1AAA", "IQ2BBD"});
     qso.insert(qso.begin() + 2, {"IQ1AAA", "IQ7ZZZ"});
     f.contest(qso, {"IQ1AAA", "IQ2BBB"});
