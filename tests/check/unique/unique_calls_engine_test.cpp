@@ -141,8 +141,8 @@ TEST(UniqueEngine, AcceptanceAsksWhenNothingWasSuggestedAndNoKeepsTheEntry) {
     f.dialogs.verify();
 }
 
-TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
-    UniqueEngineFixture f;
+// The station's one unique call IQ3CCC sent a log, and listing such calls is on: the stage started.
+void avvia_con_entrante(UniqueEngineFixture& f) {
     auto q = senza_unici();
     q.insert(q.begin() + 1, {"IQ1AAA", "IQ3CCC"});
     q.push_back({"IQ9OX", "IQ3CCC"});
@@ -150,6 +150,11 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
     f.contest(q, {"IQ1AAA", "IQ2BBB", "IQ3CCC"});
     f.console->check6_Click(); // calls that sent a log are listed
     f.avvia();
+}
+
+TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
+    UniqueEngineFixture f;
+    avvia_con_entrante(f);
     ASSERT_EQ(f.engine->call_unici().size(), 1u) << "one presence under the limit of three";
     EXPECT_EQ(f.engine->verdetto().regola, 2);
     // The call sent a log: the partner-log search of the searches is armed with it.
@@ -167,13 +172,7 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
 // and a repaint of the frame that arms nothing (the search everywhere) leaves a call typed since as it is.
 TEST(UniqueEngine, TheCallToSearchIsHandedOverOnlyWhenALookUpArmsIt) {
     UniqueEngineFixture f;
-    auto q = senza_unici();
-    q.insert(q.begin() + 1, {"IQ1AAA", "IQ3CCC"});
-    q.push_back({"IQ9OX", "IQ3CCC"});
-    q.push_back({"IQ3CCC", "IQ1AAA"});
-    f.contest(q, {"IQ1AAA", "IQ2BBB", "IQ3CCC"});
-    f.console->check6_Click(); // calls that sent a log are listed
-    f.avvia();
+    avvia_con_entrante(f);
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
     ASSERT_EQ(f.ricerche->call_da_cercare(), "IQ3CCC");
     // A key typed in `Text2`: the call is what the box held before it.
