@@ -221,7 +221,7 @@ public:
     // The call last chosen: a doubt's call in the locator frame or the unique call in view, read from the
     // stage that chose last (each stage tells the console as it chooses; the call stays the stage's own).
     // The archive's search proposes it, "DB e log esteri" and the two web look-ups take it; empty before
-    // any choice.
+    // any choice. The console keeps a reference to the stage: the stages of the chain outlive every use.
     void proponi_call(const CallInVista& stadio) { scelta_da_ = &stadio; }
     const std::string& call_selezionato() const;
 
