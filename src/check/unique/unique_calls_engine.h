@@ -124,7 +124,7 @@ private:
     DatiVerdetto verdetto_;
 
     // The call the operator gave at the start of the check ("assegna errore qso"), and whether the check
-    // listed it (1 until a verdict on it asks for the right call).
+    // listed it (1 from then until a verdict on it asks for the right call or an entry is accepted).
     struct CallForzato {
         std::string call;
         int elencato = 0;
