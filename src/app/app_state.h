@@ -5,6 +5,7 @@
 
 #include "app/version_texts.h"
 #include "common/province_table.h"
+#include "contest/call_book.h"
 #include "contest/category_colours.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
@@ -27,11 +28,10 @@ struct AppState {
     ReloadFlags ricarica;
     CategoryColours colori_categoria; // the check console's category colours, recoloured by the filing
 
-    // The call book's counts. The station list and the total library are not held here: the check console
-    // reads them (the station list through its snapshot).
-    long num_righe_book = 0;
-    int book_presente = 0;
-    int archivio_assente = 0;
+    // The call book's counts as start-up found them (start-up writes them; the check console is given them
+    // when it is made, then keeps its own). The station list and the total library are not held here: the
+    // check console reads them (the station list through its snapshot).
+    ConteggiBook book;
 
     // The rename window's load reads it: 1 while the window was opened from the menu.
     int rinomina_da_menu = 0;

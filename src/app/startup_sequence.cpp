@@ -213,12 +213,12 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
         book_letto = true;
     });
     if (book_letto && righe_book < 0) {
-        stato_.book_presente = 0;
-        stato_.archivio_assente = 1;
+        stato_.book.book_presente = 0;
+        stato_.book.archivio_assente = 1;
     } else if (righe_book >= 0) {
-        stato_.num_righe_book = righe_book;
+        stato_.book.num_righe_book = righe_book;
         if (righe_book == 0)
-            stato_.book_presente = 0;
+            stato_.book.book_presente = 0;
     }
 
     r.passo = 16;

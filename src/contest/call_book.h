@@ -34,6 +34,16 @@ private:
     std::string riga_;
 };
 
+// What is known of the general call book's file: how many of its lines are usable (longer than 12
+// characters), whether a usable book is there (1) and whether the file is missing (1). Start-up finds it
+// first and holds it (`AppState`); the check console starts from it and from then on keeps its own as it
+// reads the book (`ReferenceArchives`).
+struct ConteggiBook {
+    long num_righe_book = 0;
+    int book_presente = 0;
+    int archivio_assente = 0;
+};
+
 // The rows of a call book in file order, indexed by their calls with trailing blanks removed.
 class ElencoBook : public ElencoPerCall<VoceBook> {
 public:

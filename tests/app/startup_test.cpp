@@ -88,8 +88,8 @@ TEST_F(Startup, SecondStartRunsToTheEndAndCreatesTheMarker) {
     EXPECT_EQ(secondo.impostazioni.anno_contest, "2024");
     EXPECT_EQ(secondo.impostazioni.nome_contest_scelto, "scegli nome contest");
     EXPECT_EQ(secondo.tabella_province.code(57), "MI");
-    EXPECT_EQ(secondo.archivio_assente, 1);
-    EXPECT_EQ(secondo.book_presente, 0);
+    EXPECT_EQ(secondo.book.archivio_assente, 1);
+    EXPECT_EQ(secondo.book.book_presente, 0);
     EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), "") << "written empty without a station list";
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -379,8 +379,8 @@ TEST_F(Startup, StationListIsCopiedExactlyAndStoresAreCounted) {
     EXPECT_EQ(r.fine, StartupEnd::Completed);
     EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), stazioni);
     EXPECT_EQ(r.finestra.all_qso, 1200);
-    EXPECT_EQ(stato.num_righe_book, 2);
-    EXPECT_EQ(stato.archivio_assente, 0);
+    EXPECT_EQ(stato.book.num_righe_book, 2);
+    EXPECT_EQ(stato.book.archivio_assente, 0);
 }
 
 class OddStationListCopy : public Startup, public ::testing::WithParamInterface<test::OddEntry> {};
@@ -416,11 +416,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OddStationListCopy, ::testing::ValuesIn(test::al
 TEST_F(Startup, CallBookWithoutALongLineIsNotPresent) {
     gia_usato();
     test::write_file(dir / "Volpe_book.bin", "short\r\n123456789012\r\n");
-    stato.book_presente = 1;
+    stato.book.book_presente = 1;
     avvia();
-    EXPECT_EQ(stato.num_righe_book, 0);
-    EXPECT_EQ(stato.book_presente, 0);
-    EXPECT_EQ(stato.archivio_assente, 0);
+    EXPECT_EQ(stato.book.num_righe_book, 0);
+    EXPECT_EQ(stato.book.book_presente, 0);
+    EXPECT_EQ(stato.book.archivio_assente, 0);
 }
 
 // A plain file where a folder of the tree belongs: start-up names the path that should be a folder, stops,

@@ -6,9 +6,13 @@
 // "SALTA" and "ordina" do, so the station is saved as not checked. Tests derive from it to plant what the
 // later checks would decide. `ErrorChecksLater` hands every call to error checks that a test builds after
 // the driver (the real error checks are given the driver at construction); `UniqueChecksLater` does the same
-// for unique-call checks, and `LocatorChecksLater` for the locator stage.
+// for unique-call checks, and `LocatorChecksLater` for the locator stage. `ProvinceStandIn` stands for the
+// province check where the searches ask whether its list shows, `StadioConCall` for a stage that chose a
+// call the console's look-ups take.
 
+#include "check/run/call_in_vista.h"
 #include "check/run/station_driver.h"
+#include "check/run/vista_province.h"
 
 #include <optional>
 #include <string>
@@ -61,6 +65,17 @@ struct UniqueChecksLater : UniqueChecks {
     void riempi_lista_simili(StationRun& run) override { checks->riempi_lista_simili(run); }
     std::size_t n_unici_da_decidere() const override { return checks->n_unici_da_decidere(); }
     std::optional<std::string> call_unico_scelto() const override { return checks->call_unico_scelto(); }
+};
+
+struct ProvinceStandIn : VistaProvince {
+    bool visibile = false;
+    bool lista_err_prov_visibile() const override { return visibile; }
+};
+
+struct StadioConCall : CallInVista {
+    explicit StadioConCall(std::string c = {}) : call(std::move(c)) {}
+    const std::string& call_in_vista() const override { return call; }
+    std::string call;
 };
 
 struct LocatorChecksLater : LocatorChecks {

@@ -4,8 +4,8 @@ namespace volpe {
 
 CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : stazione_(console, screen, dialogs, *this, *this, *this),
-      locatori_(console, stazione_, screen, dialogs), ricerche_(console, stazione_, screen, dialogs, beeper),
-      scambi_(console, screen, dialogs, *this, ricerche_),
+      locatori_(console, stazione_, screen, dialogs), scambi_(console, screen, dialogs, *this),
+      ricerche_(console, stazione_, scambi_, screen, dialogs, beeper),
       errori_(console, screen, dialogs, stazione_, &scambi_),
       viste_(console, stazione_, ricerche_, scambi_, screen, dialogs),
       notlog_(console, stazione_, ricerche_, screen, dialogs),

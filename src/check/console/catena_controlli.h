@@ -1,8 +1,8 @@
 #pragma once
-// The console's check chain, built whole in one place: the station driver, the locator stage, the searches,
-// the report and province checks, the error checks, the views of the error rows, the not-in-log check and the
-// unique-call stage, in the order the chain runs them. Each engine receives at construction every engine it
-// calls; none is set or swapped afterwards.
+// The console's check chain, built whole in one place: the station driver, the locator stage, the report and
+// province checks (before the searches, which read whether the province list shows), the searches, the error
+// checks, the views of the error rows, the not-in-log check and the unique-call stage. Each engine receives
+// at construction every engine it calls; none is set or swapped afterwards.
 //
 // The chain is itself the driver's three seams (`LocatorChecks`, `ErrorChecks`, `UniqueChecks`): the driver,
 // built first, calls them only after the whole chain is built, and the chain hands each call to the engine
@@ -60,8 +60,8 @@ private:
 
     StationDriver stazione_;
     LocatorEngine locatori_;
-    QsoSearch ricerche_;
     ExchangeChecks scambi_;
+    QsoSearch ricerche_;
     ErrorChecksEngine errori_;
     ErrorViews viste_;
     NotInLogCheck notlog_;

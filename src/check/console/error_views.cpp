@@ -393,7 +393,7 @@ void ErrorViews::vis_log_Click() {
     const auto segnala = [&](const std::exception&) { dialogs_.message(m::kSelezionaUnQso); };
     in_trap(segnala, [&] {
         // Without a row chosen there is nothing to view: the window stays as it was, its buttons in place.
-        const bool province = ricerche_.lista_err_prov_visibile();
+        const bool province = scambi_.lista_err_prov_visibile();
         const int k = province ? scambi_.lista_provincia().indice() : driver_.lista_err_orario().indice();
         const std::size_t righe =
             province ? scambi_.lista_provincia().size() : driver_.lista_err_orario().size();

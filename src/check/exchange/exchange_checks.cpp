@@ -28,9 +28,8 @@ void accendi_conferma(Screen& screen) {
     screen.enabled(cek_rst, false);
 }
 
-ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
-                               LogSearches& ricerche)
-    : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena),
+ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena)
+    : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena),
       provincia_(screen, Lista_err_prov) {
     console_.comandi().registra_lista(Lista_err_prov, provincia_);
 }
@@ -168,7 +167,7 @@ void ExchangeChecks::mostra_esito(std::string_view lista, std::size_t righe, std
 
 void ExchangeChecks::mostra_province(bool visibile) {
     screen_.visible(Lista_err_prov, visibile);
-    ricerche_.segna_lista_err_prov(visibile);
+    province_visibili_ = visibile;
 }
 
 // ---------------------------------------------------------------------------------------------------------

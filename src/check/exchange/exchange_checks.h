@@ -19,8 +19,8 @@
 #include "check/exchange/province_check.h"
 #include "check/exchange/report_check.h"
 #include "check/run/lista_console.h"
-#include "check/run/log_searches.h"
 #include "check/run/station_driver.h"
+#include "check/run/vista_province.h"
 #include "common/dialogs.h"
 
 #include <cstddef>
@@ -32,12 +32,11 @@
 
 namespace volpe {
 
-class ExchangeChecks {
+class ExchangeChecks : public VistaProvince {
 public:
-    // `catena`: the error checks whose score confirmation ends a check; `ricerche`: the searches, told
-    // whether the province list is shown. Registers the rows of `Lista_err_prov`.
-    ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
-                   LogSearches& ricerche);
+    // `catena`: the error checks whose score confirmation ends a check. Registers the rows of
+    // `Lista_err_prov`.
+    ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena);
 
     void cek_rst_Click(StationRun& run);
     void Cek_pro_Click(StationRun& run);
@@ -59,9 +58,10 @@ public:
 
     FonteScambi& fonte() { return fonte_; }
 
-    // The province list shown or put away, the searches told: while it shows, a click on the station's log
+    // The province list shown or put away: its one writer. While it shows, a click on the station's log
     // shows no partner's log (the province row's view owns the two logs).
     void mostra_province(bool visibile);
+    bool lista_err_prov_visibile() const override { return province_visibili_; }
 
 private:
     // The table brought up to date; ends the program (after its messages) when it cannot be built.
@@ -75,13 +75,13 @@ private:
                       const std::string& messaggio);
 
     CheckConsole& console_;
-    LogSearches& ricerche_;
     Screen& screen_;
     Dialogs& dialogs_;
     ErrorChecks& catena_;
     FonteScambi fonte_;
     bool rst_num_ = false;
     ListaConsole<RigaErrProvincia> provincia_;
+    bool province_visibili_ = false;
     std::string qrb_riga_errore_;
 };
 

@@ -117,7 +117,7 @@ void LocatorEngine::Lista_dubbi_Click() {
     qrb_qso_errato_ = Km::rounded(dubbio.km().value());
     screen_.caption(qrb_error, qrb_qso_errato_.whole_text());
     const std::string call_selezionato = dubbio.call_lavorato();
-    console_.proponi_call(call_selezionato);
+    scegli_call(call_selezionato);
     locatore_selezionato_ = dubbio.locatore;
     locatore_mappa_ = locatore_selezionato_;
 

@@ -7,6 +7,7 @@
 //
 // When the last doubt is decided and no time error is left, the unique-call check starts through the driver.
 
+#include "check/run/call_in_vista.h"
 #include "check/run/error_list.h"
 #include "check/run/lista_console.h"
 #include "check/run/qso_della_stazione.h"
@@ -23,7 +24,7 @@
 
 namespace volpe {
 
-class LocatorEngine : public LocatorChecks {
+class LocatorEngine : public LocatorChecks, private CallInVista {
 public:
     // Registers the rows of `Lista_dubbi` and `Lista_locatori`, their click handlers, and the handlers of the
     // frame's verdicts and look-ups.
@@ -74,6 +75,11 @@ public:
     const std::string& locatore_mappa() const { return locatore_mappa_; }
 
 private:
+    // CallInVista: the call of the doubt last chosen (in `Lista_dubbi` or by "ric Call").
+    const std::string& call_in_vista() const override { return call_dubbio_; }
+    // The doubt's call taken as the call chosen last.
+    void scegli_call(std::string call);
+
     void mostra_dubbi_vuoti();
     // Around the booking of a locator-frame verdict, "Errore Call" (`da_call`) or "Error Locator" (which also
     // clears the doubt mark); `pulsante` is the booking's own button. The opening gives the doubt chosen, the
@@ -108,6 +114,7 @@ private:
     int n_log_diversi_ = 0;
     // The km of the doubt in view, whole, which a verdict's booking takes off the score.
     Km qrb_qso_errato_;
+    std::string call_dubbio_;
     std::string locatore_selezionato_;
     std::string locatore_mappa_;
     std::string dichiarato_;

@@ -9,6 +9,11 @@ namespace volpe {
 
 using namespace ctl::check;
 
+void LocatorEngine::scegli_call(std::string call) {
+    call_dubbio_ = std::move(call);
+    console_.proponi_call(*this);
+}
+
 void LocatorEngine::svuota_locatori() {
     locatori_.svuota();
 }
@@ -20,7 +25,7 @@ void LocatorEngine::Tutti_call_Click() {
     if (dubbio == nullptr)
         return;
     const std::string call_selezionato = dubbio->call_lavorato();
-    console_.proponi_call(call_selezionato);
+    scegli_call(call_selezionato);
     const auto& book = console_.archivi().dati().archivio_call;
     const std::string ultimi4 = right(call_selezionato, 4);
     const std::string ultimi3 = right(call_selezionato, 3);

@@ -20,9 +20,16 @@ CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dia
       comandi_(screen), lampeggio_(screen, host), frame_log_(screen),
       lista_classifica_(screen, listacall_banda),
       lista_errori_(ctx_.paths, classifica_, stazione_, screen, dialogs, comandi_), snapshot_(ctx_.paths),
-      archivi_(ctx_.paths, screen, dialogs, host, snapshot_, call_selezionato_,
-               [this](bool on) { opzione_book(on); }) {
+      archivi_(
+          ctx_.paths, ctx_.book_all_avvio, screen, dialogs, host, snapshot_,
+          [this]() -> const std::string& { return call_selezionato(); },
+          [this](bool on) { opzione_book(on); }) {
     comandi_.registra_lista(listacall_banda, lista_classifica_);
+}
+
+const std::string& CheckConsole::call_selezionato() const {
+    static const std::string nessuna;
+    return scelta_da_ != nullptr ? scelta_da_->call_in_vista() : nessuna;
 }
 
 void CheckConsole::opzione_book(bool on) {

@@ -14,6 +14,7 @@
 // step (a log filed meanwhile) takes the file as it now is and puts the station's row into it, matched by
 // call, so no row written since the load is lost.
 
+#include "check/run/call_in_vista.h"
 #include "check/run/check_options.h"
 #include "check/run/classifica_in_mano.h"
 #include "check/run/comandi_console.h"
@@ -51,6 +52,8 @@ struct ConsoleContext {
     std::string versione_programma;
     ReloadFlags& ricarica;
     CategoryColours& colori;
+    // The call book's counts as start-up found them: the console's reference archives start from them.
+    ConteggiBook book_all_avvio{};
 };
 
 // A row of `listacall_banda`: a row of the classification in hand and its place in it. The header (place 0)
@@ -215,11 +218,12 @@ public:
     bool cancellazione_abilitata() const { return cancellazione_abilitata_; }
     void cancellazione_vista();
 
-    // The call last chosen: a doubt's call in the locator frame (by the station driver) or the unique call in
-    // view (by the unique-call stage). The archive's search proposes it, "DB e log esteri" and the two web
-    // look-ups take it.
-    void proponi_call(std::string call) { call_selezionato_ = std::move(call); }
-    const std::string& call_selezionato() const { return call_selezionato_; }
+    // The call last chosen: a doubt's call in the locator frame or the unique call in view, read from the
+    // stage that chose last (each stage tells the console as it chooses; the call stays the stage's own).
+    // The archive's search proposes it, "DB e log esteri" and the two web look-ups take it; empty before
+    // any choice. The console keeps a reference to the stage: the stages of the chain outlive every use.
+    void proponi_call(const CallInVista& stadio) { scelta_da_ = &stadio; }
+    const std::string& call_selezionato() const;
 
 private:
     // The reload warning is due (`ReloadFlags::ricarica_dovuta`): a log was filed since the console was left.
@@ -269,7 +273,7 @@ private:
     ClassificaInMano classifica_;
     LampeggioConsole lampeggio_;
     bool cancellazione_abilitata_ = false;
-    std::string call_selezionato_;
+    const CallInVista* scelta_da_ = nullptr;
     FrameLogErrori frame_log_;
     ListaConsole<VoceClassifica> lista_classifica_;
     StazioneInEsame stazione_;

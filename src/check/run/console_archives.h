@@ -25,14 +25,16 @@ namespace volpe {
 
 class ArchiviConsole {
 public:
-    // `call_proposto` is the console's call last chosen, which the archive's search proposes; `opzione_book`
-    // is told true when the general book was read with rows, false when none is usable.
-    ArchiviConsole(const ContestPaths& paths, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
-                   StoreSnapshot& snapshot, const std::string& call_proposto,
-                   std::function<void(bool)> opzione_book);
+    // `call_proposto` gives the console's call last chosen, which the archive's search proposes;
+    // `opzione_book` is told true when the general book was read with rows, false when none is usable.
+    // `avvio`: the call book's counts as start-up found them, which the archives start from.
+    ArchiviConsole(const ContestPaths& paths, const ConteggiBook& avvio, Screen& screen, Dialogs& dialogs,
+                   ConsoleHost& host, StoreSnapshot& snapshot,
+                   std::function<const std::string&()> call_proposto, std::function<void(bool)> opzione_book);
 
-    // The reference data as loaded. The window puts in it what start-up found (`book_presente`,
-    // `archivio_assente`, `num_righe_book`); the loads below change the rest.
+    // The reference data as loaded: from the counts start-up found (`book_presente`, `archivio_assente`,
+    // `num_righe_book`), then as the loads below change them, their only writers in the program. The
+    // writable accessor lets a test take a call book as already loaded.
     const ReferenceArchives& dati() const { return archivi_; }
     ReferenceArchives& dati() { return archivi_; }
 
@@ -72,7 +74,7 @@ private:
     Dialogs& dialogs_;
     ConsoleHost& host_;
     StoreSnapshot& snapshot_;
-    const std::string& call_proposto_;
+    std::function<const std::string&()> call_proposto_;
     std::function<void(bool)> opzione_book_;
     ReferenceArchives archivi_;
     bool visibile_ = false;

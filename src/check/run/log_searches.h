@@ -1,8 +1,8 @@
 #pragma once
-// What the later checks (the report and province checks, the unique-call and not-in-log checks) ask of the
-// searches: the call to look up and whether the province list is shown (each set through one method), the
-// two log lists and the partner search, which takes its case as an argument and returns its rating. The
-// searches' engine (`QsoSearch`) is it; the checks are given it, so they depend on no search of their own.
+// What the later checks (the error views, the unique-call and not-in-log checks) ask of the searches: the
+// call to look up (the searches hold it; set through one method), the two log lists and the partner search,
+// which takes its case as an argument and returns its rating. The searches' engine (`QsoSearch`) is it; the
+// checks are given it, so they depend on no search of their own.
 
 #include "check/run/lista_console.h"
 #include "check/run/riga_log_esame.h"
@@ -31,15 +31,11 @@ class LogSearches {
 public:
     virtual ~LogSearches() = default;
 
-    // The partner call the look-ups search for (`call_da_cercare`): the error views and the unique-call
-    // stage set it for the row they show, the typed call in `Text2` for its search.
+    // The partner call the look-ups search for (`call_da_cercare`), held by the searches alone: the error
+    // views set it for the row they show, the unique-call stage when a look-up arms the search in another
+    // station's log, the typed call in `Text2` for its search.
     virtual const std::string& call_da_cercare() const = 0;
     virtual void imposta_call_da_cercare(std::string call) = 0;
-    // The province-error list is shown: a click on the log under exam shows no partner's log then (the
-    // province row's view puts the partner's own log beside it). The province check tells it as it shows or
-    // puts away its list.
-    virtual bool lista_err_prov_visibile() const = 0;
-    virtual void segna_lista_err_prov(bool visibile) = 0;
 
     // The two log lists: the log under exam with its chosen row, the partner's log.
     virtual const ListaConsole<RigaLogEsame>& log_call_esame() const = 0;

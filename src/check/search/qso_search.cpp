@@ -40,10 +40,10 @@ private:
     QsoSearch& s_;
 };
 
-QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
-                     Beeper& beeper)
-    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), beeper_(beeper),
-      esame_(screen, List_log_call_esame), corrisp_(screen, List_log_corrispondente) {
+QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, const VistaProvince& province,
+                     Screen& screen, Dialogs& dialogs, Beeper& beeper)
+    : console_(console), driver_(driver), province_(province), screen_(screen), dialogs_(dialogs),
+      beeper_(beeper), esame_(screen, List_log_call_esame), corrisp_(screen, List_log_corrispondente) {
     console_.comandi().registra_lista(List_log_call_esame, esame_);
     console_.comandi().registra_lista(List_log_corrispondente, corrisp_);
     console_.comandi().gestore_lista(List_log_call_esame, [this] { List_log_call_esame_Click(); });
@@ -317,7 +317,7 @@ void QsoSearch::vis_Click() {
 // The partner's log, the typed-call search, "Non è lui ?".
 
 void QsoSearch::List_log_call_esame_Click() {
-    if (lista_err_prov_visibile_)
+    if (province_.lista_err_prov_visibile())
         return;
     screen_.visible(Label_info_errati, false);
     if (driver_.lista_err_orario().vista_numeri()) {

@@ -5,11 +5,12 @@
 // check shows is duration.h).
 //
 // One engine for the run, given the console, its station driver (whose snapshot holds the pools in memory),
-// the console's screen and dialogs and the beep. It registers itself as the handler of its buttons, of the
-// list `List_log_call_esame` and of the keys of `Text2`. Every handler is also a plain method that the other
-// checks call as a procedure, whether or not its button is shown: the error checks call
-// `cerca_qso_rst_Click`, the not-in-log view `cerca_qso_partner` (reading the rating it returns); the
-// unique-call checks arm the typed-call search (`arma_log_calldacercare`).
+// whether the province list shows (the province check's), the console's screen and dialogs and the beep. It
+// registers itself as the handler of its buttons, of the list `List_log_call_esame` and of the keys of
+// `Text2`. Every handler is also a plain method that the other checks call as a procedure, whether or not its
+// button is shown: the error checks call `cerca_qso_rst_Click`, the not-in-log view `cerca_qso_partner`
+// (reading the rating it returns); the unique-call checks arm the typed-call search
+// (`arma_log_calldacercare`).
 //
 // The engine holds the two log lists (`List_log_call_esame`, `List_log_corrispondente`) with their chosen
 // rows, and reads what the other lists hold through their owners. Each handler brings the snapshot's pools
@@ -23,6 +24,7 @@
 #include "check/run/check_console.h"
 #include "check/run/log_searches.h"
 #include "check/run/station_driver.h"
+#include "check/run/vista_province.h"
 #include "check/search/partner_search.h"
 #include "common/dialogs.h"
 #include "common/screen.h"
@@ -36,12 +38,11 @@ namespace volpe {
 
 class QsoSearch : public LogSearches {
 public:
-    QsoSearch(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs, Beeper& beeper);
+    QsoSearch(CheckConsole& console, StationDriver& driver, const VistaProvince& province, Screen& screen,
+              Dialogs& dialogs, Beeper& beeper);
 
     const std::string& call_da_cercare() const override { return call_da_cercare_; }
     void imposta_call_da_cercare(std::string call) override { call_da_cercare_ = std::move(call); }
-    bool lista_err_prov_visibile() const override { return lista_err_prov_visibile_; }
-    void segna_lista_err_prov(bool visibile) override { lista_err_prov_visibile_ = visibile; }
 
     // The two log lists.
     const ListaConsole<RigaLogEsame>& log_call_esame() const override { return esame_; }
@@ -99,11 +100,11 @@ private:
 
     CheckConsole& console_;
     StationDriver& driver_;
+    const VistaProvince& province_;
     Screen& screen_;
     Dialogs& dialogs_;
     Beeper& beeper_;
     std::string call_da_cercare_;
-    bool lista_err_prov_visibile_ = false;
     ListaConsole<RigaLogEsame> esame_;
     ListaConsole<std::string> corrisp_;
     std::optional<std::string> call_armato_;

@@ -1,10 +1,11 @@
 #pragma once
 // What the unique-call frame shows for the selected unique call: its two lists of the calls worked in the
 // unique call's locator with their chosen rows, the message strips, the colours of the verdict buttons and of
-// the hint boxes, the focus, the probable call with its arrow, and the values the verdict buttons read
-// afterwards. The detail and the look-ups fill it; the unique-call engine holds it and puts it on the
-// console's `Screen` (`applica`), so every decision is taken from these values, never from the window. The
-// similar calls go to `Lista_simili`, which the not-in-log stage shares: the station driver holds them.
+// the hint boxes, the focus, the probable call with its arrows and the search in another station's log. The
+// detail and the look-ups fill it; the unique-call engine holds it and puts it on the console's `Screen`
+// (`applica`). What the verdicts decide from is not painted and is held apart (`DatiVerdetto`), so every
+// decision is taken from values, never from the window. The similar calls go to `Lista_simili`, which the
+// not-in-log stage shares: the station driver holds them.
 
 #include "check/run/lista_console.h"
 #include "common/dialogs.h"
@@ -105,20 +106,6 @@ struct FrameUnici {
     std::string call_scorretto;
     bool freccia_lista = false;
     bool freccia_messaggio = false;
-
-    // Values the verdicts read.
-    std::string call_selezionato;
-    std::string locatore_selezionato;
-    Km km_selezionato;
-    int presenze_call_unico = 0;
-    int decisione_suggerita = 0;
-    int unico_in_libreria_estera = 0;
-    int unica_presenza = 0;
-    int unico_confermato = 0;
-    int trovato_in_log_esteri = 0;
-    std::string call_da_cercare;
-    // The rule of the suggested verdict (1 to 7), 0 when none applied.
-    int regola = 0;
 
     // The boxes the run shows, in order: the locator box and the foreign-log notes.
     std::vector<MessageBox> avvisi;

@@ -37,7 +37,8 @@ std::optional<std::string> candidato_probabile(std::string_view call,
     return std::nullopt;
 }
 
-void cerca_probabile(FrameUnici& f, const DatiUnici& d, const QsoDellaStazione& voce) {
+std::optional<std::string> cerca_probabile(FrameUnici& f, DatiVerdetto& v, const DatiUnici& d,
+                                           const QsoDellaStazione& voce) {
     f.prob_call_corretto.clear();
     f.call_scorretto.clear();
     const std::string call = trim(voce.call);
@@ -54,8 +55,8 @@ void cerca_probabile(FrameUnici& f, const DatiUnici& d, const QsoDellaStazione& 
         f.freccia_lista = true;
         f.freccia_messaggio = false;
     }
-    if (f.unica_presenza == 1) {
-        f.unica_presenza = 0;
+    if (v.unica_presenza == 1) {
+        v.unica_presenza = 0;
         f.messaggio_unici = "I call con UNA presenza, sono SEMPRE visualizzati";
         f.colore_messaggio_unici = colours::kYellow;
     }
@@ -81,7 +82,8 @@ void cerca_probabile(FrameUnici& f, const DatiUnici& d, const QsoDellaStazione& 
     if (f.call_scorretto != f.prob_call_corretto)
         f.ok_call_unici = Colour::button_face();
     if (const RigaPresenze* p = f.list2_unici.scelto())
-        prepara_ricerca_log(f, trim(p->call), d.partecipanti);
+        return prepara_ricerca_log(f, trim(p->call), d.partecipanti);
+    return std::nullopt;
 }
 
 } // namespace volpe

@@ -22,7 +22,10 @@ std::vector<std::string> modelli_probabile(std::string_view call, int passo);
 std::optional<std::string> candidato_probabile(std::string_view call,
                                                const std::vector<std::string_view>& righe);
 
-// The search for the selected `Call_unici` entry `voce`, on the frame as the detail left it.
-void cerca_probabile(FrameUnici& f, const DatiUnici& d, const QsoDellaStazione& voce);
+// The search for the selected `Call_unici` entry `voce`, on the frame and the verdict's values as the detail
+// left them. Returns the call it armed for the search in another station's log (the presence row it chose
+// sent a log), nullopt when none.
+[[nodiscard]] std::optional<std::string> cerca_probabile(FrameUnici& f, DatiVerdetto& v, const DatiUnici& d,
+                                                         const QsoDellaStazione& voce);
 
 } // namespace volpe

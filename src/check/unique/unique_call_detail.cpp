@@ -38,10 +38,10 @@ RigaSimile riga_altro_log(const RigaLibreria& r, std::size_t testa) {
 }
 
 // `nel_locatore`: the other logs' lines in the entry's locator, in their order.
-Simili passi_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
-                    const std::vector<const RigaLibreria*>& nel_locatore) {
+Simili passi_simili(FrameUnici& f, const DatiVerdetto& v, ElencoScelto<RigaSimile>& simili,
+                    const DatiUnici& d, const std::vector<const RigaLibreria*>& nel_locatore) {
     Simili s;
-    const std::string& call = f.call_selezionato;
+    const std::string& call = v.call_selezionato;
     // Containment: at most five lines.
     int n = 0;
     for (const RigaLibreria* r : d.altre.contenenti(call, 5)) {
@@ -97,7 +97,7 @@ Simili passi_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiU
         if (s.trovato)
             break;
         for (const RigaLibreria* r : nel_locatore) {
-            if (r->locatore() != f.locatore_selezionato || !p.prova(rtrim_view(r->call()), call))
+            if (r->locatore() != v.locatore_selezionato || !p.prova(rtrim_view(r->call()), call))
                 continue;
             simili.righe.push_back(riga_altro_log(*r, kTestaSimileStretto));
             f.colore_casella_rossa = p.colore;
@@ -110,9 +110,9 @@ Simili passi_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiU
 
 } // namespace
 
-void suggerisci_verdetto(FrameUnici& f, bool titolare_estero) {
+void suggerisci_verdetto(FrameUnici& f, DatiVerdetto& v, bool titolare_estero) {
     const std::size_t c = f.lista_call_unici.size();
-    const int s = f.decisione_suggerita, x = f.unico_confermato, ff = f.trovato_in_log_esteri;
+    const int s = v.decisione_suggerita, x = v.unico_confermato, ff = v.trovato_in_log_esteri;
     const int e = titolare_estero ? 1 : 0;
     enum Bottone { ok, marca };
     struct Risultato {
@@ -143,31 +143,38 @@ void suggerisci_verdetto(FrameUnici& f, bool titolare_estero) {
             f.cerca_su_tutto = colours::kYellow;
         return;
     }
-    f.regola = esito->regola;
+    v.regola = esito->regola;
     f.error_call_unici = f.ok_call_unici = f.Errore_locatore = f.marca_unico = Colour::button_face();
     (esito->acceso == ok ? f.ok_call_unici : f.marca_unico) = esito->colore;
     f.focus = std::string(esito->focus);
     if (esito->regola != 1)
-        f.decisione_suggerita = 1;
+        v.decisione_suggerita = 1;
 }
 
-FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
-                           ElencoScelto<RigaSimile>& simili) {
-    FrameUnici f;
+DettaglioUnico dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
+                               ElencoScelto<RigaSimile>& simili) {
+    DettaglioUnico out;
+    FrameUnici& f = out.frame;
+    DatiVerdetto& v = out.verdetto;
+    // The call armed for the search in another station's log: the last look-up that arms one wins.
+    const auto arma = [&](std::optional<std::string> call) {
+        if (call)
+            out.da_cercare = std::move(call);
+    };
     simili.clear();
     const auto& partecipanti = d.partecipanti;
     f.label_simili = "Il call ' UNICO ' \xE8 molto simile a quello/i  elencati  sotto.";
     f.label12 = " nel locator     era presente       collegato da:";
 
     // The entry.
-    prendi_voce(f, voce);
-    const std::string& call = f.call_selezionato;
+    prendi_voce(f, v, voce);
+    const std::string& call = v.call_selezionato;
     f.internet = "cerca " + call + " su QRZ";
-    if (auto box = avviso_locatore(f.locatore_selezionato))
+    if (auto box = avviso_locatore(v.locatore_selezionato))
         f.avvisi.push_back(
             MessageBox{std::move(*box), std::string(kTitoloLocatoreErrato), Buttons::Ok, Icon::Critical, 1});
-    f.ric_in_quel_locatore = "cerca in " + left(f.locatore_selezionato, 4);
-    f.om_un_ok = f.km_selezionato.text();
+    f.ric_in_quel_locatore = "cerca in " + left(v.locatore_selezionato, 4);
+    f.om_un_ok = v.km_selezionato.text();
 
     // An entrant behind a portable call.
     const std::string partecipante = messaggio_partecipante(call, partecipanti);
@@ -178,11 +185,11 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
     }
 
     // The other logs' lines in the entry's locator, and the presences of its call.
-    const std::vector<const RigaLibreria*> nel_locatore = d.altre.nel_locatore(f.locatore_selezionato);
+    const std::vector<const RigaLibreria*> nel_locatore = d.altre.nel_locatore(v.locatore_selezionato);
     const std::string unico = trim(voce.call);
     const int presenze = static_cast<int>(d.altre.presenze(unico));
 
-    const Simili trovati = passi_simili(f, simili, d, nel_locatore);
+    const Simili trovati = passi_simili(f, v, simili, d, nel_locatore);
 
     // The calls worked in the same locator.
     std::size_t n_stesso_locatore = 0;
@@ -226,26 +233,26 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
 
     // Look-ups.
     if (d.libreria.con_estera() && f.lista_call_unici.empty())
-        cerca_unico_nei_log_esteri(f, simili, d, voce);
+        cerca_unico_nei_log_esteri(f, v, simili, d, voce);
     if (!trovati.trovato)
-        riempi_lista_simili(f, simili, d, true);
+        riempi_lista_simili(f, v, simili, d, true);
     f.focus = "Call_unici";
-    f.decisione_suggerita = 0;
+    v.decisione_suggerita = 0;
 
     // The similar call chosen: a row whose first call is the call itself, else the first row naming it.
     for (std::size_t i = 0; i < simili.size(); ++i) {
-        f.unico_confermato = 0;
-        f.trovato_in_log_esteri = 0;
+        v.unico_confermato = 0;
+        v.trovato_in_log_esteri = 0;
         if (!call.empty() && simili.righe[i].call == call) {
             simili.scelta = static_cast<int>(i);
-            f.unico_confermato = 1;
+            v.unico_confermato = 1;
             break;
         }
     }
     if (simili.scelta < 0)
         for (std::size_t i = 0; i < simili.size(); ++i) {
-            f.unico_confermato = 0;
-            f.trovato_in_log_esteri = 0;
+            v.unico_confermato = 0;
+            v.trovato_in_log_esteri = 0;
             if (simili.righe[i].nomina(call)) {
                 simili.scelta = static_cast<int>(i);
                 break;
@@ -275,13 +282,13 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
     }
 
     if (simili.empty() && f.lista_call_unici.size() <= 1)
-        cerca_su_tutto_Click(f, simili, d);
+        cerca_su_tutto_Click(f, v, simili, d);
 
     // The call in the foreign library with its locator (a foreign call only): the last such line is listed.
     if (call.empty() || call.front() != 'I') {
         const ElencoLibreriaTotale& libreria = d.libreria;
         for (std::size_t k :
-             libreria.contenenti(f.locatore_selezionato, libreria.n_italiane(), libreria.size())) {
+             libreria.contenenti(v.locatore_selezionato, libreria.n_italiane(), libreria.size())) {
             const std::string_view r = rtrim_view(libreria[k].riga());
             if (r.find(call) == std::string_view::npos)
                 continue;
@@ -292,25 +299,25 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
                                               "", Buttons::Ok, Icon::None, 1});
             simili.clear();
             simili.righe.push_back(riga_libreria_estera(r));
-            f.unico_in_libreria_estera = 1;
+            v.unico_in_libreria_estera = 1;
         }
     }
 
     // Presences of the call and its row among the same-locator calls.
-    f.presenze_call_unico += presenze;
-    if (f.presenze_call_unico == 1)
-        f.unica_presenza = 1;
+    v.presenze_call_unico += presenze;
+    if (v.presenze_call_unico == 1)
+        v.unica_presenza = 1;
     for (std::size_t i = 0; i < f.lista_call_unici.size(); ++i)
         if (trim(f.lista_call_unici.righe[i].call) == unico) {
             f.lista_call_unici.scelta = static_cast<int>(i);
-            lista_call_unici_Click(f, partecipanti);
-            f.decisione_suggerita = 1;
+            arma(lista_call_unici_Click(f, partecipanti));
+            v.decisione_suggerita = 1;
             break;
         }
 
-    suggerisci_verdetto(f, trovati.titolare_estero);
-    cerca_probabile(f, d, voce);
-    return f;
+    suggerisci_verdetto(f, v, trovati.titolare_estero);
+    arma(cerca_probabile(f, v, d, voce));
+    return out;
 }
 
 } // namespace volpe

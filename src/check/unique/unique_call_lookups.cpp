@@ -44,12 +44,13 @@ RigaSimile riga_book(const VoceBook& v) {
 
 } // namespace
 
-void cerca_su_tutto_Click(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d) {
+void cerca_su_tutto_Click(FrameUnici& f, const DatiVerdetto& v, ElencoScelto<RigaSimile>& simili,
+                          const DatiUnici& d) {
     f.lista_call_unici.clear();
     simili.clear();
     const ElencoLibreriaTotale& libreria = d.libreria;
     const std::size_t n_ita = libreria.n_italiane();
-    const std::string& loc = f.locatore_selezionato;
+    const std::string& loc = v.locatore_selezionato;
     for (std::size_t k : libreria.contenenti(loc, 0, n_ita)) {
         const VoceLibreriaTotale& r = libreria[k];
         if (trim_view(r.linea().call_primi(10)) != d.call_in_esame)
@@ -59,24 +60,24 @@ void cerca_su_tutto_Click(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const
     for (std::size_t k : libreria.contenenti(loc, n_ita, libreria.size()))
         simili.righe.push_back(riga_libreria_estera(libreria[k].riga()));
     for (const RigaLogEstero& e : d.log_esteri)
-        if (stessa_call(e.call, f.call_selezionato))
+        if (stessa_call(e.call, v.call_selezionato))
             simili.righe.push_back(riga_log_estero(e, mostrata_breve_log_estero(e.riga), " Log esteri"));
     f.list2_unici.righe = righe_presenze(f.lista_call_unici.righe);
     f.list2_unici.scelta = -1;
 }
 
-void cerca_unico_nei_log_esteri(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
-                                const QsoDellaStazione& voce) {
-    f.trovato_in_log_esteri = 0;
-    prendi_voce(f, voce);
-    const std::string& call = f.call_selezionato;
+void cerca_unico_nei_log_esteri(FrameUnici& f, DatiVerdetto& v, ElencoScelto<RigaSimile>& simili,
+                                const DatiUnici& d, const QsoDellaStazione& voce) {
+    v.trovato_in_log_esteri = 0;
+    prendi_voce(f, v, voce);
+    const std::string& call = v.call_selezionato;
     bool trovato = false;
     for (const RigaLogEstero& e : d.log_esteri) {
         if (stessa_call(e.call, call)) {
             simili.righe.push_back(riga_log_estero(e, mostrata_log_estero(e.riga), " Log est."));
             trovato = true;
             f.colore_casella_rossa = colours::kGreen;
-            f.trovato_in_log_esteri = 1;
+            v.trovato_in_log_esteri = 1;
         }
         if (!trovato && rtrim(e.call).find(left(call, 4)) != std::string::npos) {
             simili.righe.push_back(riga_log_estero(e, mostrata_log_estero(e.riga), " Log esteri"));
@@ -89,23 +90,23 @@ void cerca_unico_nei_log_esteri(FrameUnici& f, ElencoScelto<RigaSimile>& simili,
     }
 }
 
-void riempi_lista_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
+void riempi_lista_simili(FrameUnici& f, DatiVerdetto& v, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
                          bool voce_selezionata) {
     if (!voce_selezionata)
         return;
-    const std::string& call = f.call_selezionato;
+    const std::string& call = v.call_selezionato;
     const auto& book = d.archivi.archivio_call;
     const std::string ultime4 = right(call, 4);
     const std::string ultime3 = right(call, 3);
-    for (const VoceBook& v : book)
-        if (v.colonna_call().find(ultime4) != std::string::npos && v.riga().find('/') != std::string::npos)
-            simili.righe.push_back(riga_book(v));
-    for (const VoceBook& v : book)
-        if (v.colonna_call().find(ultime3) != std::string::npos && v.riga().find('/') == std::string::npos)
-            simili.righe.push_back(riga_book(v));
-    for (const VoceBook& v : book)
-        if (trim_view(v.colonna_call()).find(call) != std::string::npos) {
-            f.unico_confermato = 1;
+    for (const VoceBook& r : book)
+        if (r.colonna_call().find(ultime4) != std::string::npos && r.riga().find('/') != std::string::npos)
+            simili.righe.push_back(riga_book(r));
+    for (const VoceBook& r : book)
+        if (r.colonna_call().find(ultime3) != std::string::npos && r.riga().find('/') == std::string::npos)
+            simili.righe.push_back(riga_book(r));
+    for (const VoceBook& r : book)
+        if (trim_view(r.colonna_call()).find(call) != std::string::npos) {
+            v.unico_confermato = 1;
             break;
         }
     for (const Partecipante& p : d.partecipanti)
@@ -114,10 +115,10 @@ void riempi_lista_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const 
                                 std::string(p.locatore());
 }
 
-void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {
+void ric_in_quel_locatore_Click(FrameUnici& f, const DatiVerdetto& v, const DatiUnici& d) {
     f.lista_call_unici.clear();
     const ElencoLibreriaTotale& libreria = d.libreria;
-    const std::string quadrato = left(f.locatore_selezionato, 4);
+    const std::string quadrato = left(v.locatore_selezionato, 4);
     for (std::size_t k = 0; k < libreria.n_italiane(); ++k)
         if (rtrim(libreria[k].riga()).find(quadrato) != std::string::npos)
             f.lista_call_unici.righe.push_back(riga_locatore(libreria[k].riga()));
@@ -126,32 +127,33 @@ void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {
         f.log_calldacercare_abilitato = true;
 }
 
-void prepara_ricerca_log(FrameUnici& f, const std::string& call, const ElencoPartecipanti& partecipanti) {
-    if (!partecipanti.con_call(call).empty()) {
-        f.call_log_da_cercare = call;
-        f.cerca_qso_rst = " cerca qso fatto con " + call;
-        f.call_da_cercare = call;
-        f.log_calldacercare_abilitato = true;
-        f.colore_log_calldacercare = colours::kYellow;
-    } else {
+std::optional<std::string> prepara_ricerca_log(FrameUnici& f, const std::string& call,
+                                               const ElencoPartecipanti& partecipanti) {
+    if (partecipanti.con_call(call).empty()) {
         f.call_log_da_cercare.clear();
         f.log_calldacercare_abilitato = false;
         f.colore_log_calldacercare = Colour::button_face();
+        return std::nullopt;
     }
+    f.call_log_da_cercare = call;
+    f.cerca_qso_rst = " cerca qso fatto con " + call;
+    f.log_calldacercare_abilitato = true;
+    f.colore_log_calldacercare = colours::kYellow;
+    return call;
 }
 
-void lista_call_unici_Click(FrameUnici& f, const ElencoPartecipanti& partecipanti) {
+std::optional<std::string> lista_call_unici_Click(FrameUnici& f, const ElencoPartecipanti& partecipanti) {
     const RigaLocatoreUnico* riga = f.lista_call_unici.scelto();
     if (riga == nullptr)
-        return;
-    prepara_ricerca_log(f, rtrim(riga->call), partecipanti);
+        return std::nullopt;
+    return prepara_ricerca_log(f, rtrim(riga->call), partecipanti);
 }
 
-void prendi_voce(FrameUnici& f, const QsoDellaStazione& voce) {
-    f.call_selezionato = voce.call_lavorato();
-    f.locatore_selezionato = voce.locatore;
+void prendi_voce(FrameUnici& f, DatiVerdetto& v, const QsoDellaStazione& voce) {
+    v.call_selezionato = voce.call_lavorato();
+    v.locatore_selezionato = voce.locatore;
     f.indica_unico = " " + call_in_colonna(voce.call) + fit(voce.locatore, 6);
-    f.km_selezionato = voce.km();
+    v.km_selezionato = voce.km();
 }
 
 } // namespace volpe

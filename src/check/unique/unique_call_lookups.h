@@ -3,17 +3,20 @@
 // other stations worked in its locator (`cerca_su_tutto`), the foreign-log lines of the call
 // (`cerca_unico_nei_log_esteri`), the call book's similar calls and the call's own declaration
 // (`riempi_lista_simili`), and every QSO of the Italian logs in its big square (`ric_in_quel_locatore`).
-// Each changes the frame it is given and nothing else.
+// Each changes the frame and the verdict's values it is given and nothing else; one that arms the search in
+// another station's log returns the call armed, for the engine to hand to the searches.
 
 #include "check/run/lista_simili.h"
 #include "check/run/qso_della_stazione.h"
 #include "check/run/reference_archives.h"
+#include "check/unique/dati_verdetto.h"
 #include "check/unique/frame_unici.h"
 #include "check/unique/unique_calls_check.h"
 #include "contest/station_list.h"
 #include "contest/store_snapshot.h"
 #include "contest/total_library.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,23 +57,27 @@ RigaLocatoreUnico riga_locatore(std::string_view riga, std::string_view coda = {
 void aggiungi_ordinata(std::vector<RigaLocatoreUnico>& lista, RigaLocatoreUnico riga);
 
 // The look-ups that list similar calls put them in `simili` (the rows of `Lista_simili`).
-void cerca_su_tutto_Click(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d);
-void cerca_unico_nei_log_esteri(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
-                                const QsoDellaStazione& voce);
+void cerca_su_tutto_Click(FrameUnici& f, const DatiVerdetto& v, ElencoScelto<RigaSimile>& simili,
+                          const DatiUnici& d);
+void cerca_unico_nei_log_esteri(FrameUnici& f, DatiVerdetto& v, ElencoScelto<RigaSimile>& simili,
+                                const DatiUnici& d, const QsoDellaStazione& voce);
 // `voce_selezionata`: a `Call_unici` entry is selected (without one nothing is listed).
-void riempi_lista_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
+void riempi_lista_simili(FrameUnici& f, DatiVerdetto& v, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
                          bool voce_selezionata);
-void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d);
+void ric_in_quel_locatore_Click(FrameUnici& f, const DatiVerdetto& v, const DatiUnici& d);
 
-// The frame takes the `Call_unici` entry `voce`: its call (trailing blanks removed), its locator, the hint
-// of both and its km.
-void prendi_voce(FrameUnici& f, const QsoDellaStazione& voce);
+// The `Call_unici` entry `voce` taken: its call (trailing blanks removed), its locator and its km for the
+// verdicts, the hint of both in the frame.
+void prendi_voce(FrameUnici& f, DatiVerdetto& v, const QsoDellaStazione& voce);
 
 // The click on a row of `lista_call_unici` (its chosen row): the partner-log search is armed when the row's
-// call sent a log.
-void lista_call_unici_Click(FrameUnici& f, const ElencoPartecipanti& partecipanti);
+// call sent a log. Returns the call armed (nullopt when none was).
+[[nodiscard]] std::optional<std::string> lista_call_unici_Click(FrameUnici& f,
+                                                                const ElencoPartecipanti& partecipanti);
 
-// Arms the partner-log search for `call` (trailing blanks removed) when a station-list line carries it.
-void prepara_ricerca_log(FrameUnici& f, const std::string& call, const ElencoPartecipanti& partecipanti);
+// Arms the partner-log search for `call` (trailing blanks removed) when a station-list line carries it, and
+// returns it; otherwise puts the search out of reach and returns nullopt.
+[[nodiscard]] std::optional<std::string> prepara_ricerca_log(FrameUnici& f, const std::string& call,
+                                                             const ElencoPartecipanti& partecipanti);
 
 } // namespace volpe

@@ -58,18 +58,18 @@ void UniqueCallsEngine::error_call_unici_Click() {
     const std::string da_presenze = riga_presenze != nullptr ? riga_presenze->call : std::string();
     const std::string suggerito = trim(da_lista).empty() ? da_presenze : da_lista;
     bool chiedi = trim(suggerito).empty();
-    if (unico_forzato_ == 1 && call_forzato_ == without_blanks(suggerito)) {
-        unico_forzato_ = 0;
+    if (forzato_.elencato == 1 && forzato_.call == without_blanks(suggerito)) {
+        forzato_.elencato = 0;
         chiedi = true;
     }
-    if (frame_.presenze_call_unico != 0 && call_in_colonna(da_lista) != call_in_colonna(da_presenze))
+    if (verdetto_.presenze_call_unico != 0 && call_in_colonna(da_lista) != call_in_colonna(da_presenze))
         chiedi = true;
     const auto corretto = call_corretto(dialogs_, suggerito, chiedi, msg_unici::kCallEsatto);
     if (!corretto)
         return;
     Prenotazione p = prenotazione_verdetto(
-        q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, frame_.km_selezionato),
-        Km::whole(frame_.km_selezionato.value()), "errore call", partner_prenotato(q), *corretto);
+        q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, verdetto_.km_selezionato),
+        Km::whole(verdetto_.km_selezionato.value()), "errore call", partner_prenotato(q), *corretto);
     p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(p.partner), true);
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
@@ -87,8 +87,8 @@ void UniqueCallsEngine::Errore_locatore_Click() {
     const RigaLocatoreUnico* riga_lista = frame_.lista_call_unici.scelto();
     const std::string suggerito = riga_lista != nullptr ? riga_lista->locatore : std::string();
     bool chiedi = frame_.lista_call_unici.size() == 1 || trim(suggerito).empty();
-    if (unico_forzato_ == 1 && call_forzato_ == without_blanks(q.call)) {
-        unico_forzato_ = 0;
+    if (forzato_.elencato == 1 && forzato_.call == without_blanks(q.call)) {
+        forzato_.elencato = 0;
         chiedi = true;
     }
     std::string corretto = suggerito;
@@ -99,8 +99,9 @@ void UniqueCallsEngine::Errore_locatore_Click() {
         corretto = *risposta;
     }
     Prenotazione p = prenotazione_verdetto(
-        q, voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, corretto, frame_.km_selezionato),
-        Km::whole(frame_.km_selezionato.value()), "errore locator", q.locatore, corretto);
+        q,
+        voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, corretto, verdetto_.km_selezionato),
+        Km::whole(verdetto_.km_selezionato.value()), "errore locator", q.locatore, corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
     p.messaggio_33 = false;
     prenota_e_togli(p, true);

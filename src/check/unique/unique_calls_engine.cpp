@@ -41,9 +41,9 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
     console_.comandi().gestore_pulsante(marca_unico, [this] { marca_unico_Click(); });
 }
 
-void UniqueCallsEngine::passa_alle_ricerche() {
-    if (!frame_.call_da_cercare.empty())
-        ricerche_.imposta_call_da_cercare(frame_.call_da_cercare);
+void UniqueCallsEngine::passa_alle_ricerche(const std::optional<std::string>& da_cercare) {
+    if (da_cercare)
+        ricerche_.imposta_call_da_cercare(*da_cercare);
     if (frame_.log_calldacercare_abilitato && !frame_.call_log_da_cercare.empty())
         ricerche_.arma_log_calldacercare(frame_.call_log_da_cercare);
 }
@@ -75,14 +75,14 @@ DatiUnici UniqueCallsEngine::dati() const {
 void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
     const ReferenceArchives& a = console_.archivi().dati();
     const StoreSnapshot& snapshot = run.snapshot;
-    const bool stesso_snapshot = indice_ && &indice_->snapshot() == &snapshot &&
-                                 indicizzazioni_indice_ == snapshot.librerie().indicizzazioni();
-    const bool nuove_righe = !stesso_snapshot || !indice_righe_;
+    const bool stesso_snapshot = indici_.unici && &indici_.unici->snapshot() == &snapshot &&
+                                 indici_.indicizzazioni == snapshot.librerie().indicizzazioni();
+    const bool nuove_righe = !stesso_snapshot || !indici_.righe;
     // The unique-call index copies the snapshot's station list and foreign library and the call book: made
     // again when the snapshot read the list or the library again, or a call book was read.
     const bool nuovi_unici =
-        !stesso_snapshot || partecipanti_indice_ != snapshot.partecipanti().indicizzazioni() ||
-        libreria_indice_ != snapshot.libreria_totale().indicizzazioni() || book_indice_ != a.letture_book;
+        !stesso_snapshot || indici_.partecipanti != snapshot.partecipanti().indicizzazioni() ||
+        indici_.libreria != snapshot.libreria_totale().indicizzazioni() || indici_.book != a.letture_book;
     // The two indexes read the snapshot and the archives and nothing of each other: they are built side by
     // side, and taken only once both are made.
     std::shared_ptr<const IndiceRighe> righe;
@@ -95,13 +95,13 @@ void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
             [&] { unici = std::make_unique<IndiceUnici>(snapshot, a, snapshot.libreria_totale().elenco()); });
     run_together(lavori);
     if (righe)
-        indice_righe_ = std::move(righe);
+        indici_.righe = std::move(righe);
     if (unici) {
-        indice_ = std::move(unici);
-        indicizzazioni_indice_ = snapshot.librerie().indicizzazioni();
-        partecipanti_indice_ = snapshot.partecipanti().indicizzazioni();
-        libreria_indice_ = snapshot.libreria_totale().indicizzazioni();
-        book_indice_ = a.letture_book;
+        indici_.unici = std::move(unici);
+        indici_.indicizzazioni = snapshot.librerie().indicizzazioni();
+        indici_.partecipanti = snapshot.partecipanti().indicizzazioni();
+        indici_.libreria = snapshot.libreria_totale().indicizzazioni();
+        indici_.book = a.letture_book;
     }
 }
 
@@ -109,11 +109,11 @@ void UniqueCallsEngine::mostra_simili(ElencoScelto<RigaSimile> simili) {
     driver_.lista_simili().mostra_simili(std::move(simili));
 }
 
-void UniqueCallsEngine::mostra_frame() {
+void UniqueCallsEngine::mostra_frame(const std::optional<std::string>& da_cercare) {
     applica(frame_, screen_);
     console_.lampeggio().mostra_troppi_numeri(frame_.troppi_numeri_visibile);
     console_.lampeggio().timer(frame_.timer);
-    passa_alle_ricerche();
+    passa_alle_ricerche(da_cercare);
 }
 
 void UniqueCallsEngine::unici_Click(StationRun& run) {
@@ -141,7 +141,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
             // No call given: the option goes off, and its tick with it.
             if (risposta.empty())
                 console_.togli_assegna_errore_qso();
-            call_forzato_ = risposta;
+            forzato_.call = risposta;
         }
 
         linea = 3;
@@ -169,6 +169,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 
         linea = 4;
         frame_ = FrameUnici{};
+        verdetto_ = DatiVerdetto{};
         // The red box starts afresh with the frame: the mark of the last station's similar-call search goes
         // with its colour.
         svuota_dettaglio_unico();
@@ -185,22 +186,22 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         librerie_ = &run.librerie;
         snapshot_ = &run.snapshot;
         aggiorna_indice(run);
-        altre_ = altre_righe(run.librerie, indice_righe_);
+        altre_ = altre_righe(run.librerie, indici_.righe);
         const OpzioniUnici o{opzioni.Check5().valore,
                              opzioni.check6().valore,
                              opzioni.Call_logestero().valore,
                              opzioni.limite_presenze(),
                              opzioni.assegna_errore_qso() ? 1 : 0,
-                             call_forzato_};
+                             forzato_.call};
         linea = 13;
-        RisultatoUnici esito = controllo_unici(*indice_, run.librerie, o);
+        RisultatoUnici esito = controllo_unici(*indici_.unici, run.librerie, o);
         for (VoceUnico& v : esito.voci)
             voci_.aggiungi(std::move(v));
         screen_.visible(Bar2, false);
 
         linea = 16;
         if (esito.forzato_elencato) {
-            unico_forzato_ = 1;
+            forzato_.elencato = 1;
             console_.togli_assegna_errore_qso();
         }
 
@@ -220,7 +221,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
             console_.comandi().seleziona(Call_unici, 0);
             // The entrant's own declaration of the selected call.
             const ElencoPartecipanti& stazioni = run.snapshot.partecipanti().elenco();
-            for (std::size_t k : stazioni.con_call(frame_.call_selezionato)) {
+            for (std::size_t k : stazioni.con_call(verdetto_.call_selezionato)) {
                 const Partecipante& p = stazioni[k];
                 frame_.messaggio_locatore_visibile = true;
                 frame_.messaggio_locatore = " Nel log inviato " + call_in_colonna(p.colonna_call()) +
@@ -307,7 +308,7 @@ void UniqueCallsEngine::riempi_lista_simili(StationRun&) {
     if (voci_.scelta() == nullptr)
         return;
     ElencoScelto<RigaSimile> simili = driver_.lista_simili().simili();
-    volpe::riempi_lista_simili(frame_, simili, dati(), true);
+    volpe::riempi_lista_simili(frame_, verdetto_, simili, dati(), true);
     mostra_frame();
     mostra_simili(std::move(simili));
 }
@@ -318,12 +319,14 @@ void UniqueCallsEngine::Call_unici_Click() {
     in_trap(dialogs_, 0, msg_unici::kCodaDettaglio, [&] {
         const VoceUnico voce = *voci_.scelta();
         ElencoScelto<RigaSimile> simili;
-        frame_ = dettaglio_unico(dati(), voce.qso, simili);
+        DettaglioUnico dettaglio = dettaglio_unico(dati(), voce.qso, simili);
+        frame_ = std::move(dettaglio.frame);
+        verdetto_ = std::move(dettaglio.verdetto);
         // The entry's call is the one the web and archive look-ups now take, as a doubt's call is in the
         // locator frame.
-        console_.proponi_call(frame_.call_selezionato);
+        console_.proponi_call(*this);
         const int scelta = simili.scelta;
-        mostra_frame();
+        mostra_frame(dettaglio.da_cercare);
         mostra_simili(std::move(simili));
         for (const MessageBox& box : frame_.avvisi)
             dialogs_.show(box);
@@ -333,29 +336,29 @@ void UniqueCallsEngine::Call_unici_Click() {
 }
 
 void UniqueCallsEngine::lista_call_unici_Click() {
-    volpe::lista_call_unici_Click(frame_, snapshot_in_uso().partecipanti().elenco());
+    const auto da_cercare = volpe::lista_call_unici_Click(frame_, snapshot_in_uso().partecipanti().elenco());
     applica_ricerca_su_log(frame_, screen_);
-    passa_alle_ricerche();
+    passa_alle_ricerche(da_cercare);
 }
 
 void UniqueCallsEngine::cerca_probabile_Click() {
     if (voci_.scelta() == nullptr)
         return;
-    volpe::cerca_probabile(frame_, dati(), voci_.scelta()->qso);
-    mostra_frame();
+    const auto da_cercare = volpe::cerca_probabile(frame_, verdetto_, dati(), voci_.scelta()->qso);
+    mostra_frame(da_cercare);
 }
 
 void UniqueCallsEngine::cerca_su_tutto_Click() {
     in_trap(dialogs_, 0, msg_unici::kCodaLookup, [&] {
         ElencoScelto<RigaSimile> simili;
-        volpe::cerca_su_tutto_Click(frame_, simili, dati());
+        volpe::cerca_su_tutto_Click(frame_, verdetto_, simili, dati());
         mostra_frame();
         mostra_simili(std::move(simili));
     });
 }
 
 void UniqueCallsEngine::ric_in_quel_locatore_Click() {
-    volpe::ric_in_quel_locatore_Click(frame_, dati());
+    volpe::ric_in_quel_locatore_Click(frame_, verdetto_, dati());
     mostra_frame();
 }
 
@@ -418,19 +421,19 @@ void UniqueCallsEngine::ok_call_unici_Click() {
     screen_.background(messaggio_unici, Colour::button_face());
     if (voci_.scelta() != nullptr) {
         bool accetta = true;
-        if (frame_.unico_in_libreria_estera != 1 && frame_.decisione_suggerita == 0)
+        if (verdetto_.unico_in_libreria_estera != 1 && verdetto_.decisione_suggerita == 0)
             accetta = dialogs_.show(MessageBox{std::string(msg_unici::kValido),
                                                std::string(msg_unici::kTitoloValutato), Buttons::YesNo,
                                                Icon::None, 1}) == Answer::Yes;
         if (accetta) {
-            frame_.decisione_suggerita = 0;
+            verdetto_.decisione_suggerita = 0;
             screen_.background(evidenzia, colours::kLightGrey);
             screen_.foreground(evidenzia, colours::kRed);
             togli_selezionata();
         }
     }
     dopo_verdetto(true);
-    unico_forzato_ = 0;
+    forzato_.elencato = 0;
 }
 
 } // namespace volpe

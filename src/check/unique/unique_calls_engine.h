@@ -4,17 +4,21 @@
 // behind their buttons, and the acceptance of a QSO (`ok_call_unici_Click`). It is the console's
 // `UniqueChecks`: the not-in-log check it hands over to is the `NotInLogStep` it is given.
 //
-// The entries (`Call_unici`) and the frame with its two lists are held here, the similar calls in the
-// driver's `Lista_simili`; every handler decides from them and shows the result through the console's
-// `Screen`. An unexpected failure is reported with the unexpected-error message and the handler
-// returns, leaving what it showed. When the last entry is decided the not-in-log check runs, and when that
-// lists nothing either the report check starts.
+// The entries (`Call_unici`), the frame with its two lists and the values the verdicts decide from
+// (`DatiVerdetto`) are held here, the similar calls in the driver's `Lista_simili`; every handler decides
+// from them and shows the result through the console's `Screen`. The detail of an entry makes its call the
+// call chosen last, which the console's look-ups take (`CallInVista`); a look-up that arms the search in
+// another station's log hands its call to the searches, which hold the call to search. An unexpected failure
+// is reported with the unexpected-error message and the handler returns, leaving what it showed. When the
+// last entry is decided the not-in-log check runs, and when that lists nothing either the report check
+// starts.
 
 #include "check/run/error_list.h"
 #include "check/run/log_searches.h"
 #include "check/run/not_in_log_step.h"
 #include "check/run/station_driver.h"
 #include "check/run/verdict_answers.h"
+#include "check/unique/dati_verdetto.h"
 #include "check/unique/frame_unici.h"
 #include "check/unique/unique_call_lookups.h"
 #include "check/unique/unique_calls_check.h"
@@ -26,7 +30,7 @@
 
 namespace volpe {
 
-class UniqueCallsEngine : public UniqueChecks {
+class UniqueCallsEngine : public UniqueChecks, private CallInVista {
 public:
     // Registers the rows of `Call_unici`, `lista_call_unici` and `List2_unici`, the click handlers of the
     // first two and of the frame's buttons. `ricerche`: the searches whose partner-log search the frame arms
@@ -56,14 +60,20 @@ public:
     void Errore_locatore_Click();
     void marca_unico_Click();
 
-    // What the stage holds: the entries not yet decided with the chosen one, and the frame.
+    // What the stage holds: the entries not yet decided with the chosen one, the frame as painted, and what
+    // the verdicts on the unique call in view decide from (its one holder: the detail writes it, the
+    // look-ups and the acceptance change it).
     const ListaConsole<VoceUnico>& call_unici() const { return voci_; }
     const FrameUnici& frame() const { return frame_; }
-    int unico_forzato() const { return unico_forzato_; }
-    const std::string& call_forzato() const { return call_forzato_; }
+    const DatiVerdetto& verdetto() const { return verdetto_; }
+    int unico_forzato() const { return forzato_.elencato; }
+    const std::string& call_forzato() const { return forzato_.call; }
     int opz_massimo_5() const { return opz_massimo_5_; }
 
-protected:
+private:
+    // CallInVista: the unique call in view, which the console's look-ups take once this stage chose it.
+    const std::string& call_in_vista() const override { return verdetto_.call_selezionato; }
+
     // Removes the selected entry after a verdict and selects the first one left (which shows its detail).
     void togli_selezionata();
     // What every verdict does after it: the counts, the frames, the focus, and the end of the stage (the
@@ -87,40 +97,60 @@ protected:
     // The snapshot the stage reads: that of its last check, the driver's before any.
     const StoreSnapshot& snapshot_in_uso() const;
     DatiUnici dati() const;
-    void mostra_frame();
+    // The frame painted, and the searches given `da_cercare` when a look-up has just armed it.
+    void mostra_frame(const std::optional<std::string>& da_cercare = std::nullopt);
     // `Lista_simili` given the similar calls of the unique call in view.
     void mostra_simili(ElencoScelto<RigaSimile> simili);
     // The opening of the three unique-frame bookings.
     void apri_prenotazione_unici();
-    // Hands the searches the call the frame armed and the entries.
-    void passa_alle_ricerche();
+    // Hands the searches the call a look-up has just armed (none: the call to search stays as it is) and
+    // the call of the frame's partner-log search.
+    void passa_alle_ricerche(const std::optional<std::string>& da_cercare);
     void aggiorna_indice(const StationRun& run);
 
+    // What the stage is given.
     CheckConsole& console_;
     StationDriver& driver_;
     Screen& screen_;
     Dialogs& dialogs_;
     NotInLogStep& notlog_;
     LogSearches& ricerche_;
+
+    // The entries not yet decided, the frame with the choices of its two lists, the verdict's values.
     ListaConsole<VoceUnico> voci_;
     FrameUnici frame_;
     SceltaElenco<RigaLocatoreUnico> scelta_call_unici_;
     SceltaElenco<RigaPresenze> scelta_list2_;
-    AltreRighe altre_;
-    // The station's libraries and snapshot of the last check (the driver's, kept until its next station).
+    DatiVerdetto verdetto_;
+
+    // The call the operator gave at the start of the check ("assegna errore qso"), and whether the check
+    // listed it (1 from then until a verdict on it asks for the right call or an entry is accepted).
+    struct CallForzato {
+        std::string call;
+        int elencato = 0;
+    };
+    CallForzato forzato_;
+    // The menu's "massimo 5": the same-locator list shows at most five rows (1).
+    int opz_massimo_5_ = 0;
+
+    // What the last check read: the station's libraries and snapshot (the driver's, kept until its next
+    // station), and the other logs' lines.
     const StationLibraries* librerie_ = nullptr;
     const StoreSnapshot* snapshot_ = nullptr;
-    std::unique_ptr<IndiceUnici> indice_;
-    std::shared_ptr<const IndiceRighe> indice_righe_;
-    // What the unique-call index was built on: the snapshot's lines, station list and total library as
-    // made that many times, and the call book as read that many times.
-    int indicizzazioni_indice_ = -1;
-    int partecipanti_indice_ = -1;
-    int libreria_indice_ = -1;
-    int book_indice_ = -1;
-    std::string call_forzato_;
-    int unico_forzato_ = 0;
-    int opz_massimo_5_ = 0;
+    AltreRighe altre_;
+
+    // The unique-call index and the index of the other logs' lines, with what the unique-call index was
+    // built on: the snapshot's lines, station list and total library as made that many times, and the call
+    // book as read that many times.
+    struct Indici {
+        std::unique_ptr<IndiceUnici> unici;
+        std::shared_ptr<const IndiceRighe> righe;
+        int indicizzazioni = -1;
+        int partecipanti = -1;
+        int libreria = -1;
+        int book = -1;
+    };
+    Indici indici_;
 };
 
 } // namespace volpe

@@ -118,8 +118,8 @@ template <class Base> struct ConScambi : Base {
                                                               *this->driver, &scambi);
         this->rinvio.checks = this->controlli.get();
     }
-    QsoSearch ricerche{*this->console, *this->driver, this->screen, this->dialogs, this->beeper};
-    ExchangeChecks scambi{*this->console, this->screen, this->dialogs, this->rinvio, ricerche};
+    ExchangeChecks scambi{*this->console, this->screen, this->dialogs, this->rinvio};
+    QsoSearch ricerche{*this->console, *this->driver, scambi, this->screen, this->dialogs, this->beeper};
 };
 
 } // namespace volpe::test

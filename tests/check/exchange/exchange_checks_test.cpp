@@ -25,6 +25,7 @@ TEST(ExchangeChecks, AStationWithoutErrorsGoesOnToTheProvinceCheckAndNoFurther) 
     EXPECT_TRUE(f.driver.lista_err_orario().rapporti().empty());
     EXPECT_TRUE(f.scambi.righe_provincia().empty());
     EXPECT_EQ(f.screen.visible_of(Lista_err_prov), true) << "the province check ran";
+    EXPECT_TRUE(f.scambi.lista_err_prov_visibile()) << "what the searches and the views read";
     EXPECT_EQ(f.screen.enabled_of(aggiorna_punt_class), true);
     EXPECT_EQ(f.screen.background_of(aggiorna_punt_class), colours::kGreen);
     EXPECT_TRUE(f.driver.lista_err_orario().vista_numeri());
@@ -55,6 +56,7 @@ TEST(ExchangeChecks, RstNumTickedListsTheReportAndTheRowIsSelected) {
     EXPECT_EQ(f.screen.caption_of(Label11),
               "            rapporto ricevuto da:         RST Num. trasmesso da:       qrb");
     EXPECT_FALSE(f.screen.visible_of(Lista_err_prov).value_or(false)) << "no province check while rows wait";
+    EXPECT_FALSE(f.scambi.lista_err_prov_visibile());
 }
 
 // Two QSOs with one partner, one per mode, one of them with a wrong province: the view shows the station's

@@ -50,8 +50,8 @@ struct ScambiFixture : ConsoleFixture {
     LocatorChecksLater rinvio_locatori;
     StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori};
     LocatorEngine locatori{*console, driver, screen, dialogs};
-    QsoSearch ricerche{*console, driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, screen, dialogs, catena, ricerche};
+    ExchangeChecks scambi{*console, screen, dialogs, catena};
+    QsoSearch ricerche{*console, driver, scambi, screen, dialogs, beeper};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationLibraries librerie;
 };

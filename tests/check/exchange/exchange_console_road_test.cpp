@@ -69,8 +69,8 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori);
     LocatorEngine locatori(*f.console, driver, f.screen, dialogs);
     rinvio_locatori.checks = &locatori;
-    QsoSearch ricerche(*f.console, driver, f.screen, dialogs, f.beeper);
-    ExchangeChecks scambi(*f.console, f.screen, dialogs, rinvio, ricerche);
+    ExchangeChecks scambi(*f.console, f.screen, dialogs, rinvio);
+    QsoSearch ricerche(*f.console, driver, scambi, f.screen, dialogs, f.beeper);
     ErrorChecksEngine controlli(*f.console, f.screen, dialogs, driver, &scambi);
     rinvio.checks = &controlli;
     scambi.Check_RST_NUM_Click(true);

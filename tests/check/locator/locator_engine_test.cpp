@@ -294,7 +294,8 @@ TEST(Lookups, WebPagesGetSafeAddressesOnly) {
     f.locatori->vedi_locator_Click();
     EXPECT_EQ(f.pagine.aperte.back(), "https://k7fry.com/grid/?qth=JN45AB&t=n");
     // A call that fails the call rule opens nothing and says why.
-    f.console->proponi_call("QZ2AB&x");
+    const StadioConCall stadio("QZ2AB&x");
+    f.console->proponi_call(stadio);
     f.dialogs.expect_message(std::string(msg_stazione::kCallNonCercabile));
     f.locatori->internet_Click();
     EXPECT_EQ(f.pagine.aperte.size(), 2u);
@@ -331,7 +332,8 @@ class Database : public ::testing::TestWithParam<CasoDatabase> {};
 TEST_P(Database, ExactCallInBookAndStationList) {
     LookupFixture f;
     f.console->archivi().dati().archivio_call.push_back("QZ2ABC      JN45ZZ");
-    f.console->proponi_call(GetParam().call);
+    const StadioConCall stadio(GetParam().call);
+    f.console->proponi_call(stadio);
     const std::size_t prima = f.locatori->lista_locatori().size();
     f.locatori->database_Click();
     std::vector<std::string> attese{std::string(33, '-'), "       Libreria interna"};
@@ -365,7 +367,8 @@ TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
     };
     const std::string larga = "QZ2ABC      JN45ZZ  una riga di libreria molto pi\xF9 larga delle altre";
     f.console->archivi().dati().archivio_call.push_back(larga);
-    f.console->proponi_call("QZ2ABC");
+    const StadioConCall stadio("QZ2ABC");
+    f.console->proponi_call(stadio);
     f.locatori->database_Click();
     ASSERT_EQ(richieste.size(), 1u);
     EXPECT_EQ(richieste[0], testi(f.locatori->lista_locatori().righe()));

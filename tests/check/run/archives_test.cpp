@@ -7,6 +7,7 @@
 #include "contest/foreign_files.h"
 #include "contest/station_list.h"
 #include "support/book_writer.h"
+#include "support/checks_stand_in.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Start-up found no call book: the load says so first and is tried all the same.
 TEST(ArchiveLoad, BookMissingAtStartUpIsToldThenLoaded) {
     ArchiveFixture f;
-    f.console->archivi().dati().archivio_assente = 1;
+    f.book_all_avvio.archivio_assente = 1;
+    f.nuova_console();
+    EXPECT_EQ(f.console->archivi().dati().archivio_assente, 1);
     f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
     f.partecipanti();
     f.libreria();
@@ -277,7 +280,8 @@ TEST_P(DamagedBook, IsNamedOnceAndTheStationListAndLibrariesStillLoad) {
     f.libreria();
     f.estera();
     // The option on from its menu, a book having been found at start-up.
-    f.console->archivi().dati().book_presente = 1;
+    f.book_all_avvio.book_presente = 1;
+    f.nuova_console();
     f.console->Check5_Click();
     ASSERT_EQ(f.console->opzioni().Check5(), (CheckOption{true, 1}));
     f.dialogs.expect_message(errore_imprevisto(c.numero, 5, msg_console::kCodaArchivi) +
@@ -377,7 +381,8 @@ TEST_P(ArchiveSearch, SubstringOfCallOrLocatorInUpperCase) {
     f.book("Volpe_brughi_book.bin",
            record_book("QZ1AA", "JN45AB") + record_book("JN45X", "JO11AA") + record_book("QZ2BB", "JN33CD"));
     f.console->archivi().Vis_archivio_Click();
-    f.console->proponi_call("QZ1AA");
+    const StadioConCall stadio("QZ1AA");
+    f.console->proponi_call(stadio);
     f.dialogs.expect_input(std::string(msg_console::kCercaPrompt), GetParam().risposta);
     f.console->archivi().cerca_Click();
     f.dialogs.verify();

@@ -44,7 +44,8 @@ struct ConsoleFixture {
 
     void nuova_console() {
         console = std::make_unique<CheckConsole>(
-            ConsoleContext{paths, impostazioni, "0.3.9", ricarica, colori}, screen, dialogs, host, beeper);
+            ConsoleContext{paths, impostazioni, "0.3.9", ricarica, colori, book_all_avvio}, screen, dialogs,
+            host, beeper);
     }
 
     std::filesystem::path cla(std::string_view categoria) const {
@@ -63,6 +64,8 @@ struct ConsoleFixture {
     ContestSettings impostazioni;
     ReloadFlags ricarica;
     CategoryColours colori;
+    // The call book's counts as start-up found them, which `nuova_console` gives the console.
+    ConteggiBook book_all_avvio;
     RecordingScreen screen;
     ScriptedDialogs dialogs;
     FakeConsoleHost host;

@@ -59,12 +59,12 @@ TEST(PartnerLog, HiddenFrameProvinceListAndSeparatorRow) {
     EXPECT_EQ(f.screen.caption_of(c::cerca_senza_like), "");
 
     f.console->frame_log().mostra(true);
-    f.ricerca->segna_lista_err_prov(true);
+    f.province.visibile = true;
     f.screen.clear();
     f.console->comandi().seleziona(c::List_log_call_esame, 0);
     EXPECT_EQ(f.screen.changes().size(), 1u) << "only the selection itself";
 
-    f.ricerca->segna_lista_err_prov(false);
+    f.province.visibile = false;
     f.dialogs.expect_message(
         " errore imprevisto numero: 5 nella linea : 5   17 Contatta il fornitore del software");
     f.console->comandi().seleziona(c::List_log_call_esame, 1);

@@ -33,7 +33,7 @@ struct SearchFixture : ConsoleFixture {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori);
         locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
-        ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
+        ricerca = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         console->frame_log().mostra(true);
     }
@@ -89,6 +89,7 @@ struct SearchFixture : ConsoleFixture {
     test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
     std::unique_ptr<LocatorEngine> locatori;
+    test::ProvinceStandIn province;
     std::unique_ptr<QsoSearch> ricerca;
 };
 

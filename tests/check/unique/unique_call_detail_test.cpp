@@ -22,17 +22,23 @@ struct Dettaglio : UniqueContest {
     void altro(std::string titolare, std::string call, std::string loc = "JN45AB") {
         lib1a.push_back({std::move(titolare), std::move(call), std::move(loc)});
     }
+    // The frame of the detail; what the verdicts decide from is kept in `verdetto`.
     FrameUnici esegui(int massimo5 = 0) {
         prepara("IQ1AAA");
         DatiUnici d = dati("IQ1AAA");
         d.opz_massimo_5 = massimo5;
-        return dettaglio_unico(d, voce(), simili);
+        DettaglioUnico dettaglio = dettaglio_unico(d, voce(), simili);
+        verdetto = dettaglio.verdetto;
+        da_cercare = dettaglio.da_cercare;
+        return dettaglio.frame;
     }
     QsoDellaStazione voce() const { return QsoDellaStazione::di(linea_lib(unico), 1); }
     // The texts of the similar calls the last detail listed.
     std::vector<std::string> righe_simili() const { return testi(simili.righe); }
     Qso unico;
     ElencoScelto<RigaSimile> simili;
+    DatiVerdetto verdetto;
+    std::optional<std::string> da_cercare;
 };
 
 TEST(UniqueDetail, ContainmentListsFiveLinesAndTheSeparator) {
@@ -117,8 +123,8 @@ TEST(UniqueDetail, RuleOneLightsTheUniqueButtonAndFocusesTheCallError) {
     Dettaglio t("IQ2ABD");
     t.altro("IK9OA", "IQ2ABC");
     const FrameUnici f = t.esegui();
-    EXPECT_EQ(f.regola, 1);
-    EXPECT_EQ(f.decisione_suggerita, 0);
+    EXPECT_EQ(t.verdetto.regola, 1);
+    EXPECT_EQ(t.verdetto.decisione_suggerita, 0);
     EXPECT_EQ(f.focus, "error_call_unici");
     // The probable call then selects IQ2ABC and lights the call error.
     EXPECT_EQ(f.prob_call_corretto, "IQ2ABC");
@@ -135,14 +141,15 @@ TEST(UniqueDetail, RuleTwoWhenTheCallIsAmongTheSameLocatorCalls) {
     t.altro("IK9OB", "IK5ZZZ");
     t.partecipanti = {partecipante("IQ2ABD", "JN45AB")};
     const FrameUnici f = t.esegui();
-    EXPECT_EQ(f.regola, 2);
+    EXPECT_EQ(t.verdetto.regola, 2);
     EXPECT_EQ(f.ok_call_unici, colours::kGreen);
     EXPECT_EQ(f.focus, "ok_call_unici");
     ASSERT_NE(f.lista_call_unici.scelto(), nullptr);
     EXPECT_EQ(trim(f.lista_call_unici.scelto()->call), "IQ2ABD");
     EXPECT_EQ(f.call_log_da_cercare, "IQ2ABD");
     EXPECT_TRUE(f.log_calldacercare_abilitato);
-    EXPECT_EQ(f.presenze_call_unico, 1);
+    EXPECT_EQ(t.da_cercare, "IQ2ABD") << "the call handed to the searches";
+    EXPECT_EQ(t.verdetto.presenze_call_unico, 1);
     EXPECT_TRUE(f.prob_call_corretto.empty()) << "the first match is the call itself";
     EXPECT_FALSE(f.freccia_lista);
 }
@@ -151,7 +158,7 @@ TEST(UniqueDetail, RuleThreeWhenTheCallBookHoldsTheCallAndNobodyElseDoes) {
     Dettaglio t("IQ4XYZ");
     t.archivi.archivio_call = {book("IQ4XYZ", "JN45AB")};
     const FrameUnici f = t.esegui();
-    EXPECT_EQ(f.regola, 3);
+    EXPECT_EQ(t.verdetto.regola, 3);
     EXPECT_EQ(f.marca_unico, colours::kYellow);
     EXPECT_EQ(f.focus, "marca_unico");
     EXPECT_EQ(t.righe_simili(), (std::vector<std::string>{book("IQ4XYZ", "JN45AB") + " <--Volpe Book"}));
@@ -161,13 +168,14 @@ TEST(UniqueDetail, RuleFiveWithSameLocatorCallsAndTheCallBook) {
     Dettaglio t("IQ2ABD");
     t.altro("IK9OA", "IK5ZZZ");
     t.archivi.archivio_call = {book("IQ2ABD", "JN45AB")};
-    EXPECT_EQ(t.esegui().regola, 5);
+    t.esegui();
+    EXPECT_EQ(t.verdetto.regola, 5);
 }
 
 TEST(UniqueDetail, RuleSixWhenNothingIsKnown) {
     Dettaglio t("IQ4XYZ");
     const FrameUnici f = t.esegui();
-    EXPECT_EQ(f.regola, 6);
+    EXPECT_EQ(t.verdetto.regola, 6);
     EXPECT_EQ(f.marca_unico, colours::kYellow);
     EXPECT_EQ(f.cerca_su_tutto, Colour::button_face());
     EXPECT_EQ(f.messaggio_unici, "Nessuno ha collegato IQ4XYZ in questa cat.");
@@ -178,7 +186,7 @@ TEST(UniqueDetail, RuleSevenForASimilarLineOfAForeignLog) {
     t.altro("F5AAA", "IQ4XYZ/P", "JN99AA");
     t.altro("IK9OA", "IK5ZZZ");
     const FrameUnici f = t.esegui();
-    EXPECT_EQ(f.regola, 7);
+    EXPECT_EQ(t.verdetto.regola, 7);
     EXPECT_EQ(f.ok_call_unici, colours::kGreen);
     EXPECT_EQ(f.focus, "marca_unico");
     EXPECT_EQ(f.colore_casella_rossa, colours::kRed);
@@ -188,7 +196,8 @@ TEST(UniqueDetail, RuleSevenForASimilarLineOfAForeignLog) {
 TEST(UniqueDetail, NoSameLocatorCallAndAForeignTitolareGiveRuleSix) {
     Dettaglio t("IQ4XYZ");
     t.altro("F5AAA", "IQ4XYZ/P", "JN99AA");
-    EXPECT_EQ(t.esegui().regola, 6);
+    t.esegui();
+    EXPECT_EQ(t.verdetto.regola, 6);
 }
 
 struct CasoRegola {
@@ -204,14 +213,15 @@ class VerdictRules : public ::testing::TestWithParam<CasoRegola> {};
 TEST_P(VerdictRules, FirstRuleThatHoldsApplies) {
     const CasoRegola& c = GetParam();
     FrameUnici f;
+    DatiVerdetto v;
     f.lista_call_unici.righe.assign(c.righe, RigaLocatoreUnico("JN45AB", "IK5ZZZ", "IK9OA      *"));
-    f.decisione_suggerita = c.s;
-    f.trovato_in_log_esteri = c.ff;
-    f.unico_confermato = c.x;
-    suggerisci_verdetto(f, c.estero);
-    EXPECT_EQ(f.regola, c.regola);
+    v.decisione_suggerita = c.s;
+    v.trovato_in_log_esteri = c.ff;
+    v.unico_confermato = c.x;
+    suggerisci_verdetto(f, v, c.estero);
+    EXPECT_EQ(v.regola, c.regola);
     EXPECT_EQ(f.focus, c.focus);
-    EXPECT_EQ(f.decisione_suggerita, c.regola == 0 || c.regola == 1 ? c.s : 1);
+    EXPECT_EQ(v.decisione_suggerita, c.regola == 0 || c.regola == 1 ? c.s : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, VerdictRules,
@@ -228,16 +238,18 @@ INSTANTIATE_TEST_SUITE_P(Rules, VerdictRules,
 TEST(UniqueDetail, NoRuleLeavesTheButtonsAndLightsTheSearchEverywhere) {
     // Only a foreign-log find (which no step fills) leaves every rule out; the closing test is the frame's.
     FrameUnici f;
+    DatiVerdetto v;
     f.lista_call_unici.righe = {RigaLocatoreUnico("JN45AB", "IK5ZZZ", "")};
-    f.trovato_in_log_esteri = 1;
-    suggerisci_verdetto(f, false);
-    EXPECT_EQ(f.regola, 0);
+    v.trovato_in_log_esteri = 1;
+    suggerisci_verdetto(f, v, false);
+    EXPECT_EQ(v.regola, 0);
     EXPECT_EQ(f.marca_unico, Colour::button_face());
     EXPECT_EQ(f.ok_call_unici, Colour::button_face());
     EXPECT_EQ(f.cerca_su_tutto, colours::kYellow);
     FrameUnici g;
-    suggerisci_verdetto(g, false);
-    EXPECT_EQ(g.regola, 6);
+    DatiVerdetto vg;
+    suggerisci_verdetto(g, vg, false);
+    EXPECT_EQ(vg.regola, 6);
     EXPECT_EQ(g.cerca_su_tutto, Colour::button_face());
 }
 

@@ -54,9 +54,11 @@ struct Probabile : UniqueContest {
     FrameUnici esegui(std::string call, FrameUnici f = {}) {
         lib1a.insert(lib1a.begin(), Qso{"IQ1AAA", call});
         prepara("IQ1AAA");
-        cerca_probabile(f, dati("IQ1AAA"), QsoDellaStazione::di(linea_lib(lib1a.front()), 1));
+        armata = cerca_probabile(f, v, dati("IQ1AAA"), QsoDellaStazione::di(linea_lib(lib1a.front()), 1));
         return f;
     }
+    DatiVerdetto v;
+    std::optional<std::string> armata;
 };
 
 TEST(ProbableCall, CandidateSelectsItsPresenceRowAndArmsTheLogSearch) {
@@ -79,20 +81,21 @@ TEST(ProbableCall, CandidateSelectsItsPresenceRowAndArmsTheLogSearch) {
     EXPECT_TRUE(f.log_calldacercare_abilitato);
     EXPECT_EQ(f.colore_log_calldacercare, colours::kYellow);
     EXPECT_EQ(f.cerca_qso_rst, " cerca qso fatto con IQ2ABC");
+    EXPECT_EQ(p.armata, "IQ2ABC") << "the call handed to the searches";
 }
 
 TEST(ProbableCall, OnePresenceWithoutCandidatePointsAtTheMessage) {
     Probabile p;
     p.lib1a = {{"IK9OA", "IK5ZZZ"}};
-    FrameUnici f;
-    f.unica_presenza = 1;
-    f = p.esegui("IQ2ABD", f);
+    p.v.unica_presenza = 1;
+    const FrameUnici f = p.esegui("IQ2ABD");
     EXPECT_TRUE(f.prob_call_corretto.empty());
     EXPECT_EQ(f.messaggio_unici, "I call con UNA presenza, sono SEMPRE visualizzati");
     EXPECT_EQ(f.colore_messaggio_unici, colours::kYellow);
     EXPECT_FALSE(f.freccia_lista);
     EXPECT_TRUE(f.freccia_messaggio);
-    EXPECT_EQ(f.unica_presenza, 0);
+    EXPECT_EQ(p.v.unica_presenza, 0);
+    EXPECT_EQ(p.armata, std::nullopt);
 }
 
 TEST(ProbableCall, OtherLocatorNeverProposed) {
@@ -188,25 +191,28 @@ TEST(Lookups, CallBookRowsByTheLastFourWithSlashAndTheLastThreeWithout) {
     c.partecipanti = {partecipante("IQ5ZZZ"), partecipante("QZ2ABC", "JN11AA")};
     c.prepara("IQ1AAA");
     FrameUnici f;
+    DatiVerdetto v;
     ElencoScelto<RigaSimile> simili;
-    f.call_selezionato = "QZ2ABC";
-    riempi_lista_simili(f, simili, c.dati("IQ1AAA"), true);
+    v.call_selezionato = "QZ2ABC";
+    riempi_lista_simili(f, v, simili, c.dati("IQ1AAA"), true);
     EXPECT_EQ(testi(simili.righe), (std::vector<std::string>{book("QZ2ABC/P", "JN45AB") + " <--Volpe Book",
                                                              book("QZ9ABC", "JN45AB") + " <--Volpe Book",
                                                              book("QZ2ABC", "JN45AB") + " <--Volpe Book"}));
-    EXPECT_EQ(f.unico_confermato, 1);
+    EXPECT_EQ(v.unico_confermato, 1);
     EXPECT_EQ(f.messaggio_unici, "Nel proprio log : QZ2ABC      ha dichiarato  JN11AA");
     // A caption already there stays; with no entry selected nothing is listed.
     FrameUnici g;
-    g.call_selezionato = "QZ2ABC";
+    DatiVerdetto vg;
+    vg.call_selezionato = "QZ2ABC";
     g.messaggio_unici = "prima";
     ElencoScelto<RigaSimile> simili_g;
-    riempi_lista_simili(g, simili_g, c.dati("IQ1AAA"), true);
+    riempi_lista_simili(g, vg, simili_g, c.dati("IQ1AAA"), true);
     EXPECT_EQ(g.messaggio_unici, "prima");
     FrameUnici h;
+    DatiVerdetto vh;
     ElencoScelto<RigaSimile> simili_h;
-    h.call_selezionato = "QZ2ABC";
-    riempi_lista_simili(h, simili_h, c.dati("IQ1AAA"), false);
+    vh.call_selezionato = "QZ2ABC";
+    riempi_lista_simili(h, vh, simili_h, c.dati("IQ1AAA"), false);
     EXPECT_TRUE(simili_h.empty());
 }
 
@@ -220,10 +226,11 @@ TEST(Lookups, EverywhereLeavesOwnQsosOutAndTheBigSquareKeepsThem) {
     c.estere = {estera("F5XX", "JN45AB")};
     c.prepara("IQ1AAA");
     FrameUnici f;
-    f.call_selezionato = "IQ2ABD";
-    f.locatore_selezionato = "JN45AB";
+    DatiVerdetto v;
+    v.call_selezionato = "IQ2ABD";
+    v.locatore_selezionato = "JN45AB";
     ElencoScelto<RigaSimile> simili;
-    cerca_su_tutto_Click(f, simili, c.dati("IQ1AAA"));
+    cerca_su_tutto_Click(f, v, simili, c.dati("IQ1AAA"));
     EXPECT_EQ(
         testi(f.lista_call_unici.righe),
         (std::vector<std::string>{"JN45AB    IQ2ABC      IK9OA     ", "JN45AB    IQ2ABC      IK9OB     ",
@@ -232,7 +239,7 @@ TEST(Lookups, EverywhereLeavesOwnQsosOutAndTheBigSquareKeepsThem) {
                                                                     "JN45AB    IQ3ZZZ      presenze 1"}));
     ASSERT_EQ(simili.size(), 1u);
     EXPECT_EQ(simili.righe[0].testo, "F5XX        JN45AB F7ZZZ  log est.");
-    ric_in_quel_locatore_Click(f, c.dati("IQ1AAA"));
+    ric_in_quel_locatore_Click(f, v, c.dati("IQ1AAA"));
     const std::vector<std::string> quadrato = testi(f.lista_call_unici.righe);
     ASSERT_EQ(quadrato.size(), 5u);
     EXPECT_EQ(quadrato[0], "JN45AB    IQ2ABC      IK9OA     ");
@@ -247,14 +254,15 @@ TEST(Lookups, EmptyForeignTableAddsNothing) {
     UniqueContest c;
     c.prepara("IQ1AAA");
     FrameUnici f;
+    DatiVerdetto v;
     ElencoScelto<RigaSimile> simili;
     simili.righe = {RigaSimile::separatore("x")};
-    cerca_unico_nei_log_esteri(f, simili, c.dati("IQ1AAA"),
+    cerca_unico_nei_log_esteri(f, v, simili, c.dati("IQ1AAA"),
                                QsoDellaStazione::di("IQ1AAA      F5ABC       JN45AB 123  1", 1));
     EXPECT_EQ(testi(simili.righe), (std::vector<std::string>{"x"}));
-    EXPECT_EQ(f.trovato_in_log_esteri, 0);
-    EXPECT_EQ(f.call_selezionato, "F5ABC");
-    EXPECT_EQ(f.km_selezionato, Km(123));
+    EXPECT_EQ(v.trovato_in_log_esteri, 0);
+    EXPECT_EQ(v.call_selezionato, "F5ABC");
+    EXPECT_EQ(v.km_selezionato, Km(123));
     EXPECT_EQ(f.indica_unico, " F5ABC       JN45AB");
 }
 
@@ -264,14 +272,13 @@ TEST(Lookups, LogCallSearchArmedOnlyForAnEntrant) {
                                 RigaLocatoreUnico("JN45AB", "IQ3ZZZ", "IK9OC     ")};
     const std::vector<std::string> lista{partecipante("IQ2ABC")};
     f.lista_call_unici.scelta = 0;
-    lista_call_unici_Click(f, lista);
+    EXPECT_EQ(lista_call_unici_Click(f, lista), "IQ2ABC") << "the call handed to the searches";
     EXPECT_EQ(f.call_log_da_cercare, "IQ2ABC");
-    EXPECT_EQ(f.call_da_cercare, "IQ2ABC");
     f.lista_call_unici.scelta = 1;
-    lista_call_unici_Click(f, lista);
+    EXPECT_EQ(lista_call_unici_Click(f, lista), std::nullopt)
+        << "a row that sent no log hands nothing: the searches keep the last entrant";
     EXPECT_EQ(f.call_log_da_cercare, "");
     EXPECT_FALSE(f.log_calldacercare_abilitato);
-    EXPECT_EQ(f.call_da_cercare, "IQ2ABC") << "the last entrant stays armed for the search";
 }
 
 } // namespace

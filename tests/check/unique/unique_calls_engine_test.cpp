@@ -14,6 +14,8 @@
 #include "support/list_texts.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace volpe::test {
 namespace {
 
@@ -125,7 +127,7 @@ TEST(UniqueEngine, AcceptanceAsksWhenNothingWasSuggestedAndNoKeepsTheEntry) {
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
     // Rule 1 lights a button but suggests no decision, so the acceptance is asked.
-    ASSERT_EQ(f.engine->frame().regola, 1);
+    ASSERT_EQ(f.engine->verdetto().regola, 1);
     f.dialogs.expect_yes_no(std::string(msg_unici::kValido), Answer::No);
     f.engine->ok_call_unici_Click();
     EXPECT_EQ(f.engine->call_unici().size(), 1u);
@@ -139,8 +141,8 @@ TEST(UniqueEngine, AcceptanceAsksWhenNothingWasSuggestedAndNoKeepsTheEntry) {
     f.dialogs.verify();
 }
 
-TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
-    UniqueEngineFixture f;
+// The station's one unique call IQ3CCC sent a log, and listing such calls is on: the stage started.
+void avvia_con_entrante(UniqueEngineFixture& f) {
     auto q = senza_unici();
     q.insert(q.begin() + 1, {"IQ1AAA", "IQ3CCC"});
     q.push_back({"IQ9OX", "IQ3CCC"});
@@ -148,8 +150,13 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
     f.contest(q, {"IQ1AAA", "IQ2BBB", "IQ3CCC"});
     f.console->check6_Click(); // calls that sent a log are listed
     f.avvia();
+}
+
+TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
+    UniqueEngineFixture f;
+    avvia_con_entrante(f);
     ASSERT_EQ(f.engine->call_unici().size(), 1u) << "one presence under the limit of three";
-    EXPECT_EQ(f.engine->frame().regola, 2);
+    EXPECT_EQ(f.engine->verdetto().regola, 2);
     // The call sent a log: the partner-log search of the searches is armed with it.
     EXPECT_EQ(f.ricerche->caption_log_calldacercare(), "cerca  sul log di IQ3CCC");
     EXPECT_EQ(f.ricerche->call_da_cercare(), "IQ3CCC");
@@ -159,6 +166,49 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
     EXPECT_TRUE(f.engine->call_unici().empty());
     EXPECT_EQ(f.checks.controlli_rst, 1);
     f.dialogs.verify();
+}
+
+// The call to search is the searches' own: the unique frame hands it over when one of its look-ups arms it,
+// and a repaint of the frame that arms nothing (the search everywhere) leaves a call typed since as it is.
+TEST(UniqueEngine, TheCallToSearchIsHandedOverOnlyWhenALookUpArmsIt) {
+    UniqueEngineFixture f;
+    avvia_con_entrante(f);
+    ASSERT_EQ(f.engine->call_unici().size(), 1u);
+    ASSERT_EQ(f.ricerche->call_da_cercare(), "IQ3CCC");
+    // A key typed in `Text2`: the call is what the box held before it.
+    f.console->comandi().tasto(c::Text2, 'X', "IQ9");
+    EXPECT_EQ(f.ricerche->call_da_cercare(), "IQ9");
+    f.engine->cerca_su_tutto_Click();
+    EXPECT_EQ(f.ricerche->call_da_cercare(), "IQ9") << "a repaint that arms nothing hands nothing over";
+    // The same-locator row of the entrant armed again by its click.
+    const auto& righe = f.engine->frame().lista_call_unici.righe;
+    const auto entrante = std::find_if(righe.begin(), righe.end(),
+                                       [](const RigaLocatoreUnico& r) { return trim(r.call) == "IQ3CCC"; });
+    ASSERT_NE(entrante, righe.end());
+    f.console->comandi().click_lista(c::lista_call_unici, static_cast<int>(entrante - righe.begin()));
+    EXPECT_EQ(f.ricerche->call_da_cercare(), "IQ3CCC");
+    EXPECT_EQ(f.ricerche->caption_log_calldacercare(), "cerca  sul log di IQ3CCC");
+    f.dialogs.verify();
+}
+
+// The call the console's look-ups take is read from the stage that chose last, never kept apart: the unique
+// call in view as the engine holds it, until another stage chooses, and again once an entry is chosen.
+TEST(UniqueEngine, TheConsolesCallIsTheOneOfTheStageThatChoseLast) {
+    UniqueEngineFixture f;
+    auto qso = con_un_qso_in_piu({"IQ1AAA", "IQ2BBD"});
+    qso.insert(qso.begin() + 2, {"IQ1AAA", "IQ7ZZZ"});
+    f.contest(qso, {"IQ1AAA", "IQ2BBB"});
+    f.avvia();
+    ASSERT_EQ(f.engine->call_unici().size(), 2u);
+    EXPECT_EQ(f.engine->verdetto().call_selezionato, "IQ2BBD");
+    EXPECT_EQ(f.console->call_selezionato(), "IQ2BBD");
+    const StadioConCall dubbio("IV4GPM");
+    f.console->proponi_call(dubbio);
+    EXPECT_EQ(f.console->call_selezionato(), "IV4GPM");
+    EXPECT_EQ(f.engine->verdetto().call_selezionato, "IQ2BBD") << "the unique stage keeps its own";
+    f.console->comandi().click_lista(c::Call_unici, 1);
+    EXPECT_EQ(f.engine->verdetto().call_selezionato, "IQ7ZZZ");
+    EXPECT_EQ(f.console->call_selezionato(), "IQ7ZZZ");
 }
 
 // After a verdict the focus goes to the verdict the next entry's chosen same-locator call suggests: the call
@@ -202,7 +252,8 @@ TEST(UniqueEngine, TheWebLookUpOpensThePageOfTheUniqueCallInView) {
     FakePages pagine;
     FakeConnection connessione;
     f.locatori->collega_web(pagine, connessione, IndirizziWeb{});
-    f.console->proponi_call("IV4GPM");
+    const StadioConCall dubbio("IV4GPM");
+    f.console->proponi_call(dubbio);
     auto qso = con_un_qso_in_piu({"IQ1AAA", "IQ2BBD"});
     qso.insert(qso.begin() + 2, {"IQ1AAA", "IQ7ZZZ"});
     f.contest(qso, {"IQ1AAA", "IQ2BBB"});

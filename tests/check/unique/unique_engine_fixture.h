@@ -39,7 +39,7 @@ struct UniqueEngineFixture : ConsoleFixture {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori);
         locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
-        ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
+        ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
@@ -74,6 +74,7 @@ struct UniqueEngineFixture : ConsoleFixture {
     test::LocatorChecksLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
     std::unique_ptr<LocatorEngine> locatori;
+    test::ProvinceStandIn province;
     std::unique_ptr<QsoSearch> ricerche;
     std::unique_ptr<NotInLogCheck> notlog;
     std::unique_ptr<UniqueCallsEngine> engine;

@@ -98,12 +98,13 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
         for (const VoceUnico& v : e.voci) {
             EXPECT_EQ(v.motivo, kMotivoAssente) << call << ": " << v.testo();
             ElencoScelto<RigaSimile> simili;
-            const FrameUnici f =
+            const DettaglioUnico d =
                 dettaglio_unico(DatiUnici{altre, archivi, snapshot.libreria_totale().elenco(),
                                           snapshot.partecipanti().elenco(), call},
                                 v.qso, simili);
             EXPECT_FALSE(trovati.count(call)) << call << " lists more than one QSO";
-            trovati[call] = {f.call_selezionato, f.prob_call_corretto, f.regola == 6 ? 6 : 0};
+            trovati[call] = {d.verdetto.call_selezionato, d.frame.prob_call_corretto,
+                             d.verdetto.regola == 6 ? 6 : 0};
         }
     }
     ASSERT_EQ(trovati.size(), attesi.size());
@@ -187,7 +188,8 @@ struct CatenaUnici {
     LocatorChecksLater rinvio_locatori;
     StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori};
     LocatorEngine locatori{console, driver, screen, dialogs};
-    QsoSearch ricerche{console, driver, screen, dialogs, beeper};
+    ProvinceStandIn province;
+    QsoSearch ricerche{console, driver, province, screen, dialogs, beeper};
     NotInLogCheck notlog{console, driver, ricerche, screen, dialogs};
     UniqueCallsEngine unici{console, driver, screen, dialogs, notlog, ricerche};
 };

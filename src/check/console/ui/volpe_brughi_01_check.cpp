@@ -55,11 +55,8 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     screen_ = std::make_unique<ConsoleScreen>(this);
     motore_ = std::make_unique<CheckConsole>(ConsoleContext{stato.paths, stato.impostazioni,
                                                             stato.versione.versione_programma, stato.ricarica,
-                                                            stato.colori_categoria},
+                                                            stato.colori_categoria, stato.book},
                                              *screen_, app_.dialogs(), *this, *this);
-    motore_->archivi().dati().book_presente = stato.book_presente;
-    motore_->archivi().dati().archivio_assente = stato.archivio_assente;
-    motore_->archivi().dati().num_righe_book = stato.num_righe_book;
     catena_ = std::make_unique<CatenaControlli>(*motore_, *screen_, app_.dialogs(), *this);
     // The web look-ups take their base addresses from the program's settings file.
     catena_->locatori().collega_web(pagine_, connessione_,

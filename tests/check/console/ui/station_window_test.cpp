@@ -13,6 +13,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/book_writer.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_choice.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
@@ -189,7 +190,9 @@ void StationWindowTest::uniqueFrameLookupButtonReachesItsHandler() {
     QVERIFY(p.premi(ctl::check::QSO_ok));
     b.dialogs.verify();
     QCOMPARE(p.testo(ctl::check::internet), QStringLiteral("cerca su QRZ"));
-    b.console->motore().proponi_call("QZ2B&x=1");
+    // A call that fails the call rule, as a stage could have chosen it.
+    const test::StadioConCall stadio("QZ2B&x=1");
+    b.console->motore().proponi_call(stadio);
     b.dialogs.expect_message(std::string(msg_stazione::kCallNonCercabile));
     QVERIFY(p.premi(ctl::check::internet));
     b.dialogs.verify();
