@@ -116,6 +116,7 @@ private slots:
     void aboutBoxTextsAndSystemInformation();
     void errorListCopiesFromTheMenu();
     void aRefusedNameIsCorrectedSavedAndReadAgain();
+    void aSavedNameIsNotSavedTwiceButCanBeChangedAgain();
     void escAndEsciCloseTheNamePanels();
     void aRefusedNameLongerThanTheLabelIsCorrectedToo();
 };
@@ -409,6 +410,38 @@ void PeripheryWindowsTest::aRefusedNameIsCorrectedSavedAndReadAgain() {
         QVERIFY2(b.controllo(frame)->isHidden(), frame);
     QVERIFY(!b.controllo("Marcafile")->isHidden());
     QCOMPARE(b.controllo<QLineEdit>("codicecategoria")->text(), QStringLiteral("2A"));
+}
+
+// After a save the refused name is gone: "salva file" waits for another name, and a name typed then renames
+// the log just saved.
+void PeripheryWindowsTest::aSavedNameIsNotSavedTwiceButCanBeChangedAgain() {
+    WindowBench b;
+    const test::EdiBuilder log;
+    const fs::path file = prepara(b, "200726", "200726", "1A-IQ2XX_p.edi", log.lines());
+    QVERIFY(b.app.avvia());
+    b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
+    QVERIFY(b.persona().premi("caricaedi"));
+    QVERIFY(b.persona().premi("categoria_non_conforme"));
+    QVERIFY(b.persona().scrivi("rinomina_file", QStringLiteral("2A-IQ2XX.EDI")));
+    QVERIFY(b.persona().tasto("rinomina_file", Qt::Key_Return));
+    QVERIFY(b.persona().premi("ok_salva"));
+    b.dialogs.verify();
+    const fs::path primo = file.parent_path() / "2A-IQ2XX.EDI";
+    QVERIFY(fs::exists(primo));
+    QVERIFY(!b.controllo("ok_salva")->isEnabled());
+
+    QVERIFY(b.persona().scrivi("rinomina_file", QStringLiteral("1A-IQ2XX.EDI")));
+    QVERIFY(b.persona().tasto("rinomina_file", Qt::Key_Return));
+    QVERIFY(b.controllo("ok_salva")->isEnabled());
+    QVERIFY(b.persona().premi("ok_salva"));
+    b.dialogs.verify();
+    const fs::path secondo = file.parent_path() / "1A-IQ2XX.EDI";
+    QVERIFY(fs::exists(secondo));
+    QVERIFY(!fs::exists(primo));
+    QVERIFY(!fs::exists(file));
+    const auto righe = read_lines(secondo);
+    QVERIFY(std::find(righe.begin(), righe.end(), "PSect=1A") != righe.end());
+    QVERIFY(!b.controllo("ok_salva")->isEnabled());
 }
 
 void PeripheryWindowsTest::escAndEsciCloseTheNamePanels() {
