@@ -416,24 +416,21 @@ void PeripheryWindowsTest::aRefusedNameIsCorrectedSavedAndReadAgain() {
 // the log just saved.
 void PeripheryWindowsTest::aSavedNameIsNotSavedTwiceButCanBeChangedAgain() {
     WindowBench b;
-    const test::EdiBuilder log;
-    const fs::path file = prepara(b, "200726", "200726", "1A-IQ2XX_p.edi", log.lines());
-    QVERIFY(b.app.avvia());
-    b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
-    QVERIFY(b.persona().premi("caricaedi"));
+    const fs::path file = avvia_e_leggi(b, "1A-IQ2XX_p.edi");
+    QVERIFY(!file.empty());
     QVERIFY(b.persona().premi("categoria_non_conforme"));
-    QVERIFY(b.persona().scrivi("rinomina_file", QStringLiteral("2A-IQ2XX.EDI")));
-    QVERIFY(b.persona().tasto("rinomina_file", Qt::Key_Return));
-    QVERIFY(b.persona().premi("ok_salva"));
-    b.dialogs.verify();
+    // A name typed and taken with Enter offers "salva file", which saves it.
+    const auto salva_come = [&](const QString& nome) {
+        return b.persona().scrivi("rinomina_file", nome) &&
+               b.persona().tasto("rinomina_file", Qt::Key_Return) && b.controllo("ok_salva")->isEnabled() &&
+               b.persona().premi("ok_salva");
+    };
+    QVERIFY(salva_come(QStringLiteral("2A-IQ2XX.EDI")));
     const fs::path primo = file.parent_path() / "2A-IQ2XX.EDI";
     QVERIFY(fs::exists(primo));
     QVERIFY(!b.controllo("ok_salva")->isEnabled());
 
-    QVERIFY(b.persona().scrivi("rinomina_file", QStringLiteral("1A-IQ2XX.EDI")));
-    QVERIFY(b.persona().tasto("rinomina_file", Qt::Key_Return));
-    QVERIFY(b.controllo("ok_salva")->isEnabled());
-    QVERIFY(b.persona().premi("ok_salva"));
+    QVERIFY(salva_come(QStringLiteral("1A-IQ2XX.EDI")));
     b.dialogs.verify();
     const fs::path secondo = file.parent_path() / "1A-IQ2XX.EDI";
     QVERIFY(fs::exists(secondo));
