@@ -62,6 +62,8 @@ void prendi_nuovo_nome(std::string_view nuovo_nome, bool da_pulsante, Screen& s)
         s.visible(kRicaricaFile, false);
     s.visible(kFrameRicarica, true);
     s.caption(kFileRinominato, nuovo_nome);
+    // A name taken can be saved (again after a save under an earlier name).
+    s.enabled(kOkSalva, true);
     s.focus(kOkSalva);
 }
 
@@ -173,6 +175,9 @@ SalvaNome salva_con_nuovo_nome(const fs::path& cartella_log, std::string_view no
     }
     esito.esito = EsitoSalvaNome::Salvato;
     esito.nuovo_percorso = nuovo;
+    // The refused log is gone under its old name: "salva file" has nothing left to save until a new name is
+    // taken.
+    screen.enabled(kOkSalva, false);
     screen.visible(kCaricaedi, true);
     screen.visible(kMarcafile, false);
     screen.enabled(kMarcatura, false);

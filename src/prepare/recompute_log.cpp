@@ -28,6 +28,14 @@ std::string base_call_of(std::string_view own_call) {
     return base;
 }
 
+bool is_own_call_record(std::string_view worked_call, std::string_view own_call, std::string_view base_call) {
+    const std::string worked = upper_ascii(trim_view(worked_call));
+    if (worked.empty())
+        return false;
+    return worked == upper_ascii(trim_view(own_call)) ||
+           (!base_call.empty() && worked == upper_ascii(base_call));
+}
+
 const std::string_view kLocatoreQsoCoda =
     "\r                     "
     "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali,"

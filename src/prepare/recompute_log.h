@@ -21,6 +21,12 @@ std::string own_call_of(const std::vector<std::string_view>& lines);
 inline constexpr std::size_t kMinBaseCall = 3;
 std::string base_call_of(std::string_view own_call);
 
+// True when a QSO's worked call (its third field) is the station itself: the worked call, without blanks at
+// either end and in upper case, is the own call or the base call. Another station whose call only holds the
+// own call (IQ2XXA for IQ2XX) or shares its base call with another suffix (IW9U/P for IW9U/6) is not the
+// station.
+bool is_own_call_record(std::string_view worked_call, std::string_view own_call, std::string_view base_call);
+
 // A partner locator as a QSO must give it: exactly six characters that follow the locator rule (upper case).
 bool is_qso_locator(std::string_view upper_locator);
 

@@ -210,8 +210,6 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
     linea_ = kLineaLettura;
     const std::string own_call = own_call_of(lines);
     const std::string base_call = base_call_of(own_call);
-    // A base call equal to the call needs no search of its own.
-    const bool base_call_differs = !base_call.empty() && base_call != own_call;
 
     std::string out; // the recomputed log, every line ended by CRLF
     std::size_t size = kRecomputedEndLine.size() + 2;
@@ -287,8 +285,6 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
             end_program(" Il Locatore di " + own_call + " \xE8 errato " + own +
                         "\r programma terminato - controlla log e ripeti procedura");
         const bool declared_duplicate = line.ends_with(";D");
-        const bool own_call_record = (!own_call.empty() && contains(line, own_call)) ||
-                                     (base_call_differs && contains(line, base_call));
         if (line.size() < 6)
             continue;
         const auto record = campi_record_vista(line);
@@ -300,6 +296,7 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
                              "record with fewer than eleven fields: " + std::string(line));
         }
         const auto& fields = record->campo;
+        const bool own_call_record = is_own_call_record(fields[2], own_call, base_call);
         record_call_ = fields[2];
         record_mode_ = fields[3];
 

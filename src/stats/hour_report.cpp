@@ -56,10 +56,13 @@ ConteggioOre conta_qso_ora(std::string_view pool_fissi, std::string_view pool_po
 std::vector<std::string> righe_qso_ora(const ConteggioOre& conta) {
     std::vector<std::string> righe = {"Contest Brughiera. Numero qso per ora", " ",
                                       "  ora        fissi        Portatili       totali"};
-    static constexpr std::array<std::string_view, 8> kOreMostrate = {"  06", "  07", "  08", "  09",
-                                                                     "  10", "  11", "  12", "  13"};
-    for (std::size_t i = 0; i < kOreMostrate.size(); ++i)
-        righe.push_back(riga_valori(kOreMostrate[i], conta.fissi[6 + i], conta.portatili[6 + i]));
+    // Every hour of the contest, in its order: from 14 of the first day to 13 of the second, so that the hour
+    // lines add up to the totals.
+    for (std::size_t i = 0; i < 24; ++i) {
+        const std::size_t ora = (14 + i) % 24;
+        const std::string etichetta = "  " + std::string(ora < 10 ? "0" : "") + std::to_string(ora);
+        righe.push_back(riga_valori(etichetta, conta.fissi[ora], conta.portatili[ora]));
+    }
     righe.emplace_back(52, '-');
     long long fissi = 0;
     long long portatili = 0;

@@ -1,7 +1,6 @@
 #pragma once
 // The QSOs of the contest by hour of the day, fixed and portable stations apart, from the two category QSO
-// pools, of any length. The report lists the hours 06 to 13; the QSOs of the other hours show only in its
-// totals line.
+// pools, of any length. The report lists every hour of the contest, 14 to 23 and 00 to 13, then the totals.
 
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
@@ -26,7 +25,7 @@ struct ConteggioOre {
 // hour is not "00" to "23" counts nowhere.
 ConteggioOre conta_qso_ora(std::string_view pool_fissi, std::string_view pool_portatili);
 
-// The 13 lines of the report.
+// The 29 lines of the report: title, blank, column titles, the 24 hours in contest order, rule, totals.
 std::vector<std::string> righe_qso_ora(const ConteggioOre& conta);
 
 // Reads both pools (a missing one counts 0), writes "144tempi.txt" and its copy "tempi_totali.txt"

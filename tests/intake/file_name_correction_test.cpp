@@ -38,6 +38,7 @@ TEST(FileNamePanels, ProposalTakingAndClosing) {
     EXPECT_EQ(da_pulsante.visible_of("ricarica_file"), false);
     EXPECT_EQ(da_pulsante.visible_of("Frame_ricarica"), true);
     EXPECT_EQ(da_pulsante.caption_of("file_rinominato"), "1A-QX1ABC.EDI");
+    EXPECT_EQ(da_pulsante.enabled_of("ok_salva"), true);
     EXPECT_EQ(da_pulsante.focused(), "ok_salva");
     RecordingScreen da_invio;
     prendi_nuovo_nome("1A-QX1ABC.EDI", false, da_invio);
@@ -103,6 +104,8 @@ TEST_F(FileNameSave, SavedUnderTheNewNameWithTheNewCategory) {
     EXPECT_EQ(screen.visible_of("Marcafile"), false);
     EXPECT_EQ(screen.enabled_of("Marcatura"), false);
     EXPECT_EQ(screen.focused(), "ricarica_file");
+    // Nothing is left under the refused name: no second save of it.
+    EXPECT_EQ(screen.enabled_of("ok_salva"), false);
     EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"2A-QX1ABC.EDI"});
     EXPECT_EQ(test::slurp(dir / "2A-QX1ABC.EDI"),
               "[REG1TEST;1]\r\nPCall=QX1ABC\r\nPSect=2A\r\n\r\n[QSORecords;0\r\n[END;\r\n");

@@ -105,9 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
                       PointsCase{"ErrorComesBeforeTheOwnCall", "IQ2XX", "JN45OL",
                                  "200726;0800;IQ2XX;1;59;001;59;001;ERROR;JN45PL;99;;;;",
                                  "200726;0800;IQ2XX;1;59;001;59;001;ERROR;JN45PL;0;;;;"},
-                      PointsCase{"OwnCallInsideTheWorkedCallIsZeroAndMarked", "QZ2ABC", "JN45OL",
+                      PointsCase{"OwnCallWorkedIsZeroAndMarked", "QZ2ABC", "JN45OL",
+                                 "200726;0800; qz2abc ;1;59;001;59;001;MI;JN45PL;99;;;;",
+                                 "200726;0800; qz2abc ;1;59;001;59;001;MI;JN45PL;0;;;;D"},
+                      // Another station: its call only holds the own call, or shares the base call under
+                      // another suffix.
+                      PointsCase{"WorkedCallHoldingTheOwnCallIsAnotherStation", "QZ2ABC", "JN45OL",
                                  "200726;0800;QZ2ABCD;1;59;001;59;001;MI;JN45PL;99;;;;",
-                                 "200726;0800;QZ2ABCD;1;59;001;59;001;MI;JN45PL;0;;;;D"},
+                                 "200726;0800;QZ2ABCD;1;59;001;59;001;MI;JN45PL;7;;;;"},
+                      PointsCase{"SameBaseCallWithAnotherSuffixIsAnotherStation", "IW9U/6", "JN45OL",
+                                 "200726;0800;IW9U/P;1;59;001;59;001;MI;JN45PL;99;;;;",
+                                 "200726;0800;IW9U/P;1;59;001;59;001;MI;JN45PL;7;;;;"},
+                      PointsCase{"WorkedCallHoldingTheBaseCallIsAnotherStation", "IQ2XX/P", "JN45OL",
+                                 "200726;0800;IQ2XXA;1;59;001;59;001;MI;JN45PL;99;;;;",
+                                 "200726;0800;IQ2XXA;1;59;001;59;001;MI;JN45PL;7;;;;"},
                       PointsCase{"OwnCallAlreadyMarkedGetsNoSecondMark", "QZ2ABC", "JN45OL",
                                  "200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;99;;;;D",
                                  "200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;0;;;;D"},
@@ -131,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecomputePassTest, MarksOfOneRecordDoNotCarryOverToTheNext) {
     with_records(incoming().call("QZ2ABC"), {"200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;99;;;;D",
                                              "200726;0801;IK2BBB;1;59;002;59;001;MI;JN45PL;99;;;;",
-                                             "200726;0802;QZ2ABCD;1;59;003;59;001;MI;JN45PL;99;;;;",
+                                             "200726;0802;QZ2ABC;1;59;003;59;001;MI;JN45PL;99;;;;",
                                              "200726;0803;IK2CCC;1;59;004;59;001;MI;JN46OL;99;;;;"})
         .write(paths.da_ricalcolare(), "log.edi");
     dialogs.expect_message(" finito");
@@ -139,7 +150,7 @@ TEST_F(RecomputePassTest, MarksOfOneRecordDoNotCarryOverToTheNext) {
     EXPECT_EQ(records("log.edi"), (std::vector<std::string>{
                                       "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;0;;;;D",
                                       "200726;0801;IK2BBB;1;59;002;59;001;MI;JN45PL;7;;;;",
-                                      "200726;0802;QZ2ABCD;1;59;003;59;001;MI;JN45PL;0;;;;D",
+                                      "200726;0802;QZ2ABC;1;59;003;59;001;MI;JN45PL;0;;;;D",
                                       "200726;0803;IK2CCC;1;59;004;59;001;MI;JN46OL;111;;;;",
                                   }));
 }

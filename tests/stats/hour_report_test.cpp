@@ -5,7 +5,10 @@
 #include "stats_fixture.h"
 #include "support/scripted_dialogs.h"
 
+#include <array>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace volpe::test {
 namespace {
@@ -34,8 +37,11 @@ TEST_F(HourReport, OneFixedAndOnePortableQsoAtSixGiveTheReportByteForByte) {
     ASSERT_TRUE(righe.has_value());
     std::string atteso = "Contest Brughiera. Numero qso per ora\r\n"
                          " \r\n"
-                         "  ora        fissi        Portatili       totali\r\n"
-                         "  06           1             1             2 \r\n";
+                         "  ora        fissi        Portatili       totali\r\n";
+    for (const char* ora :
+         {"14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "00", "01", "02", "03", "04", "05"})
+        atteso += zone("  " + std::string(ora), '0', '0', '0') + "\r\n";
+    atteso += "  06           1             1             2 \r\n";
     for (const char* ora : {"07", "08", "09", "10", "11", "12", "13"})
         atteso += zone("  " + std::string(ora), '0', '0', '0') + "\r\n";
     atteso += std::string(52, '-') + "\r\n";
@@ -61,21 +67,39 @@ TEST(HourCount, CountsEachLineInTheHourOfItsCharactersEightAndNine) {
     }
 }
 
-TEST_F(HourReport, HoursOutsideSixToThirteenShowOnlyInTheTotals) {
-    pool("1A", {qso_at("1405"), qso_at("2359"), qso_at("0000"), "261214;0"});
+// The contest runs from 14 of the first day to 13 of the second: every hour has its line, in that order, and
+// the hour lines add up to the totals.
+TEST_F(HourReport, EveryHourOfTheContestHasItsLineInContestOrder) {
+    pool("1A", {qso_at("1405"), qso_at("2359"), qso_at("0000"), qso_at("1359"), "261214;0"});
+    pool("2A", {qso_at("0612"), qso_at("1430")});
     ScriptedDialogs dialogs;
     const auto righe = stats::qso_ora(paths, dialogs);
     ASSERT_TRUE(righe.has_value());
-    for (std::size_t i = 3; i < 11; ++i)
-        EXPECT_EQ((*righe)[i], zone((*righe)[i].substr(0, 4), '0', '0', '0')) << i;
-    EXPECT_EQ((*righe)[12], zone(" tot", '3', '0', '3'));
+    ASSERT_EQ(righe->size(), 29u);
+    const std::vector<std::pair<const char*, std::array<char, 3>>> attese = {{"  14", {'1', '1', '2'}},
+                                                                             {"  23", {'1', '0', '1'}},
+                                                                             {"  00", {'1', '0', '1'}},
+                                                                             {"  06", {'0', '1', '1'}},
+                                                                             {"  13", {'1', '0', '1'}}};
+    for (std::size_t i = 0; i < 24; ++i) {
+        const std::string& riga = (*righe)[3 + i];
+        const int ora = (14 + static_cast<int>(i)) % 24;
+        EXPECT_EQ(std::stoi(riga.substr(0, 4)), ora) << riga;
+        std::array<char, 3> valori = {'0', '0', '0'};
+        for (const auto& [etichetta, v] : attese)
+            if (riga.starts_with(etichetta))
+                valori = v;
+        EXPECT_EQ(riga, zone(riga.substr(0, 4), valori[0], valori[1], valori[2])) << riga;
+    }
+    EXPECT_EQ((*righe)[27], std::string(52, '-'));
+    EXPECT_EQ((*righe)[28], zone(" tot", '4', '2', '6'));
 }
 
 TEST_F(HourReport, MissingPoolsCountZeroWithoutAMessageAndASecondRunIsTheSame) {
     ScriptedDialogs dialogs;
     const auto first = stats::qso_ora(paths, dialogs);
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ((*first)[12], zone(" tot", '0', '0', '0'));
+    EXPECT_EQ(first->back(), zone(" tot", '0', '0', '0'));
     const auto second = stats::qso_ora(paths, dialogs);
     EXPECT_EQ(second, first);
     EXPECT_TRUE(dialogs.shown().empty());

@@ -62,7 +62,7 @@ TEST_F(StatisticsRun, WritesTheWorkFilesAndTheFiguresOfASmallContest) {
     EXPECT_EQ(f.griglie.totale_italia, 3); // I1ABC, I1ABC/P, I2XYZ
     EXPECT_EQ(f.griglie.paesi_attivi, 3);  // DL, the others, Italy
     ASSERT_TRUE(f.tempi.has_value());
-    EXPECT_EQ(f.tempi->size(), 13u);
+    EXPECT_EQ(f.tempi->size(), 29u); // title, blank, column titles, 24 hours, rule, totals
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

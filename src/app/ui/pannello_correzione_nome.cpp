@@ -163,11 +163,14 @@ std::string PannelloCorrezioneNome::testo_di(const char* nome) const {
 
 // The refused log's whole file name: the panel's label shows at most 35 characters of it.
 std::string PannelloCorrezioneNome::nome_file_rifiutato() {
+    if (!salvato_.empty())
+        return salvato_.filename().string();
     const std::filesystem::path& rifiutato = inserimento_.sessione().log_nome_rifiutato();
     return rifiutato.empty() ? testo_di(c::kNomeFileScelto) : rifiutato.filename().string();
 }
 
 void PannelloCorrezioneNome::categoria_non_conforme_Click() {
+    salvato_.clear();
     IntakeSession& sessione = inserimento_.sessione();
     const std::filesystem::path& rifiutato = sessione.log_nome_rifiutato();
     cartella_rinomina_ = rifiutato.empty() ? std::filesystem::path(sessione.nuovo_nome_file()).parent_path()
@@ -203,11 +206,14 @@ void PannelloCorrezioneNome::rinomina_file_KeyPress(int codice) {
 void PannelloCorrezioneNome::ok_salva_Click() {
     const std::string nuovo_nome = testo_di(c::kRinominaFile);
     proponi_per_ricarica(nuovo_nome);
-    salva_con_nuovo_nome(cartella_rinomina_, nome_file_rifiutato(), nuovo_nome, finestra_.schermo(),
-                         app_.dialogs());
+    const SalvaNome esito = salva_con_nuovo_nome(cartella_rinomina_, nome_file_rifiutato(), nuovo_nome,
+                                                 finestra_.schermo(), app_.dialogs());
+    if (esito.esito == EsitoSalvaNome::Salvato)
+        salvato_ = esito.nuovo_percorso;
 }
 
 void PannelloCorrezioneNome::ricarica_file_Click() {
+    salvato_.clear();
     prepara_ricarica(finestra_.schermo());
     inserimento_.caricaedi_Click();
 }

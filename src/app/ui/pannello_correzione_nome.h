@@ -49,6 +49,9 @@ private:
     Volpe_brughi_00_log& finestra_;
     PannelloInserimento& inserimento_;
     std::filesystem::path cartella_rinomina_; // the refused log's folder, kept when the proposal is made
+    // The log as last saved under a typed name: a further name typed renames it, since the refused name is
+    // gone; empty until a save, and again when another log is refused or read.
+    std::filesystem::path salvato_;
 };
 
 } // namespace volpe

@@ -116,6 +116,7 @@ private slots:
     void aboutBoxTextsAndSystemInformation();
     void errorListCopiesFromTheMenu();
     void aRefusedNameIsCorrectedSavedAndReadAgain();
+    void aSavedNameIsNotSavedTwiceButCanBeChangedAgain();
     void escAndEsciCloseTheNamePanels();
     void aRefusedNameLongerThanTheLabelIsCorrectedToo();
 };
@@ -409,6 +410,35 @@ void PeripheryWindowsTest::aRefusedNameIsCorrectedSavedAndReadAgain() {
         QVERIFY2(b.controllo(frame)->isHidden(), frame);
     QVERIFY(!b.controllo("Marcafile")->isHidden());
     QCOMPARE(b.controllo<QLineEdit>("codicecategoria")->text(), QStringLiteral("2A"));
+}
+
+// After a save the refused name is gone: "salva file" waits for another name, and a name typed then renames
+// the log just saved.
+void PeripheryWindowsTest::aSavedNameIsNotSavedTwiceButCanBeChangedAgain() {
+    WindowBench b;
+    const fs::path file = avvia_e_leggi(b, "1A-IQ2XX_p.edi");
+    QVERIFY(!file.empty());
+    QVERIFY(b.persona().premi("categoria_non_conforme"));
+    // A name typed and taken with Enter offers "salva file", which saves it.
+    const auto salva_come = [&](const QString& nome) {
+        return b.persona().scrivi("rinomina_file", nome) &&
+               b.persona().tasto("rinomina_file", Qt::Key_Return) && b.controllo("ok_salva")->isEnabled() &&
+               b.persona().premi("ok_salva");
+    };
+    QVERIFY(salva_come(QStringLiteral("2A-IQ2XX.EDI")));
+    const fs::path primo = file.parent_path() / "2A-IQ2XX.EDI";
+    QVERIFY(fs::exists(primo));
+    QVERIFY(!b.controllo("ok_salva")->isEnabled());
+
+    QVERIFY(salva_come(QStringLiteral("1A-IQ2XX.EDI")));
+    b.dialogs.verify();
+    const fs::path secondo = file.parent_path() / "1A-IQ2XX.EDI";
+    QVERIFY(fs::exists(secondo));
+    QVERIFY(!fs::exists(primo));
+    QVERIFY(!fs::exists(file));
+    const auto righe = read_lines(secondo);
+    QVERIFY(std::find(righe.begin(), righe.end(), "PSect=1A") != righe.end());
+    QVERIFY(!b.controllo("ok_salva")->isEnabled());
 }
 
 void PeripheryWindowsTest::escAndEsciCloseTheNamePanels() {

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(t.testo(c::kCinset), QStringLiteral("1"));
         QCOMPARE(t.testo(c::kCentre), QStringLiteral("1"));
         QCOMPARE(t.ctl<QTableWidget>(c::kGrid_estero)->item(3, 1)->text(), QStringLiteral(" 3"));
-        QCOMPARE(t.ctl<QListWidget>(c::kLista_tempi)->count(), 13);
+        QCOMPARE(t.ctl<QListWidget>(c::kLista_tempi)->count(), 29);
         QVERIFY(t.ctl(c::kMappa)->isEnabled());
         QVERIFY(t.voce(c::kModalita_grafica)->isEnabled());
         QVERIFY(t.ctl(c::kLbl_portatili)->isVisibleTo(t.w()));
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(WindowBench::persona(t.b.app.frm_assenti()).premi("usci"));
         QVERIFY(t.w()->isVisible());
         QCOMPARE(t.testo(c::kQso_144_tot), QStringLiteral("2"));
-        QCOMPARE(t.ctl<QListWidget>(c::kLista_tempi)->count(), 13);
+        QCOMPARE(t.ctl<QListWidget>(c::kLista_tempi)->count(), 29);
     }
 
     void exitAndCloseBoxDeleteExactlyTheFourFilesAndBringTheMainWindowBack() {
