@@ -8,6 +8,7 @@
 #include "contest/record_qso.h"
 #include "contest/store_formats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <unordered_set>
@@ -86,21 +87,23 @@ public:
                 voci_.push_back({rtrim(partner_di_voce(l)), std::string(numero_qso_di_voce(l)),
                                  tipo_di_voce(l, kTipoCallUnico.size()) == kTipoCallUnico,
                                  std::string(km_di_voce(l))});
+            for (const VoceErrore& v : voci_)
+                if (!v.unico)
+                    penalizzati_.insert(v.partner);
             lette_ = true;
         }
         return voci_;
     }
     // True when an entry other than a unique call names `call` as its partner.
-    bool penalizzato(std::string_view call) {
-        for (const VoceErrore& v : voci())
-            if (!v.unico && v.partner == call)
-                return true;
-        return false;
+    bool penalizzato(const std::string& call) {
+        voci();
+        return penalizzati_.contains(call);
     }
 
 private:
     const std::optional<std::vector<std::string>>& righe_;
     std::vector<VoceErrore> voci_;
+    std::unordered_set<std::string> penalizzati_; // partners of the entries other than a unique call
     bool lette_ = false;
 };
 
@@ -117,26 +120,32 @@ void province(std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunte
         tutte_vuote = tutte_vuote && q.provincia.empty();
     if (tutte_vuote)
         return;
-    for (RigaQso& q : qso)
-        q.molt = !q.provincia.empty() && tabella().find(q.provincia) != 0;
-    // The first QSO of each province, in pool order, carries its multiplier (whether a QSO may carry one
-    // depends on its province alone).
-    std::unordered_set<std::string_view> viste;
-    for (RigaQso& q : qso)
-        if (q.molt && !viste.insert(q.provincia).second)
-            q.molt = false;
+    // A province counts when one of its QSOs is valid: an error entry against the partner takes away that
+    // QSO, not the province. The first valid QSO of each province, in pool order, carries its multiplier; a
+    // province whose every QSO the error list takes away is lost, and named once.
+    std::unordered_set<std::string_view> contate;
+    std::vector<std::string_view> perse;
     for (RigaQso& q : qso) {
-        if (o.errore && q.molt && errori.penalizzato(q.call)) {
-            q.molt = false;
-            r.errore_province += " " + q.provincia;
-        } else if (o.errore) {
-            errori.voci(); // the list is needed for every QSO looked at
+        q.molt = false;
+        if (q.provincia.empty() || tabella().find(q.provincia) == 0)
+            continue;
+        if (o.errore && errori.penalizzato(q.call)) {
+            if (std::find(perse.begin(), perse.end(), q.provincia) == perse.end())
+                perse.push_back(q.provincia);
+            continue;
         }
+        q.molt = contate.insert(q.provincia).second;
+    }
+    if (o.errore)
+        errori.voci(); // the list is needed whenever there are QSOs to look at
+    for (const RigaQso& q : qso)
         if (q.molt) {
             ++r.province;
             r.lista_prov2 += q.provincia + "-";
         }
-    }
+    for (std::string_view p : perse)
+        if (!contate.contains(p))
+            r.errore_province += " " + std::string(p);
 }
 
 void provincia_bonus(std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunteggio& o,

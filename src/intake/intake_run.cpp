@@ -315,7 +315,6 @@ IntakeRun::Esito IntakeRun::control_log(Stato& s) {
         screen.text(box, "");
     screen.caption(kLblCat, "");
     screen.caption(kLabel64, "Differenza");
-    screen.text(kNomedelfile, "");
     s.byte_letti = try_read_bytes(s.percorso_scelto);
     if (s.byte_letti)
         s.prima_lettura = split_lines(without_bom(*s.byte_letti));

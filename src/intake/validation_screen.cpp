@@ -12,18 +12,19 @@ namespace {
 // The six header lines of the error list; more lines mean that the duplicate search ran its second pass.
 constexpr std::size_t kRigheIntestazioneLista = 6;
 
-// The header and score boxes of one log.
+// The boxes of one log: its file and name, its header, its category and its score.
 constexpr std::string_view kBoxLog[] = {
-    kNomeContest, kDatainizio,     kDatafine,      kCallusato,     kLocusato,   kCodscambiato,
-    kQthcontest,  kQthcontest2,    kCategoria,     kFrequenza,     kClub,       kNomecognome,
-    kCallmio,     kIndirizzo,      kCodicepostale, kNazione,       kCitta,      kTelefono,
-    kBBS,         kAltriop,        kAltriop2,      kTrasmettitore, kPotenza,    kRicevitore,
-    kAntenna,     kAltezzadaterra, kAsl,           kQsovalidi,     kDoppi,      kMoltdiband,
-    kPuntiqrb,    kDoppiRilevati,  kQsoerr,        kSquares,       kBonuswwl,   kMoltwwl,
-    kPuntibonus,  kPbscambi,       kPuntiDXCC,     kNumscambi,     kBonuscambi, kMoltscambi,
-    kPaesiDXCC,   kBonusDXCC,      kMoltDXCC,      kCalldx,        kLocdx,      kQrbdx,
-    kQRB,         kSommaqrb,       kDifferenza,    kPercentuale,   kFinale,     kTmpContest,
-    kSezALog,     kNomeSez,        kCodSez};
+    kNomedelfile,    kUltimoCall,    kCodicecategoria, kDescrizione, kBanda,        kNomeContest,
+    kDatainizio,     kDatafine,      kCallusato,       kLocusato,    kCodscambiato, kQthcontest,
+    kQthcontest2,    kCategoria,     kFrequenza,       kClub,        kNomecognome,  kCallmio,
+    kIndirizzo,      kCodicepostale, kNazione,         kCitta,       kTelefono,     kBBS,
+    kAltriop,        kAltriop2,      kTrasmettitore,   kPotenza,     kRicevitore,   kAntenna,
+    kAltezzadaterra, kAsl,           kQsovalidi,       kDoppi,       kMoltdiband,   kPuntiqrb,
+    kDoppiRilevati,  kQsoerr,        kSquares,         kBonuswwl,    kMoltwwl,      kPuntibonus,
+    kPbscambi,       kPuntiDXCC,     kNumscambi,       kBonuscambi,  kMoltscambi,   kPaesiDXCC,
+    kBonusDXCC,      kMoltDXCC,      kCalldx,          kLocdx,       kQrbdx,        kQRB,
+    kSommaqrb,       kDifferenza,    kPercentuale,     kFinale,      kTmpContest,   kSezALog,
+    kNomeSez,        kCodSez};
 constexpr std::string_view kBoxSfondo[] = {kSommaqrb, kFinale, kQsovalidi, kClub, kNomeSez, kCodSez};
 
 } // namespace

@@ -14,8 +14,9 @@ namespace volpe {
 void mostra_validazione(const ValidazioneLog& v, const std::string& puntiqrb, int qso_non_validi_dichiarati,
                         Screen& screen);
 
-// Empties the boxes that show the values of one log: its header, its figures and its score, the declared
-// points again in `QRB_X1`.
+// Empties the boxes that show the values of one log: its file and name ("File", "Log"), its header, its
+// category ("Codice", its description and band), its figures and its score, the declared points again in
+// `QRB_X1`.
 void svuota_caselle_log(Screen& screen);
 // Puts back the window colour of the boxes the intake colours (`sommaqrb`, `finale`, `qsovalidi`, `club`,
 // `nome_sez`, `cod_sez`).

@@ -256,6 +256,42 @@ TEST_F(Multipliers, PortableStationReadsItsOwnErrorList) {
     EXPECT_EQ(m.voce(1).substr(0, 12), "IZ0XXX/P    ");
 }
 
+// A station that worked CR twice, first IQ1VKA (booked as a call error), then IQ1VKR (valid), and 19 other
+// provinces: CR counts through the valid QSO, whichever of the two comes first in the pool. It once lost CR
+// when the erroneous QSO came first (multiplier 19, 239,761 instead of 252,380).
+TEST_F(Multipliers, AProvinceCountsThroughItsValidQsoInEitherOrder) {
+    ProvinceTable t;
+    t.elenco_province_click();
+    std::vector<std::string> altre;
+    for (int i = 1; i <= ProvinceTable::kRows && altre.size() < 19; ++i)
+        if (!t.code(i).empty() && t.code(i) != "CR" && t.code(i) != "FR")
+            altre.push_back(linea_pool("IW3LWV", "IK2A" + std::to_string(i), t.code(i), "10"));
+    ASSERT_EQ(altre.size(), 19u);
+    const std::string sbagliato = linea_pool("IW3LWV", "IQ1VKA", "CR", "90");
+    const std::string valido = linea_pool("IW3LWV", "IQ1VKR", "CR", "95");
+    for (const bool sbagliato_prima : {true, false}) {
+        SCOPED_TRACE(sbagliato_prima ? "erroneous QSO first" : "erroneous QSO last");
+        std::vector<std::string> pool = altre;
+        pool.push_back(sbagliato_prima ? sbagliato : valido);
+        pool.push_back(sbagliato_prima ? valido : sbagliato);
+        scrivi_cla({riga_cla("IW3LWV", 12619)});
+        write_crlf(store_paths(paths, "1A").somma_qso, pool);
+        write_crlf(paths.categoria("1A") / "IW3LWV Lista errori.err",
+                   {voce_errore("IQ1VKA", "call", "  90")});
+        ScriptedDialogs d;
+        Moltiplicatori w(paths, {}, d);
+        d.expect_open_file(cla().string(), paths.field_day().string());
+        ASSERT_EQ(w.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+        const auto e = w.listacall_Click(1, {});
+        ASSERT_EQ(e.esito, Moltiplicatori::Esito::Calcolata);
+        EXPECT_EQ(e.risultato.province, 20);
+        EXPECT_EQ(e.risultato.errore_province, "");
+        EXPECT_EQ(e.risultato.extra_totale, "252.380");
+        EXPECT_EQ(w.voce(1).substr(120), "20    252380");
+        EXPECT_EQ(read_lines(cla()).at(1), w.voce(1));
+    }
+}
+
 // A failed computation keeps the entry and the file; an earlier station's change still asks at the exit.
 TEST_F(Multipliers, AFailedStationChangesNothing) {
     contest_di_due();

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,15 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
              std::nullopt,
              {true, true, false, true},
              senza_moltiplicatori},
-        Caso{"ProvinceLostOnItsFirstQso",
+        // An error entry against the first QSO of a province takes that QSO away, not the province: the
+        // later valid QSO carries the multiplier.
+        Caso{"ProvinceKeptByALaterValidQso",
              {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ1ABC", "IK2BBB", "MI", "100"),
               linea_pool("IZ1ABC", "IK0CCC", "RM", "100")},
              std::vector<std::string>{voce_errore("IK2AAA", "locatore", "  10")},
              {},
              [](const RisultatoStazione& r) {
-                 EXPECT_EQ(r.province, 1);
-                 EXPECT_EQ(r.lista_prov2, "RM-");
-                 EXPECT_EQ(r.errore_province, " MI");
+                 EXPECT_EQ(r.province, 2);
+                 EXPECT_EQ(r.lista_prov2, "MI-RM-");
+                 EXPECT_EQ(r.errore_province, "");
+                 EXPECT_EQ(r.totale, 2000);
              }},
         Caso{"UniqueCallEntryTakesNothing",
              {linea_pool("IZ1ABC", "IK2AAA", "MI", "100")},
@@ -209,6 +214,115 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(r.tot_molt, "0 :)");
              }}),
     [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+
+// A province worked several times, some of its QSOs taken away by the error list: it counts when one of its
+// QSOs is valid, wherever that QSO stands, and is lost (and named once) only when every one is taken away.
+struct CasoProvincia {
+    const char* nome;
+    std::vector<std::string> pool; // worked call and exchange, in pool order
+    std::vector<std::string> errori;
+    bool check_errore;
+    int province;
+    std::string lista_prov2;
+    std::string errore_province;
+    friend void PrintTo(const CasoProvincia& c, std::ostream* os) { *os << c.nome; }
+};
+
+class ProvinceWithErroneousQsos : public ::testing::TestWithParam<CasoProvincia> {};
+
+TEST_P(ProvinceWithErroneousQsos, CountsTheProvinceOfAnyValidQso) {
+    const CasoProvincia& c = GetParam();
+    std::vector<std::string> pool;
+    for (std::size_t i = 0; i + 1 < c.pool.size(); i += 2)
+        pool.push_back(linea_pool("IW3LWV", c.pool[i], c.pool[i + 1], "100"));
+    OpzioniPunteggio o;
+    o.errore = c.check_errore;
+    const RisultatoStazione r = calcola("IW3LWV", 1000, pool, c.errori, o);
+    EXPECT_EQ(r.province, c.province);
+    EXPECT_EQ(r.lista_prov2, c.lista_prov2);
+    EXPECT_EQ(r.errore_province, c.errore_province);
+    EXPECT_EQ(r.moltiplicatore, std::max(c.province, 1));
+    EXPECT_EQ(r.nuova_riga.substr(120, 2), fit(std::to_string(std::max(c.province, 1)), 2));
+}
+
+const std::vector<std::string> kCallSbagliata = {voce_errore("IQ1VKA", "call", "  90")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProvinceWithErroneousQsos,
+    ::testing::Values(
+        CasoProvincia{"ErroneousFirst",
+                      {"IQ1VKA", "CR", "IK2AAA", "MI", "IQ1VKR", "CR"},
+                      kCallSbagliata,
+                      true,
+                      2,
+                      "MI-CR-",
+                      ""},
+        CasoProvincia{"ErroneousLast",
+                      {"IQ1VKR", "CR", "IK2AAA", "MI", "IQ1VKA", "CR"},
+                      kCallSbagliata,
+                      true,
+                      2,
+                      "CR-MI-",
+                      ""},
+        CasoProvincia{"ErroneousInTheMiddle",
+                      {"IQ1VKB", "CR", "IQ1VKA", "CR", "IQ1VKR", "CR"},
+                      kCallSbagliata,
+                      true,
+                      1,
+                      "CR-",
+                      ""},
+        CasoProvincia{"EveryQsoOfTheProvinceErroneous",
+                      {"IQ1VKA", "CR", "IK2AAA", "MI", "IQ1VKR", "CR", "IK2BBB", "MI"},
+                      {voce_errore("IQ1VKA", "call", "  90"), voce_errore("IQ1VKR", "locatore", "  12"),
+                       voce_errore("IK2BBB", "rapporto", "  80")},
+                      true,
+                      1,
+                      "MI-",
+                      " CR"},
+        CasoProvincia{
+            "UniqueCallEntryTakesNothing",
+            {"IQ1VKA", "CR", "IQ1VKR", "CR"},
+            {voce_errore("IQ1VKA", "call   unico", "   0"), voce_errore("IQ1VKR", "call   unico", "   0")},
+            true,
+            1,
+            "CR-",
+            ""},
+        CasoProvincia{"CheckErroreUnticked",
+                      {"IQ1VKA", "CR", "IQ1VKR", "CR"},
+                      {voce_errore("IQ1VKA", "call", "  90"), voce_errore("IQ1VKR", "call", "  90")},
+                      false,
+                      1,
+                      "CR-",
+                      ""},
+        CasoProvincia{"EveryProvinceLost",
+                      {"IQ1VKA", "CR", "IQ1VKR", "MI"},
+                      {voce_errore("IQ1VKA", "call", "  90"), voce_errore("IQ1VKR", "call", "  90")},
+                      true,
+                      0,
+                      "",
+                      " CR MI"}),
+    [](const ::testing::TestParamInfo<CasoProvincia>& info) { return std::string(info.param.nome); });
+
+// The multiplier, the lost provinces and the total do not depend on the order of the QSOs in the pool.
+TEST(StationScore, ProvincesDoNotDependOnTheOrderOfTheQsos) {
+    std::vector<std::string> pool = {
+        linea_pool("IW3LWV", "IQ1VKA", "CR", "100"), linea_pool("IW3LWV", "IQ1VKR", "CR", "110"),
+        linea_pool("IW3LWV", "IK2AAA", "MI", "120"), linea_pool("IW3LWV", "IK2BBB", "MI", "130"),
+        linea_pool("IW3LWV", "IK0CCC", "RM", "140")};
+    const std::vector<std::string> errori = {voce_errore("IQ1VKA", "call", " 100"),
+                                             voce_errore("IK2AAA", "locatore", " 120"),
+                                             voce_errore("IK2BBB", "orario", " 130")};
+    std::sort(pool.begin(), pool.end());
+    int ordini = 0;
+    do {
+        const RisultatoStazione r = calcola("IW3LWV", 1000, pool, errori);
+        EXPECT_EQ(r.province, 2) << ordini;
+        EXPECT_EQ(r.errore_province, " MI") << ordini;
+        EXPECT_EQ(r.totale, 2000) << ordini;
+        ++ordini;
+    } while (std::next_permutation(pool.begin(), pool.end()));
+    EXPECT_EQ(ordini, 120);
+}
 
 // Each part that looks at the error list fails on a missing one while the box is ticked: the jolly part at
 // every run, the province part when it has QSOs to check.

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <vector>
+
 namespace volpe {
 
 using test::EdiBuilder;
@@ -41,6 +43,20 @@ std::filesystem::path prepara(WindowBench& b, const EdiBuilder& log) {
     return log.write(ContestPaths(b.dir.path()).da_inserire());
 }
 
+// The texts of `caselle` as a person reads them each time a message opens, one after another.
+void leggi_a_ogni_messaggio(WindowBench& b, test::PersonDriver& d, std::vector<const char*> caselle,
+                            QStringList& letti) {
+    b.dialogs.set_on_prompt([&d, &letti, caselle = std::move(caselle)](const test::Shown& p) {
+        if (p.kind == test::PromptKind::Message)
+            for (const char* nome : caselle)
+                letti << d.testo(nome);
+    });
+}
+
+// The boxes that name the log in hand: its file, its name and its category.
+const std::vector<const char*> kCaselleDelLog = {"Nomedelfile", "ultimo_call", "codicecategoria",
+                                                 "descrizione", "Banda"};
+
 } // namespace
 
 class MainWindowIntakeTest : public QObject {
@@ -56,6 +72,8 @@ private slots:
     void theValuesReadAreSeenWholeOnALaptopScreen();
     void theNextLogsMessageOpensOverNothingOfTheLogBefore();
     void theOpenDialogProposesNoLogMovedSince();
+    void aLogRefusedForItsNameInTurboShowsNothingOfTheLogBefore();
+    void aLogFiledByHandLeavesNoLogOnShow();
 };
 
 void MainWindowIntakeTest::aValidatedLogIsShownAndOfferedForFiling() {
@@ -264,16 +282,12 @@ void MainWindowIntakeTest::theNextLogsMessageOpensOverNothingOfTheLogBefore() {
     QVERIFY(d.premi("caricaedi"));
     b.dialogs.verify();
     QVERIFY(!std::filesystem::exists(primo));
-    const char* kCaselle[] = {"sommaqrb", "finale", "QRB_X1", "Lbl_cat", "qrbkm"};
+    const std::vector<const char*> kCaselle = {"sommaqrb", "finale", "QRB_X1", "Lbl_cat", "qrbkm"};
     for (const char* nome : kCaselle)
         QVERIFY2(!d.testo(nome).isEmpty(), nome);
 
     QStringList al_messaggio;
-    b.dialogs.set_on_prompt([&](const test::Shown& p) {
-        if (p.kind == test::PromptKind::Message)
-            for (const char* nome : kCaselle)
-                al_messaggio << d.testo(nome);
-    });
+    leggi_a_ogni_messaggio(b, d, kCaselle, al_messaggio);
     b.dialogs.expect_open_file(secondo.string());
     b.dialogs.expect_message(test::ScriptedDialogs::kAny);
     QVERIFY(d.premi("caricaedi"));
@@ -321,6 +335,54 @@ void MainWindowIntakeTest::theOpenDialogProposesNoLogMovedSince() {
         if (p.kind == test::PromptKind::OpenFile)
             proposti.push_back(p.proposed);
     QCOMPARE(proposti, (std::vector<std::string>{"", "", intatto.string()}));
+}
+
+// In turbo mode a log is filed and the next one refused for its file name: the boxes that name the log show
+// nothing of the log filed before, at the refusal's message and after it. "Log" and "Codice" once kept
+// showing 1A-I2MYJ.edi and 1A beside the panel of the refused name.
+void MainWindowIntakeTest::aLogRefusedForItsNameInTurboShowsNothingOfTheLogBefore() {
+    WindowBench b;
+    const ContestPaths paths(b.dir.path());
+    const auto primo = prepara(b, EdiBuilder().call("I2MYJ"));
+    QCOMPARE(QString::fromStdString(primo.filename().string()), QStringLiteral("1A-I2MYJ.edi"));
+    const auto secondo = EdiBuilder().call("IQ3BB").write(paths.da_inserire(), "1A-IQ3BB_2.edi");
+    QVERIFY(b.app.avvia());
+    test::PersonDriver d = b.persona();
+    QVERIFY(d.spunta("turbo", true));
+
+    QStringList al_messaggio;
+    leggi_a_ogni_messaggio(b, d, kCaselleDelLog, al_messaggio);
+    b.dialogs.expect_open_file(primo.string());
+    b.dialogs.expect_open_file(secondo.string());
+    b.dialogs.expect_message(test::ScriptedDialogs::kAny);
+    QVERIFY(d.premi("caricaedi"));
+    b.dialogs.verify();
+    QVERIFY(!std::filesystem::exists(primo));
+    QVERIFY(std::filesystem::exists(secondo));
+
+    QCOMPARE(al_messaggio, QStringList(kCaselleDelLog.size(), QString()));
+    for (const char* nome : kCaselleDelLog)
+        QVERIFY2(d.testo(nome).isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(nome, d.testo(nome))));
+    QCOMPARE(d.testo("nome_file_scelto"), QStringLiteral("1A-IQ3BB_2.edi"));
+}
+
+// A log filed with "Inserisci File" leaves no log in hand: the boxes that named it are emptied with its
+// values.
+void MainWindowIntakeTest::aLogFiledByHandLeavesNoLogOnShow() {
+    WindowBench b;
+    const auto file = prepara(b, EdiBuilder().call("I2MYJ"));
+    QVERIFY(b.app.avvia());
+    test::PersonDriver d = b.persona();
+    b.dialogs.expect_open_file(file.string());
+    QVERIFY(d.premi("caricaedi"));
+    QCOMPARE(d.testo("ultimo_call"), QStringLiteral("1A-I2MYJ.edi"));
+    QCOMPARE(d.testo("codicecategoria"), QStringLiteral("1A"));
+    QVERIFY(d.premi("Marcafile"));
+    b.dialogs.verify();
+    QVERIFY(!std::filesystem::exists(file));
+    for (const char* nome : kCaselleDelLog)
+        QVERIFY2(d.testo(nome).isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(nome, d.testo(nome))));
+    QVERIFY(!b.controllo("Inserimento_OK")->isHidden());
 }
 
 } // namespace volpe
