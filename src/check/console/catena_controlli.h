@@ -4,9 +4,10 @@
 // checks, the views of the error rows, the not-in-log check and the unique-call stage. Each engine receives
 // at construction every engine it calls; none is set or swapped afterwards.
 //
-// The chain is itself the driver's three seams (`LocatorChecks`, `ErrorChecks`, `UniqueChecks`): the driver,
-// built first, calls them only after the whole chain is built, and the chain hands each call to the engine
-// that owns it. The window, the pass driver and the tests all build the console's checks through this class.
+// The chain is itself the driver's four seams (`LocatorChecks`, `ErrorChecks`, `UniqueChecks`,
+// `ExchangeStep`): the driver, built first, calls them only after the whole chain is built, and the chain
+// hands each call to the engine that owns it. The window, the pass driver and the tests all build the
+// console's checks through this class.
 
 #include "check/console/error_checks_engine.h"
 #include "check/console/error_views.h"
@@ -20,7 +21,10 @@
 
 namespace volpe {
 
-class CatenaControlli : private LocatorChecks, private ErrorChecks, private UniqueChecks {
+class CatenaControlli : private LocatorChecks,
+                        private ErrorChecks,
+                        private UniqueChecks,
+                        private ExchangeStep {
 public:
     CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper);
     CatenaControlli(const CatenaControlli&) = delete;
@@ -44,13 +48,14 @@ private:
     std::size_t n_dubbi_locatore() const override { return locatori_.n_dubbi_locatore(); }
     // ErrorChecks: the error checks' own.
     bool control_time_Click(StationRun& run) override { return errori_.control_time_Click(run); }
-    void cek_rst_Click(StationRun& run) override { errori_.cek_rst_Click(run); }
-    void Cek_pro_Click(StationRun& run) override { errori_.Cek_pro_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { errori_.aggiorna_punt_class_Click(run); }
     void visualizza_qso_doppi_Click(StationRun& run) override { errori_.visualizza_qso_doppi_Click(run); }
     void pannelli_a_riposo() override { errori_.pannelli_a_riposo(); }
     void disarma_ricerca_su_log() override { ricerche_.disarma_log_calldacercare(); }
-    std::size_t n_province_da_decidere() const override { return errori_.n_province_da_decidere(); }
+    // ExchangeStep: the report and province checks' own.
+    void cek_rst_Click(StationRun& run) override { scambi_.cek_rst_Click(run); }
+    void Cek_pro_Click(StationRun& run) override { scambi_.Cek_pro_Click(run); }
+    std::size_t n_province_da_decidere() const override { return scambi_.n_province_da_decidere(); }
     // UniqueChecks: the unique-call stage's own.
     void unici_Click(StationRun& run) override { unici_.unici_Click(run); }
     bool not_Click(StationRun& run) override { return unici_.not_Click(run); }

@@ -111,13 +111,6 @@ const std::vector<RigaErrProvincia>& ErrorChecksEngine::righe_provincia() const 
 // ---------------------------------------------------------------------------------------------------------
 // The time check.
 
-void ErrorChecksEngine::control_time_Click() {
-    if (!driver_.turno_di(StadioCatena::locatori_e_orari))
-        return;
-    StationRun r = run();
-    control_time_Click(r);
-}
-
 bool ErrorChecksEngine::control_time_Click(StationRun& run) {
     if (!run.driver.controllo_aperto())
         return true;
@@ -298,9 +291,9 @@ void ErrorChecksEngine::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
     screen_.visible(Picture_semaf, true);
 }
 
-void ErrorChecksEngine::vai_agli_unici(StationRun& run) {
+void ErrorChecksEngine::orari_decisi(StationRun& run) {
     lista().mostra_log_errore_tempo(false);
-    run.driver.avvia_unici();
+    run.driver.righe_decise(StadioCatena::locatori_e_orari);
 }
 
 void ErrorChecksEngine::conf_err_time_Click() {
@@ -312,7 +305,7 @@ void ErrorChecksEngine::conf_err_time_Click() {
     layout_dopo_prenotazione(run, true);
     screen_.background(kmerr, Colour::button_face());
 
-    if (lista().orario_scelto() != nullptr && riepilogo_durata_ == 0) {
+    if (lista().orario_scelto() != nullptr && riepilogo_durata() == 0) {
         const RigaErroreOrario r = *lista().orario_scelto();
         const auto k = static_cast<std::size_t>(lista().indice());
         Prenotazione p;
@@ -340,9 +333,9 @@ void ErrorChecksEngine::conf_err_time_Click() {
     }
 
     // The continuation, also after a press with no row selected.
-    if (riepilogo_durata_ == 0 && !lista().orari().empty()) {
+    if (riepilogo_durata() == 0 && !lista().orari().empty()) {
         console_.comandi().seleziona(Lista_err_orario, 0);
-    } else if (riepilogo_durata_ == 0) {
+    } else if (riepilogo_durata() == 0) {
         screen_.background(kmerr, Colour::button_face());
         for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
             screen_.enabled(b, false);
@@ -356,7 +349,7 @@ void ErrorChecksEngine::conf_err_time_Click() {
         screen_.enabled(elenco, false);
     }
     if (run.driver.n_dubbi_locatore() == 0 && !lista().righe_in_sospeso())
-        vai_agli_unici(run);
+        orari_decisi(run);
     if (st.unici_terminati() && run.driver.n_dubbi_locatore() > 0 && !lista().righe_in_sospeso())
         lista().mostra_log_errore_tempo(false);
 }
@@ -368,7 +361,7 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
     if (!run.driver.controllo_aperto())
         return;
     // The list holds report rows: the row is waived as a booking goes on, with no duration line.
-    if (scambi_ != nullptr && lista().vista_numeri() && riepilogo_durata_ == 0) {
+    if (scambi_ != nullptr && lista().vista_numeri() && riepilogo_durata() == 0) {
         scambi_->convalida_riga_rapporto(run);
         return;
     }
@@ -386,7 +379,7 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
         layout_dopo_prenotazione(run, false);
 
         linea = 2;
-        if (lista().orario_scelto() != nullptr && riepilogo_durata_ == 0) {
+        if (lista().orario_scelto() != nullptr && riepilogo_durata() == 0) {
             lista().togli(static_cast<std::size_t>(lista().indice()));
             const std::size_t n = lista().orari().size();
             screen_.caption(ctl::errori::n_errori_time, std::to_string(n));
@@ -401,7 +394,7 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
         }
 
         linea = 4;
-        const bool vuota = riepilogo_durata_ == 0 && lista().orari().empty();
+        const bool vuota = riepilogo_durata() == 0 && lista().orari().empty();
         if (vuota) {
             for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
                 screen_.enabled(b, false);
@@ -412,9 +405,9 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
         screen_.visible(Frame_Classifica_gene_banda, true);
 
         linea = 6;
-        const bool lista_vuota = riepilogo_durata_ == 0 && lista().orari().empty();
+        const bool lista_vuota = riepilogo_durata() == 0 && lista().orari().empty();
         if (st.unici_terminati() && lista_vuota && run.driver.n_dubbi_locatore() == 0) {
-            Cek_pro_Click(run);
+            controllo_province(run);
             if (righe_provincia().empty()) {
                 accendi_conferma(screen_);
                 aggiorna_punt_class_Click(run);
@@ -436,50 +429,22 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
             }
             if (dubbi_vuoti && !lista().righe_in_sospeso()) {
                 screen_.refresh();
-                vai_agli_unici(run);
+                orari_decisi(run);
             }
-            if (st.saltato() && riepilogo_durata_ == 0 && lista().orari().empty())
+            if (st.saltato() && riepilogo_durata() == 0 && lista().orari().empty())
                 aggiorna_punt_class_Click(run);
         }
     });
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The report and province checks.
+// The province check the bookings go on to, and the waiver of a province row.
 
-void ErrorChecksEngine::cek_rst_Click(StationRun& run) {
-    if (!run.driver.controllo_aperto())
-        return;
-    if (!scambi_) {
+void ErrorChecksEngine::controllo_province(StationRun& run) {
+    if (scambi_ != nullptr)
+        scambi_->Cek_pro_Click(run);
+    else if (run.driver.controllo_aperto())
         run.console.abilita_pulsanti();
-        return;
-    }
-    riepilogo_durata_ = 0;
-    scambi_->cek_rst_Click(run);
-}
-
-void ErrorChecksEngine::Cek_pro_Click(StationRun& run) {
-    if (!run.driver.controllo_aperto())
-        return;
-    if (!scambi_) {
-        run.console.abilita_pulsanti();
-        return;
-    }
-    scambi_->Cek_pro_Click(run);
-}
-
-void ErrorChecksEngine::cek_rst_Click() {
-    if (!driver_.turno_di(StadioCatena::rapporto))
-        return;
-    StationRun r = run();
-    cek_rst_Click(r);
-}
-
-void ErrorChecksEngine::Cek_pro_Click() {
-    if (!driver_.turno_di(StadioCatena::province))
-        return;
-    StationRun r = run();
-    Cek_pro_Click(r);
 }
 
 void ErrorChecksEngine::convalida_qso_prov_Click() {

@@ -102,7 +102,7 @@ void ErrorChecksEngine::dopo_prenotazione_scambi(StationRun& run, bool da_provin
     const bool vuota = da_provincia ? righe_provincia().empty() : righe_rapporto().empty();
     if (st.unici_terminati() && vuota && !lista().righe_in_sospeso() && run.driver.n_dubbi_locatore() == 0) {
         if (!da_provincia)
-            Cek_pro_Click(run);
+            controllo_province(run);
         if (righe_provincia().empty()) {
             accendi_conferma(screen_);
             aggiorna_punt_class_Click(run);

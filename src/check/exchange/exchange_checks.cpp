@@ -47,6 +47,8 @@ const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
 // The report and serial-number check.
 
 void ExchangeChecks::cek_rst_Click(StationRun& run) {
+    if (!run.driver.controllo_aperto())
+        return;
     const StazioneInEsame& st = run.stazione;
     const CheckOptions& opzioni = console_.opzioni();
     int passo = 1;
@@ -174,6 +176,8 @@ void ExchangeChecks::mostra_province(bool visibile) {
 // The province check and its waiver.
 
 void ExchangeChecks::Cek_pro_Click(StationRun& run) {
+    if (!run.driver.controllo_aperto())
+        return;
     int passo = 1;
     const auto segnala = [&](const std::exception& e) {
         dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +

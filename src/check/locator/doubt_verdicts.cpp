@@ -81,10 +81,10 @@ void LocatorEngine::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
     }
     screen_.background(database, Colour::button_face());
     screen_.background(pulsante, Colour::button_face());
-    if (dubbi_.empty() && !driver_.lista_err_orario().righe_in_sospeso()) {
+    if (dubbi_.empty() && !driver_.lista_err_orario().righe_in_sospeso())
         screen_.focus(unici);
-        driver_.avvia_unici();
-    }
+    if (dubbi_.empty())
+        driver_.righe_decise(StadioCatena::locatori_e_orari);
 }
 
 void LocatorEngine::QSO_ok_Click() {
@@ -132,8 +132,8 @@ void LocatorEngine::QSO_ok_Click() {
         screen_.background(database, Colour::button_face());
         screen_.focus(unici);
     }
-    if (dubbi_.empty() && !driver_.lista_err_orario().righe_in_sospeso())
-        driver_.avvia_unici();
+    if (dubbi_.empty())
+        driver_.righe_decise(StadioCatena::locatori_e_orari);
 }
 
 void LocatorEngine::errore_call_Click() {

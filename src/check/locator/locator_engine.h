@@ -5,7 +5,8 @@
 // look-ups behind the frame's buttons. It is the station driver's `LocatorChecks`: the driver starts it for
 // each station taken and asks it how many doubts are left.
 //
-// When the last doubt is decided and no time error is left, the unique-call check starts through the driver.
+// When the last doubt is decided it tells the driver (`StationDriver::righe_decise`), which starts the
+// unique-call check once no time error is left either.
 
 #include "check/run/call_in_vista.h"
 #include "check/run/error_list.h"

@@ -146,7 +146,7 @@ void NotInLogCheck::vedi_log2_Click() {
         ricerche_.svuota_log_corrispondente();
         ricerche_.svuota_log_call_esame();
         if (righe().empty()) {
-            driver_.offri_controllo_rapporto();
+            driver_.offri_stadio_dopo_unici();
             screen_.visible(Frame_unici, false);
             return;
         }
@@ -276,14 +276,12 @@ void NotInLogCheck::NO_in_log_Click() {
     if (n_unici_da_esaminare_ <= 0 && righe().empty()) {
         screen_.visible(lista_call_unici, true);
         screen_.visible(Call_unici, true);
-        driver_.offri_controllo_rapporto();
-        screen_.caption(Locatore_in_log_arrivato, "");
         screen_.visible(Frame_Controllo_locatori, false);
         screen_.visible(Frame_unici, true);
         screen_.visible(Label_extra_info_not, false);
         screen_.visible(vis, false);
         screen_.refresh();
-        driver_.avvia_controllo_rapporto();
+        driver_.righe_decise(StadioCatena::unici);
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
@@ -320,9 +318,7 @@ void NotInLogCheck::no_errore_Click() {
         verdetti_visibili_ = false;
     }
     if (n_unici_da_esaminare_ == 0 && righe().empty()) {
-        driver_.offri_controllo_rapporto();
         screen_.background(check_N_ric, colours::kLightGreen);
-        screen_.caption(Locatore_in_log_arrivato, "");
         for (std::string_view c : {Frame_Controllo_locatori, Frame_unici, elenco, unici, cek_rst,
                                    aggiorna_punt_class, ordina, torna_menu, Picture_semaf})
             screen_.visible(c, false);
@@ -330,7 +326,7 @@ void NotInLogCheck::no_errore_Click() {
         screen_.visible(Label_extra_info_not, false);
         screen_.visible(vis, false);
         screen_.refresh();
-        driver_.avvia_controllo_rapporto();
+        driver_.righe_decise(StadioCatena::unici);
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));

@@ -6,8 +6,8 @@
 //
 // The rows are kept in the station driver's `Lista_simili` (`ListaSimili`), which shows each row's
 // explanation in `lista_notlog`: the handlers act on the chosen row. The stage ends when the last row is
-// decided; the report check then starts (`StationDriver::avvia_controllo_rapporto`). A check that could not
-// run gives its message and stops the chain.
+// decided: the driver is told (`StationDriver::righe_decise`), which starts the report check. A check that
+// could not run gives its message and stops the chain.
 
 #include "check/not_in_log/not_in_log.h"
 #include "check/run/error_list.h"

@@ -281,22 +281,9 @@ bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
     notlog_.righe_elencate(static_cast<int>(driver_.lista_simili().size()));
     screen_.text(num_unici, std::to_string(notlog_.n_unici_da_esaminare()));
     if (avvia_rst && notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
-        driver_.lista_simili().empty()) {
-        driver_.offri_controllo_rapporto();
-        screen_.caption(Locatore_in_log_arrivato, "");
-        passa_al_controllo_rapporto();
-    }
+        driver_.lista_simili().empty())
+        driver_.righe_decise(StadioCatena::unici);
     return true;
-}
-
-void UniqueCallsEngine::passa_al_controllo_rapporto() {
-    screen_.visible(Frame_unici, false);
-    screen_.enabled(unici, false);
-    screen_.background(unici, Colour::button_face());
-    screen_.background(cek_rst, colours::kLightGreen);
-    screen_.enabled(cek_rst, true);
-    screen_.focus(cek_rst);
-    driver_.avvia_controllo_rapporto();
 }
 
 bool UniqueCallsEngine::not_Click(StationRun& run) {
@@ -409,11 +396,8 @@ void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
     const RigaLocatoreUnico* stesso_locatore = frame_.lista_call_unici.scelto();
     if (fuoco && voce != nullptr && stesso_locatore != nullptr)
         screen_.focus(trim(voce->qso.call) != trim(stesso_locatore->call) ? error_call_unici : ok_call_unici);
-    if (chiuso) {
-        driver_.offri_controllo_rapporto();
-        screen_.caption(Locatore_in_log_arrivato, "");
-        passa_al_controllo_rapporto();
-    }
+    if (chiuso)
+        driver_.righe_decise(StadioCatena::unici);
 }
 
 void UniqueCallsEngine::ok_call_unici_Click() {

@@ -10,8 +10,8 @@
 // call chosen last, which the console's look-ups take (`CallInVista`); a look-up that arms the search in
 // another station's log hands its call to the searches, which hold the call to search. An unexpected failure
 // is reported with the unexpected-error message and the handler returns, leaving what it showed. When the
-// last entry is decided the not-in-log check runs, and when that lists nothing either the report check
-// starts.
+// last entry is decided the not-in-log check runs, and when that lists nothing either the stage's rows are
+// done: the driver is told (`StationDriver::righe_decise`), which starts the report check.
 
 #include "check/run/error_list.h"
 #include "check/run/log_searches.h"
@@ -77,7 +77,7 @@ private:
     // Removes the selected entry after a verdict and selects the first one left (which shows its detail).
     void togli_selezionata();
     // What every verdict does after it: the counts, the frames, the focus, and the end of the stage (the
-    // not-in-log check, then the report check) once nothing is left. `fuoco`: the focus goes to the verdict
+    // not-in-log check, then the driver told) once nothing is left. `fuoco`: the focus goes to the verdict
     // the detail suggests.
     void dopo_verdetto(bool fuoco);
     // The chosen entry's QSO for a verdict; with none chosen, two beeps and `dopo_verdetto(fuoco)`, and
@@ -89,10 +89,9 @@ private:
     // the call typed for a search in another log.
     void svuota_dettaglio_unico();
     // The end of the stage when nothing is left to decide: the not-in-log check and, when it lists nothing
-    // either, the report check. False when the not-in-log check could not run (the chain stops).
+    // either (and `avvia_rst`), the driver told that the stage's rows are done. False when the not-in-log
+    // check could not run (the chain stops).
     bool fine_stadio(bool avvia_rst);
-    // The unique frame closed and the report check's button lit and focused, its frame of options opened.
-    void passa_al_controllo_rapporto();
     StationRun run();
     // The snapshot the stage reads: that of its last check, the driver's before any.
     const StoreSnapshot& snapshot_in_uso() const;

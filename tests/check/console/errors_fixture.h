@@ -66,7 +66,9 @@ struct ErrorsFixture : ConsoleFixture {
         console->archivi().dati().archivio_caricato = 1;
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici, rinvio_locatori);
+        rinvio_scambi.checks = &unici;
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici, rinvio_locatori,
+                                                 rinvio_scambi);
         locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         controlli = std::make_unique<ErrorChecksEngine>(*console, screen, dialogs, *driver, nullptr);
@@ -105,6 +107,8 @@ struct ErrorsFixture : ConsoleFixture {
     test::ChecksStandIn unici;
     test::ErrorChecksLater rinvio;
     test::LocatorChecksLater rinvio_locatori;
+    // The report and province checks: the stand-in's (which list nothing), or those `ConScambi` adds.
+    test::ExchangeStepLater rinvio_scambi;
     std::unique_ptr<StationDriver> driver;
     std::unique_ptr<LocatorEngine> locatori;
     std::unique_ptr<ErrorChecksEngine> controlli;
@@ -117,6 +121,7 @@ template <class Base> struct ConScambi : Base {
         this->controlli = std::make_unique<ErrorChecksEngine>(*this->console, this->screen, this->dialogs,
                                                               *this->driver, &scambi);
         this->rinvio.checks = this->controlli.get();
+        this->rinvio_scambi.checks = &scambi;
     }
     ExchangeChecks scambi{*this->console, this->screen, this->dialogs, this->rinvio};
     QsoSearch ricerche{*this->console, *this->driver, scambi, this->screen, this->dialogs, this->beeper};

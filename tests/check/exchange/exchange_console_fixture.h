@@ -48,7 +48,7 @@ struct ScambiFixture : ConsoleFixture {
 
     Catena catena;
     LocatorChecksLater rinvio_locatori;
-    StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori};
+    StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori, catena};
     LocatorEngine locatori{*console, driver, screen, dialogs};
     ExchangeChecks scambi{*console, screen, dialogs, catena};
     QsoSearch ricerche{*console, driver, scambi, screen, dialogs, beeper};

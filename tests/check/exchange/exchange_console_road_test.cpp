@@ -66,13 +66,15 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     test::ChecksStandIn unici;
     test::ErrorChecksLater rinvio;
     test::LocatorChecksLater rinvio_locatori;
-    StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori);
+    test::ExchangeStepLater rinvio_scambi;
+    StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori, rinvio_scambi);
     LocatorEngine locatori(*f.console, driver, f.screen, dialogs);
     rinvio_locatori.checks = &locatori;
     ExchangeChecks scambi(*f.console, f.screen, dialogs, rinvio);
     QsoSearch ricerche(*f.console, driver, scambi, f.screen, dialogs, f.beeper);
     ErrorChecksEngine controlli(*f.console, f.screen, dialogs, driver, &scambi);
     rinvio.checks = &controlli;
+    rinvio_scambi.checks = &scambi;
     scambi.Check_RST_NUM_Click(true);
 
     std::set<std::pair<std::string, std::string>> prenotati;
@@ -94,7 +96,7 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
             st.termina_unici();
             driver.snapshot().aggiorna();
             StationRun r = driver.run();
-            controlli.cek_rst_Click(r);
+            scambi.cek_rst_Click(r);
             for (int giro = 0; giro < 10 && !driver.lista_err_orario().rapporti().empty(); ++giro) {
                 prenotati.insert({call, driver.lista_err_orario().rapporti()[0].partner});
                 f.console->comandi().seleziona(Lista_err_orario, 0);

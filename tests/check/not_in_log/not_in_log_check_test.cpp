@@ -52,12 +52,14 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         write_crlf(store_paths(paths, "1A").libreria_ita_est, tot);
         write_crlf(store_paths(paths, "1A").partecipanti_ita, part);
     }
-    // The stage as the unique-call step opens it: `Lista_simili` emptied, the check, its rows counted.
+    // The stage as the unique-call step opens it once its own calls are all decided: `Lista_simili` emptied,
+    // the check, its rows counted.
     bool avvia() {
         snapshot.aggiorna();
         snapshot.libreria_ita_est().aggiorna();
         libs = StationLibraries(snapshot, "QZ2ABC");
         StationRun run = driver->run(libs, snapshot);
+        run.stazione.termina_unici();
         driver->lista_simili().svuota_simili();
         const bool ok = check->not_Click(run);
         check->righe_elencate(static_cast<int>(driver->lista_simili().size()));

@@ -97,7 +97,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         console.archivi().dati().dati_caricati = 1;
         NoFurtherError checks;
         test::LocatorChecksLater rinvio_locatori;
-        StationDriver driver(console, screen, dialogs, checks, checks, rinvio_locatori);
+        StationDriver driver(console, screen, dialogs, checks, checks, rinvio_locatori, checks);
         LocatorEngine locatori(console, driver, screen, dialogs);
         rinvio_locatori.checks = &locatori;
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();

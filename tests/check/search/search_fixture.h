@@ -30,7 +30,7 @@ struct SearchFixture : ConsoleFixture {
     // `poi`: the driver's later checks (the stand-in `checks` when none are given).
     explicit SearchFixture(test::ChecksStandIn* poi = nullptr) {
         test::ChecksStandIn& c = poi ? *poi : checks;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori, c);
         locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerca = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);

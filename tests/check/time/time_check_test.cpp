@@ -190,7 +190,7 @@ TEST(TimeCheck, EachRunStartsWithNoTimeErrorCounted) {
     ASSERT_EQ(f.console->opzioni().controllo_orario_disattivo(), 1);
     f.dialogs.expect_message(std::string(msg_stazione::kRigheInAttesa) + "1 errore di orario" +
                              std::string(msg_stazione::kGiaElencate));
-    f.controlli->control_time_Click();
+    f.driver->control_time_Click();
     f.dialogs.verify();
     EXPECT_EQ(f.driver->lista_err_orario().orari().size(), 1u);
     f.controlla();

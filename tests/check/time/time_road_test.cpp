@@ -109,7 +109,8 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     SenzaUnici unici;
     test::ErrorChecksLater rinvio;
     test::LocatorChecksLater rinvio_locatori;
-    StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici, rinvio_locatori);
+    test::ChecksStandIn scambi;
+    StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici, rinvio_locatori, scambi);
     LocatorEngine locatori(*f.console, driver, f.screen, f.dialogs);
     rinvio_locatori.checks = &locatori;
     ErrorChecksEngine controlli(*f.console, f.screen, f.dialogs, driver, nullptr);

@@ -36,7 +36,8 @@ struct QsoU {
 // The station IQ1AAA in JN45AB of category 1A, under check.
 struct UniqueEngineFixture : ConsoleFixture {
     UniqueEngineFixture() {
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori,
+                                                 checks);
         locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);

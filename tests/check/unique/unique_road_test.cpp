@@ -186,7 +186,7 @@ struct CatenaUnici {
     SaveAtReportCheck errori;
     UniqueChecksLater rinvio;
     LocatorChecksLater rinvio_locatori;
-    StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori};
+    StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori, errori};
     LocatorEngine locatori{console, driver, screen, dialogs};
     ProvinceStandIn province;
     QsoSearch ricerche{console, driver, province, screen, dialogs, beeper};

@@ -150,7 +150,8 @@ struct Dubbi : ConsoleFixture {
         console->archivi().dati().archivio_caricato = 1;
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori,
+                                                 checks);
         locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);

@@ -79,6 +79,9 @@ void Volpe_brughi_01_Check::collega_stazione() {
         {ctl::check::prossimo, &StationDriver::prossimo_Click},
         {ctl::check::check_N_ric, &StationDriver::check_N_ric_Click},
         {ctl::check::unici, &StationDriver::unici_Click},
+        {ctl::check::control_time, &StationDriver::control_time_Click},
+        {ctl::check::cek_rst, &StationDriver::cek_rst_Click},
+        {ctl::check::Cek_pro, &StationDriver::Cek_pro_Click},
     };
     for (const auto& [nome, handler] : pulsanti) {
         auto* b =
@@ -92,14 +95,11 @@ void Volpe_brughi_01_Check::collega_stazione() {
 
 void Volpe_brughi_01_Check::collega_errori() {
     const std::pair<std::string_view, void (ErrorChecksEngine::*)()> pulsanti[] = {
-        {ctl::check::control_time, &ErrorChecksEngine::control_time_Click},
         {ctl::check::conf_err_time, &ErrorChecksEngine::conf_err_time_Click},
         {ctl::check::convalida_qso_time, &ErrorChecksEngine::convalida_qso_time_Click},
         {ctl::check::aggiorna_punt_class, &ErrorChecksEngine::aggiorna_punt_class_Click},
         {ctl::check::conf_err_RST, &ErrorChecksEngine::conf_err_RST_Click},
         {ctl::check::conf_err_PRO, &ErrorChecksEngine::conf_err_PRO_Click},
-        {ctl::check::cek_rst, &ErrorChecksEngine::cek_rst_Click},
-        {ctl::check::Cek_pro, &ErrorChecksEngine::Cek_pro_Click},
         {ctl::check::convalida_qso_prov, &ErrorChecksEngine::convalida_qso_prov_Click},
     };
     for (const auto& [nome, handler] : pulsanti) {
