@@ -342,7 +342,7 @@ int check(const ContestPaths& paths) {
                         if (scambi.righe_provincia().size() == righe) {
                             riga("waived province", scambi.righe_provincia().front().testo);
                             console.comandi().click_lista(ctl::check::Lista_err_prov, 0);
-                            errori.convalida_qso_prov_Click();
+                            scambi.convalida_qso_prov_Click();
                         }
                     } else {
                         // Nothing left the operator can settle here: the station is skipped.

@@ -93,7 +93,21 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
 
 ErrorChecksEngine::ErrorChecksEngine(CheckConsole& console, Screen& screen, Dialogs& dialogs,
                                      StationDriver& driver, ExchangeChecks* scambi)
-    : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {}
+    : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {
+    const std::pair<std::string_view, void (ErrorChecksEngine::*)()> pulsanti[] = {
+        {conf_err_time, &ErrorChecksEngine::conf_err_time_Click},
+        {convalida_qso_time, &ErrorChecksEngine::convalida_qso_time_Click},
+        {aggiorna_punt_class, &ErrorChecksEngine::aggiorna_punt_class_Click},
+        {conf_err_RST, &ErrorChecksEngine::conf_err_RST_Click},
+        {conf_err_PRO, &ErrorChecksEngine::conf_err_PRO_Click},
+        {visualizza_qso_doppi, &ErrorChecksEngine::visualizza_qso_doppi_Click},
+        {ctl::errori::Azzera_punteggio, &ErrorChecksEngine::Azzera_punteggio_Click},
+    };
+    for (const auto& [nome, gestore] : pulsanti)
+        console_.comandi().gestore_pulsante(nome, [this, g = gestore] { (this->*g)(); });
+    console_.comandi().gestore_spunta(visualizza_doppi,
+                                      [this](bool spuntato) { visualizza_doppi_Click(spuntato); });
+}
 
 StationRun ErrorChecksEngine::run() {
     return driver_.run();
@@ -438,19 +452,13 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The province check the bookings go on to, and the waiver of a province row.
+// The province check the bookings go on to.
 
 void ErrorChecksEngine::controllo_province(StationRun& run) {
     if (scambi_ != nullptr)
         scambi_->Cek_pro_Click(run);
     else if (run.driver.controllo_aperto())
         run.console.abilita_pulsanti();
-}
-
-void ErrorChecksEngine::convalida_qso_prov_Click() {
-    StationRun r = run();
-    if (scambi_)
-        scambi_->convalida_qso_prov_Click(r);
 }
 
 } // namespace volpe

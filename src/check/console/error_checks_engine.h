@@ -36,8 +36,9 @@ class ExchangeChecks;
 class ErrorChecksEngine : public ErrorChecks {
 public:
     // `driver`: the chain whose station and snapshot the buttons work on; `scambi`: the engine of the report
-    // and province checks (none: their buttons only bring the console's buttons back). The row click of
-    // `Lista_err_orario` is the error views' (`ErrorViews`).
+    // and province checks (none: the bookings that go on to the province check only bring the console's
+    // buttons back). Registers the handlers of the buttons and menu items below and of the tick box
+    // `visualizza_doppi`; the row click of `Lista_err_orario` is the error views' (`ErrorViews`).
     ErrorChecksEngine(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
                       ExchangeChecks* scambi);
 
@@ -47,7 +48,7 @@ public:
     void visualizza_qso_doppi_Click(StationRun& run) override;
     void pannelli_a_riposo() override;
 
-    // The buttons of the time rows and the console's menu items (the window calls these).
+    // The buttons of the time rows and the console's menu items.
     void conf_err_time_Click();
     void convalida_qso_time_Click();
     void aggiorna_punt_class_Click();
@@ -59,7 +60,6 @@ public:
     // rows (`Lista_err_prov`), with their continuations to the province check and the score confirmation.
     void conf_err_RST_Click();
     void conf_err_PRO_Click();
-    void convalida_qso_prov_Click();
     // Lists report or province rows as the exchange checks do (the list shows their texts, the bookings read
     // their values); an empty vector empties the list. The province rows need the exchange checks, which
     // hold them.

@@ -37,15 +37,19 @@ namespace volpe {
 
 class ExchangeChecks : public VistaProvince, public ExchangeStep {
 public:
-    // `catena`: the error checks whose score confirmation ends a check. Registers the rows of
-    // `Lista_err_prov`.
-    ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena);
+    // `driver`: the chain whose station the buttons work on; `catena`: the error checks whose score
+    // confirmation ends a check. Registers the rows of `Lista_err_prov`, the handler of `convalida_qso_prov`
+    // and that of the tick box "RST + NUM" (`Check_RST_NUM`).
+    ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+                   ErrorChecks& catena);
 
     // ExchangeStep.
     void cek_rst_Click(StationRun& run) override;
     void Cek_pro_Click(StationRun& run) override;
     std::size_t n_province_da_decidere() const override { return provincia_.size(); }
 
+    // The waiver of the chosen province row; the button acts on the station in hand.
+    void convalida_qso_prov_Click();
     void convalida_qso_prov_Click(StationRun& run);
     // `convalida_qso_time` on a report row: the row goes (nothing is written) and the chain goes on as after
     // a report booking: the province check once the last row is gone, then the confirmation.
@@ -81,6 +85,7 @@ private:
                       const std::string& messaggio);
 
     CheckConsole& console_;
+    StationDriver& driver_;
     Screen& screen_;
     Dialogs& dialogs_;
     ErrorChecks& catena_;

@@ -29,6 +29,17 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
     console_.comandi().registra_lista(Lista_err_orario, err_orario_);
     console_.comandi().registra_lista(Lista_simili, simili_);
     console_.comandi().gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
+    const std::pair<std::string_view, void (StationDriver::*)()> pulsanti[] = {
+        {primo_dacontrollare, &StationDriver::primo_dacontrollare_Click},
+        {prossimo, &StationDriver::prossimo_Click},
+        {control_time, &StationDriver::control_time_Click},
+        {ctl::check::unici, &StationDriver::unici_Click},
+        {check_N_ric, &StationDriver::check_N_ric_Click},
+        {cek_rst, &StationDriver::cek_rst_Click},
+        {Cek_pro, &StationDriver::Cek_pro_Click},
+    };
+    for (const auto& [nome, gestore] : pulsanti)
+        console_.comandi().gestore_pulsante(nome, [this, g = gestore] { (this->*g)(); });
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
     console_.comandi().gestore_abbandono(

@@ -115,8 +115,9 @@ public:
 
 class StationDriver {
 public:
-    // Registers the driver as the click handler of `listacall_banda`. `errori`, `unici`, `locatori` and
-    // `scambi` are the stages the chain hands on to; the driver calls them only after its construction.
+    // Registers the driver as the click handler of `listacall_banda` and of its buttons (the next station's
+    // and the stages'). `errori`, `unici`, `locatori` and `scambi` are the stages the chain hands on to; the
+    // driver calls them only after its construction.
     StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
                   UniqueChecks& unici, LocatorChecks& locatori, ExchangeStep& scambi);
 

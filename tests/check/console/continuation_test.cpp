@@ -19,6 +19,7 @@ namespace {
 using namespace ctl::check;
 
 struct ChainFixture : ErrorsFixture {
+    using ErrorsFixture::ErrorsFixture;
 
     // The classification of 1A with these rows, loaded; each station's list as the intake starts it.
     void classifica(const std::vector<std::string>& righe) {

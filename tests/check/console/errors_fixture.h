@@ -62,7 +62,9 @@ inline std::vector<std::string> intestazione_intake(std::string_view call) {
 }
 
 struct ErrorsFixture : ConsoleFixture {
-    ErrorsFixture() {
+    // `con_scambi`: the error checks are made afterwards, with the report and province checks (`ConScambi`):
+    // each check registers its buttons once with the console.
+    explicit ErrorsFixture(bool con_scambi = false) {
         console->archivi().dati().archivio_caricato = 1;
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
@@ -71,7 +73,12 @@ struct ErrorsFixture : ConsoleFixture {
                                                  rinvio_scambi);
         locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
-        controlli = std::make_unique<ErrorChecksEngine>(*console, screen, dialogs, *driver, nullptr);
+        if (!con_scambi)
+            fai_controlli(nullptr);
+    }
+    // The error checks, with the report and province checks `scambi` (or none).
+    void fai_controlli(ExchangeChecks* scambi) {
+        controlli = std::make_unique<ErrorChecksEngine>(*console, screen, dialogs, *driver, scambi);
         rinvio.checks = controlli.get();
     }
 
@@ -117,13 +124,11 @@ struct ErrorsFixture : ConsoleFixture {
 // A fixture of the error checks (`ErrorsFixture` or one made from it) with the report and province checks,
 // which hold the province rows, and the searches they use.
 template <class Base> struct ConScambi : Base {
-    ConScambi() {
-        this->controlli = std::make_unique<ErrorChecksEngine>(*this->console, this->screen, this->dialogs,
-                                                              *this->driver, &scambi);
-        this->rinvio.checks = this->controlli.get();
+    ConScambi() : Base(true) {
+        this->fai_controlli(&scambi);
         this->rinvio_scambi.checks = &scambi;
     }
-    ExchangeChecks scambi{*this->console, this->screen, this->dialogs, this->rinvio};
+    ExchangeChecks scambi{*this->console, *this->driver, this->screen, this->dialogs, this->rinvio};
     QsoSearch ricerche{*this->console, *this->driver, scambi, this->screen, this->dialogs, this->beeper};
 };
 

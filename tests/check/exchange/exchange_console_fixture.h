@@ -50,7 +50,7 @@ struct ScambiFixture : ConsoleFixture {
     LocatorChecksLater rinvio_locatori;
     StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori, catena};
     LocatorEngine locatori{*console, driver, screen, dialogs};
-    ExchangeChecks scambi{*console, screen, dialogs, catena};
+    ExchangeChecks scambi{*console, driver, screen, dialogs, catena};
     QsoSearch ricerche{*console, driver, scambi, screen, dialogs, beeper};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationLibraries librerie;
