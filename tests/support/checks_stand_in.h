@@ -4,9 +4,9 @@
 //
 // `ChecksStandIn` finds no time error, and where the unique-call check would start it ends the station as
 // "SALTA" and "ordina" do, so the station is saved as not checked; its report and province checks list
-// nothing. Tests derive from it to plant what the later checks would decide. `ErrorChecksLater` hands every
+// nothing. Tests derive from it to plant what the later checks would decide. `ErrorStepLater` hands every
 // call to error checks that a test builds after the driver (the real error checks are given the driver at
-// construction); `UniqueChecksLater` does the same for unique-call checks, `LocatorChecksLater` for the
+// construction); `UniqueChecksLater` does the same for unique-call checks, `LocatorStepLater` for the
 // locator stage and `ExchangeStepLater` for the report and province checks. `ProvinceStandIn` stands for the
 // province check where the searches ask whether its list shows, `StadioConCall` for a stage that chose a
 // call the console's look-ups take.
@@ -21,7 +21,7 @@
 
 namespace volpe::test {
 
-struct ChecksStandIn : ErrorChecks, UniqueChecks, ExchangeStep {
+struct ChecksStandIn : ErrorStep, UniqueChecks, ExchangeStep {
     bool control_time_Click(StationRun&) override {
         // No time comparison: no time error is listed and the chain goes on.
         return true;
@@ -48,8 +48,8 @@ struct ChecksStandIn : ErrorChecks, UniqueChecks, ExchangeStep {
     std::optional<std::string> scelto;
 };
 
-struct ErrorChecksLater : ErrorChecks {
-    ErrorChecks* checks = nullptr;
+struct ErrorStepLater : ErrorStep {
+    ErrorStep* checks = nullptr;
     bool control_time_Click(StationRun& run) override { return checks->control_time_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { checks->aggiorna_punt_class_Click(run); }
     void visualizza_qso_doppi_Click(StationRun& run) override { checks->visualizza_qso_doppi_Click(run); }
@@ -83,8 +83,8 @@ struct StadioConCall : CallInVista {
     std::string call;
 };
 
-struct LocatorChecksLater : LocatorChecks {
-    LocatorChecks* checks = nullptr;
+struct LocatorStepLater : LocatorStep {
+    LocatorStep* checks = nullptr;
     void azzera_locatori() override { checks->azzera_locatori(); }
     void controlla_locatori_stazione(StationRun& run) override { checks->controlla_locatori_stazione(run); }
     void mostra_dubbi_locatore() override { checks->mostra_dubbi_locatore(); }

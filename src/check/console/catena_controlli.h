@@ -4,16 +4,21 @@
 // checks, the views of the error rows, the not-in-log check and the unique-call stage. Each engine receives
 // at construction every engine it calls; none is set or swapped afterwards.
 //
-// The chain is itself the driver's four seams (`LocatorChecks`, `ErrorChecks`, `UniqueChecks`,
+// The objects of the chain are named for what they carry, with no `Engine`: the object of a stage is its
+// `...Checks` (`LocatorChecks`, `ErrorChecks`, `ExchangeChecks`, `NotInLogChecks`), what the driver or a
+// stage asks of it is its `...Step`, and the three that serve the stages are named for their role
+// (`StationDriver`, `QsoSearch`, `ErrorViews`).
+//
+// The chain is itself the driver's four seams (`LocatorStep`, `ErrorStep`, `UniqueChecks`,
 // `ExchangeStep`): the driver, built first, calls them only after the whole chain is built, and the chain
 // hands each call to the engine that owns it. The window, the pass driver and the tests all build the
 // console's checks through this class.
 
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
-#include "check/locator/locator_engine.h"
-#include "check/not_in_log/not_in_log_check.h"
+#include "check/locator/locator_checks.h"
+#include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
@@ -21,32 +26,29 @@
 
 namespace volpe {
 
-class CatenaControlli : private LocatorChecks,
-                        private ErrorChecks,
-                        private UniqueChecks,
-                        private ExchangeStep {
+class CatenaControlli : private LocatorStep, private ErrorStep, private UniqueChecks, private ExchangeStep {
 public:
     CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper);
     CatenaControlli(const CatenaControlli&) = delete;
     CatenaControlli& operator=(const CatenaControlli&) = delete;
 
     StationDriver& stazione() { return stazione_; }
-    LocatorEngine& locatori() { return locatori_; }
+    LocatorChecks& locatori() { return locatori_; }
     QsoSearch& ricerche() { return ricerche_; }
     ExchangeChecks& scambi() { return scambi_; }
-    ErrorChecksEngine& errori() { return errori_; }
+    ErrorChecks& errori() { return errori_; }
     ErrorViews& viste() { return viste_; }
-    NotInLogCheck& notlog() { return notlog_; }
+    NotInLogChecks& notlog() { return notlog_; }
     UniqueCallsEngine& unici() { return unici_; }
 
 private:
-    // LocatorChecks: the locator stage's own.
+    // LocatorStep: the locator stage's own.
     void azzera_locatori() override { locatori_.azzera_locatori(); }
     void controlla_locatori_stazione(StationRun& run) override { locatori_.controlla_locatori_stazione(run); }
     void mostra_dubbi_locatore() override { locatori_.mostra_dubbi_locatore(); }
     void fuoco_sul_dubbio() override { locatori_.fuoco_sul_dubbio(); }
     std::size_t n_dubbi_locatore() const override { return locatori_.n_dubbi_locatore(); }
-    // ErrorChecks: the error checks' own.
+    // ErrorStep: the error checks' own.
     bool control_time_Click(StationRun& run) override { return errori_.control_time_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { errori_.aggiorna_punt_class_Click(run); }
     void visualizza_qso_doppi_Click(StationRun& run) override { errori_.visualizza_qso_doppi_Click(run); }
@@ -64,12 +66,12 @@ private:
     std::optional<std::string> call_unico_scelto() const override { return unici_.call_unico_scelto(); }
 
     StationDriver stazione_;
-    LocatorEngine locatori_;
+    LocatorChecks locatori_;
     ExchangeChecks scambi_;
     QsoSearch ricerche_;
-    ErrorChecksEngine errori_;
+    ErrorChecks errori_;
     ErrorViews viste_;
-    NotInLogCheck notlog_;
+    NotInLogChecks notlog_;
     UniqueCallsEngine unici_;
 };
 

@@ -29,7 +29,7 @@ void accendi_conferma(Screen& screen) {
 }
 
 ExchangeChecks::ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
-                               ErrorChecks& catena)
+                               ErrorStep& catena)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), catena_(catena),
       provincia_(screen, Lista_err_prov) {
     console_.comandi().registra_lista(Lista_err_prov, provincia_);

@@ -14,7 +14,7 @@
 // It is the station driver's `ExchangeStep`: the driver starts the report check when the unique-call stage
 // ends or its button is pressed in its turn, and the province check's button in its turn. Both checks act
 // only while the station's check is open (`StationDriver::controllo_aperto`, which says so otherwise). The
-// score confirmation belongs to the error checks: it is reached through the `ErrorChecks` given
+// score confirmation belongs to the error checks: it is reached through the `ErrorStep` given
 // (`aggiorna_punt_class_Click`).
 
 #include "check/exchange/exchange_end.h"
@@ -41,7 +41,7 @@ public:
     // confirmation ends a check. Registers the rows of `Lista_err_prov`, the handler of `convalida_qso_prov`
     // and that of the tick box "RST + NUM" (`Check_RST_NUM`).
     ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
-                   ErrorChecks& catena);
+                   ErrorStep& catena);
 
     // ExchangeStep.
     void cek_rst_Click(StationRun& run) override;
@@ -88,7 +88,7 @@ private:
     StationDriver& driver_;
     Screen& screen_;
     Dialogs& dialogs_;
-    ErrorChecks& catena_;
+    ErrorStep& catena_;
     FonteScambi fonte_;
     bool rst_num_ = false;
     ListaConsole<RigaErrProvincia> provincia_;

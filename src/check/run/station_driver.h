@@ -5,9 +5,10 @@
 //
 // The driver alone opens a stage: each stage tells it when its rows are all decided (`righe_decise`), and the
 // driver works out whose turn it is from what the chain holds (`turno_stadi`) and opens that stage. The
-// stages plug in through four seams, `LocatorChecks`, `ErrorChecks`, `UniqueChecks` and `ExchangeStep`,
+// stages plug in through four seams, `LocatorStep`, `ErrorStep`, `UniqueChecks` and `ExchangeStep`,
 // given the `StationRun` they work on where they need it; the console's chain (`CatenaControlli`) builds them
-// with the driver and is the four seams.
+// with the driver and is the four seams. What the driver (or a stage) asks of a stage is its `...Step`; the
+// object that carries the stage's checks is its `...Checks`.
 //
 // The libraries are read through the console's `StoreSnapshot`, kept for the whole run, so nothing is written
 // in the program folder and each store file is read again only when it changed.
@@ -50,9 +51,9 @@ struct StationRun {
 
 // The locator check of the station taken: its doubtful QSOs, which hold the station back with the time
 // errors until each is decided.
-class LocatorChecks {
+class LocatorStep {
 public:
-    virtual ~LocatorChecks() = default;
+    virtual ~LocatorStep() = default;
     // A new station: the doubts and what the other logs say of them emptied, the locator verdict's mark off.
     virtual void azzera_locatori() = 0;
     // The locator check of the station just taken, on its libraries (`run.librerie`): the wrong locators
@@ -67,9 +68,9 @@ public:
 };
 
 // The time check and the update of the classification row.
-class ErrorChecks {
+class ErrorStep {
 public:
-    virtual ~ErrorChecks() = default;
+    virtual ~ErrorStep() = default;
     // False when the time check stopped the station's check (its message shown): the station is let go.
     virtual bool control_time_Click(StationRun& run) = 0;
     virtual void aggiorna_punt_class_Click(StationRun& run) = 0;
@@ -118,8 +119,8 @@ public:
     // Registers the driver as the click handler of `listacall_banda` and of its buttons (the next station's
     // and the stages'). `errori`, `unici`, `locatori` and `scambi` are the stages the chain hands on to; the
     // driver calls them only after its construction.
-    StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
-                  UniqueChecks& unici, LocatorChecks& locatori, ExchangeStep& scambi);
+    StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorStep& errori,
+                  UniqueChecks& unici, LocatorStep& locatori, ExchangeStep& scambi);
 
     void listacall_banda_Click();
     void primo_dacontrollare_Click();
@@ -265,9 +266,9 @@ private:
     CheckConsole& console_;
     Screen& screen_;
     Dialogs& dialogs_;
-    ErrorChecks& errori_;
+    ErrorStep& errori_;
     UniqueChecks& unici_;
-    LocatorChecks& locatori_;
+    LocatorStep& locatori_;
     ExchangeStep& scambi_;
     StoreSnapshot& snapshot_; // the console's
     // The station under check, the console's: the driver holds its one writable reference.

@@ -2,9 +2,9 @@
 // The console fixture with a station driver, the error checks and a station in hand: pools written by hand
 // (`tracciato_somma_qso` lines), the station's classification row and its error list as the intake starts it.
 
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/exchange/exchange_checks.h"
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
@@ -71,14 +71,14 @@ struct ErrorsFixture : ConsoleFixture {
         rinvio_scambi.checks = &unici;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici, rinvio_locatori,
                                                  rinvio_scambi);
-        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         if (!con_scambi)
             fai_controlli(nullptr);
     }
     // The error checks, with the report and province checks `scambi` (or none).
     void fai_controlli(ExchangeChecks* scambi) {
-        controlli = std::make_unique<ErrorChecksEngine>(*console, screen, dialogs, *driver, scambi);
+        controlli = std::make_unique<ErrorChecks>(*console, screen, dialogs, *driver, scambi);
         rinvio.checks = controlli.get();
     }
 
@@ -112,13 +112,13 @@ struct ErrorsFixture : ConsoleFixture {
     StationRun run() { return driver->run(); }
 
     test::ChecksStandIn unici;
-    test::ErrorChecksLater rinvio;
-    test::LocatorChecksLater rinvio_locatori;
+    test::ErrorStepLater rinvio;
+    test::LocatorStepLater rinvio_locatori;
     // The report and province checks: the stand-in's (which list nothing), or those `ConScambi` adds.
     test::ExchangeStepLater rinvio_scambi;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorEngine> locatori;
-    std::unique_ptr<ErrorChecksEngine> controlli;
+    std::unique_ptr<LocatorChecks> locatori;
+    std::unique_ptr<ErrorChecks> controlli;
 };
 
 // A fixture of the error checks (`ErrorsFixture` or one made from it) with the report and province checks,

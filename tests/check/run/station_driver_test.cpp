@@ -1,7 +1,7 @@
 // The per-station chain in the console: the station row's click with its start question, the cut-back of
 // the error list, the rebuilt row, the drop of a check in progress, the web addresses and the stand-in that
 // ends a station as not checked when the later checks have not run.
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"

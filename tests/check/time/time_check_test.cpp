@@ -1,7 +1,7 @@
 // The time check of one station: the 10-minute rule with its folds, the records met but not compared, the
 // partner that sent no log or logged twice, the header by call length, the time field with a letter, the
 // duration summary and its tempi.txt line.
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/errors_fixture.h"
 #include "check/run/error_controls.h"
 #include "check/run/error_messages.h"

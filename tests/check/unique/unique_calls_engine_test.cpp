@@ -1,6 +1,6 @@
 // The unique-call stage in the console: the check listing the entries, the forced call, the acceptance of a
 // QSO and the end of the stage (the not-in-log check, then the report check).
-#include "check/not_in_log/not_in_log_check.h"
+#include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"
 #include "check/run/station_driver.h"

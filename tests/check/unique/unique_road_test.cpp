@@ -4,8 +4,8 @@
 // is listed as absent with the unique-call mark suggested; nothing else is listed. Through the console, each
 // station's doubts and unique calls are then booked as the frames suggest: every planted fault ends as its
 // entry in the station's error list, and nothing else does.
-#include "check/locator/locator_engine.h"
-#include "check/not_in_log/not_in_log_check.h"
+#include "check/locator/locator_checks.h"
+#include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/check_options.h"
 #include "check/run/console_fakes.h"
@@ -185,12 +185,12 @@ struct CatenaUnici {
                          host, beeper};
     SaveAtReportCheck errori;
     UniqueChecksLater rinvio;
-    LocatorChecksLater rinvio_locatori;
+    LocatorStepLater rinvio_locatori;
     StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori, errori};
-    LocatorEngine locatori{console, driver, screen, dialogs};
+    LocatorChecks locatori{console, driver, screen, dialogs};
     ProvinceStandIn province;
     QsoSearch ricerche{console, driver, province, screen, dialogs, beeper};
-    NotInLogCheck notlog{console, driver, ricerche, screen, dialogs};
+    NotInLogChecks notlog{console, driver, ricerche, screen, dialogs};
     UniqueCallsEngine unici{console, driver, screen, dialogs, notlog, ricerche};
 };
 

@@ -1,7 +1,7 @@
 // The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
 // locator check's call and locator, each written through the error list's booking, and the chain after the
 // last one.
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_messages.h"
 #include "check/run/error_list.h"
 #include "check/run/station_messages.h"
@@ -152,10 +152,10 @@ struct Dubbi : ConsoleFixture {
         console->archivi().dati().book_letto = true;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori,
                                                  checks);
-        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
-        notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
+        notlog = std::make_unique<NotInLogChecks>(*console, *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         scrivi_classifica(cla("1A"), {riga_stazione("QZ1AA", "500")});
         console->Option1_Click();
@@ -179,12 +179,12 @@ struct Dubbi : ConsoleFixture {
         console->comandi().click_lista(c::listacall_banda, 1);
     }
     CountingUnique checks;
-    test::LocatorChecksLater rinvio_locatori;
+    test::LocatorStepLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorEngine> locatori;
+    std::unique_ptr<LocatorChecks> locatori;
     test::ProvinceStandIn province;
     std::unique_ptr<QsoSearch> ricerche;
-    std::unique_ptr<NotInLogCheck> notlog;
+    std::unique_ptr<NotInLogChecks> notlog;
     std::unique_ptr<UniqueCallsEngine> engine;
 };
 

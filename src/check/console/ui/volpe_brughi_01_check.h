@@ -11,7 +11,7 @@
 
 #include "app/ui/volpe_window.h"
 #include "check/console/catena_controlli.h"
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/ui/console_screen.h"
 #include "check/console/ui/qt_web_pages.h"
 #include "check/run/check_console.h"
@@ -50,8 +50,8 @@ public:
     CatenaControlli& catena() { return *catena_; }
     // The per-station chain, the locator stage and the error checks.
     StationDriver& stazione() { return catena_->stazione(); }
-    LocatorEngine& locatori() { return catena_->locatori(); }
-    ErrorChecksEngine& errori() { return catena_->errori(); }
+    LocatorChecks& locatori() { return catena_->locatori(); }
+    ErrorChecks& errori() { return catena_->errori(); }
 
     void Form_Load() override;
     // The main window's step-5 item opens the console through its engine.

@@ -1,5 +1,5 @@
 #pragma once
-// The error checks of the console (`ErrorChecks`): the time check and its duplicate view, the booking and
+// The error checks of the console (`ErrorStep`): the time check and its duplicate view, the booking and
 // the waiving of a time error, the score confirmation that closes a station, and the reset of a station's
 // score to what it claimed.
 //
@@ -33,16 +33,16 @@ namespace volpe {
 
 class ExchangeChecks;
 
-class ErrorChecksEngine : public ErrorChecks {
+class ErrorChecks : public ErrorStep {
 public:
     // `driver`: the chain whose station and snapshot the buttons work on; `scambi`: the engine of the report
     // and province checks (none: the bookings that go on to the province check only bring the console's
     // buttons back). Registers the handlers of the buttons and menu items below and of the tick box
     // `visualizza_doppi`; the row click of `Lista_err_orario` is the error views' (`ErrorViews`).
-    ErrorChecksEngine(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
-                      ExchangeChecks* scambi);
+    ErrorChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+                ExchangeChecks* scambi);
 
-    // ErrorChecks.
+    // ErrorStep.
     bool control_time_Click(StationRun& run) override;
     void aggiorna_punt_class_Click(StationRun& run) override;
     void visualizza_qso_doppi_Click(StationRun& run) override;

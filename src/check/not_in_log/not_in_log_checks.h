@@ -17,12 +17,12 @@
 
 namespace volpe {
 
-class NotInLogCheck : public NotInLogStep {
+class NotInLogChecks : public NotInLogStep {
 public:
     // Registers the row click of `Lista_simili` and the buttons `vedi_log2`, `NO_in_log`, `no_errore` and the
     // hidden `not` (the check on the station under check, its split made afresh from the stores).
-    NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSearches& ricerche, Screen& screen,
-                  Dialogs& dialogs);
+    NotInLogChecks(CheckConsole& console, StationDriver& driver, LogSearches& ricerche, Screen& screen,
+                   Dialogs& dialogs);
 
     // Appends the station's missing reverse QSOs to the two lists (the caller empties `Lista_simili` first
     // and counts its rows afterwards). False, after its message, when the check could not run.

@@ -1,5 +1,5 @@
 // The time check, its bookings and waivers, and the handlers of the station's score.
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/exchange/exchange_checks.h"
 
 #include "check/run/console_controls.h"
@@ -91,17 +91,17 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
             std::string(44, ' ') + "FINAL SCORE            " + stampato(finale)};
 }
 
-ErrorChecksEngine::ErrorChecksEngine(CheckConsole& console, Screen& screen, Dialogs& dialogs,
-                                     StationDriver& driver, ExchangeChecks* scambi)
+ErrorChecks::ErrorChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+                         ExchangeChecks* scambi)
     : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {
-    const std::pair<std::string_view, void (ErrorChecksEngine::*)()> pulsanti[] = {
-        {conf_err_time, &ErrorChecksEngine::conf_err_time_Click},
-        {convalida_qso_time, &ErrorChecksEngine::convalida_qso_time_Click},
-        {aggiorna_punt_class, &ErrorChecksEngine::aggiorna_punt_class_Click},
-        {conf_err_RST, &ErrorChecksEngine::conf_err_RST_Click},
-        {conf_err_PRO, &ErrorChecksEngine::conf_err_PRO_Click},
-        {visualizza_qso_doppi, &ErrorChecksEngine::visualizza_qso_doppi_Click},
-        {ctl::errori::Azzera_punteggio, &ErrorChecksEngine::Azzera_punteggio_Click},
+    const std::pair<std::string_view, void (ErrorChecks::*)()> pulsanti[] = {
+        {conf_err_time, &ErrorChecks::conf_err_time_Click},
+        {convalida_qso_time, &ErrorChecks::convalida_qso_time_Click},
+        {aggiorna_punt_class, &ErrorChecks::aggiorna_punt_class_Click},
+        {conf_err_RST, &ErrorChecks::conf_err_RST_Click},
+        {conf_err_PRO, &ErrorChecks::conf_err_PRO_Click},
+        {visualizza_qso_doppi, &ErrorChecks::visualizza_qso_doppi_Click},
+        {ctl::errori::Azzera_punteggio, &ErrorChecks::Azzera_punteggio_Click},
     };
     for (const auto& [nome, gestore] : pulsanti)
         console_.comandi().gestore_pulsante(nome, [this, g = gestore] { (this->*g)(); });
@@ -109,15 +109,15 @@ ErrorChecksEngine::ErrorChecksEngine(CheckConsole& console, Screen& screen, Dial
                                       [this](bool spuntato) { visualizza_doppi_Click(spuntato); });
 }
 
-StationRun ErrorChecksEngine::run() {
+StationRun ErrorChecks::run() {
     return driver_.run();
 }
 
-void ErrorChecksEngine::svuota_lista() {
+void ErrorChecks::svuota_lista() {
     lista().svuota();
 }
 
-const std::vector<RigaErrProvincia>& ErrorChecksEngine::righe_provincia() const {
+const std::vector<RigaErrProvincia>& ErrorChecks::righe_provincia() const {
     static const std::vector<RigaErrProvincia> nessuna;
     return scambi_ != nullptr ? scambi_->lista_provincia().righe() : nessuna;
 }
@@ -125,7 +125,7 @@ const std::vector<RigaErrProvincia>& ErrorChecksEngine::righe_provincia() const 
 // ---------------------------------------------------------------------------------------------------------
 // The time check.
 
-bool ErrorChecksEngine::control_time_Click(StationRun& run) {
+bool ErrorChecks::control_time_Click(StationRun& run) {
     if (!run.driver.controllo_aperto())
         return true;
     const StoreSnapshot& snap = run.snapshot;
@@ -232,7 +232,7 @@ bool ErrorChecksEngine::control_time_Click(StationRun& run) {
     return !fermato;
 }
 
-bool ErrorChecksEngine::riepilogo(StationRun& run, bool nel_controllo) {
+bool ErrorChecks::riepilogo(StationRun& run, bool nel_controllo) {
     StazioneInEsame& st = run.stazione;
     const std::string& call = console_.in_esame().call_in_esame();
     std::vector<std::string> righe;
@@ -272,12 +272,12 @@ bool ErrorChecksEngine::riepilogo(StationRun& run, bool nel_controllo) {
     return true;
 }
 
-void ErrorChecksEngine::visualizza_qso_doppi_Click() {
+void ErrorChecks::visualizza_qso_doppi_Click() {
     StationRun r = run();
     visualizza_qso_doppi_Click(r);
 }
 
-void ErrorChecksEngine::visualizza_qso_doppi_Click(StationRun&) {
+void ErrorChecks::visualizza_qso_doppi_Click(StationRun&) {
     if (console_.spunte().inverti_qso_doppi()) {
         screen_.checked(visualizza_qso_doppi, true);
         screen_.checked(visualizza_doppi, true);
@@ -288,14 +288,14 @@ void ErrorChecksEngine::visualizza_qso_doppi_Click(StationRun&) {
     }
 }
 
-void ErrorChecksEngine::visualizza_doppi_Click(bool spuntato) {
+void ErrorChecks::visualizza_doppi_Click(bool spuntato) {
     console_.spunte().spunta_doppi(spuntato);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Booking and waiving a time row.
 
-void ErrorChecksEngine::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
+void ErrorChecks::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
     console_.frame_log().mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})
@@ -305,12 +305,12 @@ void ErrorChecksEngine::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
     screen_.visible(Picture_semaf, true);
 }
 
-void ErrorChecksEngine::orari_decisi(StationRun& run) {
+void ErrorChecks::orari_decisi(StationRun& run) {
     lista().mostra_log_errore_tempo(false);
     run.driver.righe_decise(StadioCatena::locatori_e_orari);
 }
 
-void ErrorChecksEngine::conf_err_time_Click() {
+void ErrorChecks::conf_err_time_Click() {
     StationRun run = this->run();
     const StazioneInEsame& st = run.stazione;
     // Between stations there is no time row to book, nor a station whose duration to show and write.
@@ -368,7 +368,7 @@ void ErrorChecksEngine::conf_err_time_Click() {
         lista().mostra_log_errore_tempo(false);
 }
 
-void ErrorChecksEngine::convalida_qso_time_Click() {
+void ErrorChecks::convalida_qso_time_Click() {
     StationRun run = this->run();
     const StazioneInEsame& st = run.stazione;
     // Between stations there is no row to waive, nor a station whose duration to show and write.
@@ -454,7 +454,7 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
 // ---------------------------------------------------------------------------------------------------------
 // The province check the bookings go on to.
 
-void ErrorChecksEngine::controllo_province(StationRun& run) {
+void ErrorChecks::controllo_province(StationRun& run) {
     if (scambi_ != nullptr)
         scambi_->Cek_pro_Click(run);
     else if (run.driver.controllo_aperto())
