@@ -103,8 +103,7 @@ ErrorChecks::ErrorChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs
         {visualizza_qso_doppi, &ErrorChecks::visualizza_qso_doppi_Click},
         {ctl::errori::Azzera_punteggio, &ErrorChecks::Azzera_punteggio_Click},
     };
-    for (const auto& [nome, gestore] : pulsanti)
-        console_.comandi().gestore_pulsante(nome, [this, g = gestore] { (this->*g)(); });
+    console_.comandi().gestori_pulsanti(*this, pulsanti);
     console_.comandi().gestore_spunta(visualizza_doppi,
                                       [this](bool spuntato) { visualizza_doppi_Click(spuntato); });
 }

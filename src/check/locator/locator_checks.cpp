@@ -39,8 +39,7 @@ LocatorChecks::LocatorChecks(CheckConsole& console, StationDriver& driver, Scree
         {internet, &LocatorChecks::internet_Click},
         {vedi_locator, &LocatorChecks::vedi_locator_Click},
     };
-    for (const auto& [nome, handler] : pulsanti)
-        comandi.gestore_pulsante(nome, [this, h = handler] { (this->*h)(); });
+    comandi.gestori_pulsanti(*this, pulsanti);
 }
 
 void LocatorChecks::azzera_locatori() {

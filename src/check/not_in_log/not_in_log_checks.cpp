@@ -278,13 +278,17 @@ void NotInLogChecks::NO_in_log_Click() {
         screen_.visible(Call_unici, true);
         screen_.visible(Frame_Controllo_locatori, false);
         screen_.visible(Frame_unici, true);
-        screen_.visible(Label_extra_info_not, false);
-        screen_.visible(vis, false);
-        screen_.refresh();
-        driver_.righe_decise(StadioCatena::unici);
+        righe_finite();
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
+}
+
+void NotInLogChecks::righe_finite() {
+    screen_.visible(Label_extra_info_not, false);
+    screen_.visible(vis, false);
+    screen_.refresh();
+    driver_.righe_decise(StadioCatena::unici);
 }
 
 void NotInLogChecks::no_errore_Click() {
@@ -323,10 +327,7 @@ void NotInLogChecks::no_errore_Click() {
                                    aggiorna_punt_class, ordina, torna_menu, Picture_semaf})
             screen_.visible(c, false);
         screen_.visible(Solo_Classifica, true);
-        screen_.visible(Label_extra_info_not, false);
-        screen_.visible(vis, false);
-        screen_.refresh();
-        driver_.righe_decise(StadioCatena::unici);
+        righe_finite();
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));

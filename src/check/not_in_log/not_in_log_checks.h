@@ -57,6 +57,9 @@ private:
     void colora_verdetto();
     // Hides the unique-call frame's controls that have no part in this stage.
     void prepara_lista();
+    // The last row decided: the note on the partners' errors put away and the driver told that the stage's
+    // rows are done.
+    void righe_finite();
 
     CheckConsole& console_;
     StationDriver& driver_;

@@ -11,10 +11,12 @@
 #include "check/run/lista_console.h"
 #include "common/screen.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace volpe {
 
@@ -41,6 +43,12 @@ public:
     // False when no one registered the control.
     void gestore_pulsante(std::string_view pulsante, std::function<void()> gestore);
     bool click_pulsante(std::string_view pulsante);
+    // The click handlers of `oggetto`'s controls: a table of the controls and its member functions.
+    template <class T, std::size_t N>
+    void gestori_pulsanti(T& oggetto, const std::pair<std::string_view, void (T::*)()> (&pulsanti)[N]) {
+        for (const auto& [pulsante, gestore] : pulsanti)
+            gestore_pulsante(pulsante, [&oggetto, g = gestore] { (oggetto.*g)(); });
+    }
     // A check box's handler, given the tick the operator left on it; `click_spunta` runs it. False when no
     // one registered the box.
     void gestore_spunta(std::string_view casella, std::function<void(bool)> gestore);

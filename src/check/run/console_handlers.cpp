@@ -4,8 +4,6 @@
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 
-#include <utility>
-
 namespace volpe {
 
 using namespace ctl::check;
@@ -47,8 +45,7 @@ void CheckConsole::registra_gestori() {
         {kmerr, &CheckConsole::kmerr_Click},
         {Label7, &CheckConsole::Label7_Click},
     };
-    for (const auto& [nome, gestore] : propri)
-        comandi_.gestore_pulsante(nome, [this, g = gestore] { (this->*g)(); });
+    comandi_.gestori_pulsanti(*this, propri);
     // The error list and the archive, the console's parts.
     comandi_.gestore_pulsante(vis_err, [this] { lista_errori_.vis_err_Click(); });
     comandi_.gestore_pulsante(vis_err2, [this] { lista_errori_.vis_err2_Click(); });

@@ -38,8 +38,7 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
         {cek_rst, &StationDriver::cek_rst_Click},
         {Cek_pro, &StationDriver::Cek_pro_Click},
     };
-    for (const auto& [nome, gestore] : pulsanti)
-        console_.comandi().gestore_pulsante(nome, [this, g = gestore] { (this->*g)(); });
+    console_.comandi().gestori_pulsanti(*this, pulsanti);
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
     console_.comandi().gestore_abbandono(
