@@ -85,7 +85,7 @@
 #include "check/time/duration.h"
 #include "check/time/time_check.h"
 #include "check/unique/unique_calls_check.h"
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_checks.h"
 #include "check/unique/unique_messages.h"
 #include "classification/cla_banda.h"
 #include "classification/moltiplicatori.h"
@@ -269,7 +269,7 @@ int check(const ContestPaths& paths) {
         StationDriver& driver = catena.stazione();
         LocatorChecks& locatori = catena.locatori();
         ErrorChecks& errori = catena.errori();
-        UniqueCallsEngine& unici = catena.unici();
+        UniqueChecks& unici = catena.unici();
         ExchangeChecks& scambi = catena.scambi();
         NotInLogChecks& notlog = catena.notlog();
         bool book_scritto = false;

@@ -6,7 +6,7 @@
 // "SALTA" and "ordina" do, so the station is saved as not checked; its report and province checks list
 // nothing. Tests derive from it to plant what the later checks would decide. `ErrorStepLater` hands every
 // call to error checks that a test builds after the driver (the real error checks are given the driver at
-// construction); `UniqueChecksLater` does the same for unique-call checks, `LocatorStepLater` for the
+// construction); `UniqueStepLater` does the same for unique-call checks, `LocatorStepLater` for the
 // locator stage and `ExchangeStepLater` for the report and province checks. `ProvinceStandIn` stands for the
 // province check where the searches ask whether its list shows, `StadioConCall` for a stage that chose a
 // call the console's look-ups take.
@@ -21,7 +21,7 @@
 
 namespace volpe::test {
 
-struct ChecksStandIn : ErrorStep, UniqueChecks, ExchangeStep {
+struct ChecksStandIn : ErrorStep, UniqueStep, ExchangeStep {
     bool control_time_Click(StationRun&) override {
         // No time comparison: no time error is listed and the chain goes on.
         return true;
@@ -63,8 +63,8 @@ struct ExchangeStepLater : ExchangeStep {
     std::size_t n_province_da_decidere() const override { return checks->n_province_da_decidere(); }
 };
 
-struct UniqueChecksLater : UniqueChecks {
-    UniqueChecks* checks = nullptr;
+struct UniqueStepLater : UniqueStep {
+    UniqueStep* checks = nullptr;
     void unici_Click(StationRun& run) override { checks->unici_Click(run); }
     bool not_Click(StationRun& run) override { return checks->not_Click(run); }
     void riempi_lista_simili(StationRun& run) override { checks->riempi_lista_simili(run); }

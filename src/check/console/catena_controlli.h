@@ -5,11 +5,11 @@
 // at construction every engine it calls; none is set or swapped afterwards.
 //
 // The objects of the chain are named for what they carry, with no `Engine`: the object of a stage is its
-// `...Checks` (`LocatorChecks`, `ErrorChecks`, `ExchangeChecks`, `NotInLogChecks`), what the driver or a
-// stage asks of it is its `...Step`, and the three that serve the stages are named for their role
-// (`StationDriver`, `QsoSearch`, `ErrorViews`).
+// `...Checks` (`LocatorChecks`, `ErrorChecks`, `ExchangeChecks`, `NotInLogChecks`, `UniqueChecks`), what the
+// driver or a stage asks of it is its `...Step`, and the three that serve the stages are named for their
+// role (`StationDriver`, `QsoSearch`, `ErrorViews`).
 //
-// The chain is itself the driver's four seams (`LocatorStep`, `ErrorStep`, `UniqueChecks`,
+// The chain is itself the driver's four seams (`LocatorStep`, `ErrorStep`, `UniqueStep`,
 // `ExchangeStep`): the driver, built first, calls them only after the whole chain is built, and the chain
 // hands each call to the engine that owns it. The window, the pass driver and the tests all build the
 // console's checks through this class.
@@ -22,11 +22,11 @@
 #include "check/run/check_console.h"
 #include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_checks.h"
 
 namespace volpe {
 
-class CatenaControlli : private LocatorStep, private ErrorStep, private UniqueChecks, private ExchangeStep {
+class CatenaControlli : private LocatorStep, private ErrorStep, private UniqueStep, private ExchangeStep {
 public:
     CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper);
     CatenaControlli(const CatenaControlli&) = delete;
@@ -39,7 +39,7 @@ public:
     ErrorChecks& errori() { return errori_; }
     ErrorViews& viste() { return viste_; }
     NotInLogChecks& notlog() { return notlog_; }
-    UniqueCallsEngine& unici() { return unici_; }
+    UniqueChecks& unici() { return unici_; }
 
 private:
     // LocatorStep: the locator stage's own.
@@ -58,7 +58,7 @@ private:
     void cek_rst_Click(StationRun& run) override { scambi_.cek_rst_Click(run); }
     void Cek_pro_Click(StationRun& run) override { scambi_.Cek_pro_Click(run); }
     std::size_t n_province_da_decidere() const override { return scambi_.n_province_da_decidere(); }
-    // UniqueChecks: the unique-call stage's own.
+    // UniqueStep: the unique-call stage's own.
     void unici_Click(StationRun& run) override { unici_.unici_Click(run); }
     bool not_Click(StationRun& run) override { return unici_.not_Click(run); }
     void riempi_lista_simili(StationRun& run) override { unici_.riempi_lista_simili(run); }
@@ -72,7 +72,7 @@ private:
     ErrorChecks errori_;
     ErrorViews viste_;
     NotInLogChecks notlog_;
-    UniqueCallsEngine unici_;
+    UniqueChecks unici_;
 };
 
 } // namespace volpe

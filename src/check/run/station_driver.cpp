@@ -22,7 +22,7 @@ namespace volpe {
 using namespace ctl::check;
 
 StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorStep& errori,
-                             UniqueChecks& unici, LocatorStep& locatori, ExchangeStep& scambi)
+                             UniqueStep& unici, LocatorStep& locatori, ExchangeStep& scambi)
     : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
       locatori_(locatori), scambi_(scambi), snapshot_(console.snapshot()), st_(console.affida_stazione()),
       err_orario_(screen), simili_(screen) {

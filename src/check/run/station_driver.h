@@ -5,7 +5,7 @@
 //
 // The driver alone opens a stage: each stage tells it when its rows are all decided (`righe_decise`), and the
 // driver works out whose turn it is from what the chain holds (`turno_stadi`) and opens that stage. The
-// stages plug in through four seams, `LocatorStep`, `ErrorStep`, `UniqueChecks` and `ExchangeStep`,
+// stages plug in through four seams, `LocatorStep`, `ErrorStep`, `UniqueStep` and `ExchangeStep`,
 // given the `StationRun` they work on where they need it; the console's chain (`CatenaControlli`) builds them
 // with the driver and is the four seams. What the driver (or a stage) asks of a stage is its `...Step`; the
 // object that carries the stage's checks is its `...Checks`.
@@ -98,9 +98,9 @@ public:
 };
 
 // The unique-call and not-in-log checks.
-class UniqueChecks {
+class UniqueStep {
 public:
-    virtual ~UniqueChecks() = default;
+    virtual ~UniqueStep() = default;
     virtual void unici_Click(StationRun& run) = 0;
     // The not-in-log check; false when it could not run (after its message): the chain stops there and the
     // station stays under check.
@@ -120,7 +120,7 @@ public:
     // and the stages'). `errori`, `unici`, `locatori` and `scambi` are the stages the chain hands on to; the
     // driver calls them only after its construction.
     StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorStep& errori,
-                  UniqueChecks& unici, LocatorStep& locatori, ExchangeStep& scambi);
+                  UniqueStep& unici, LocatorStep& locatori, ExchangeStep& scambi);
 
     void listacall_banda_Click();
     void primo_dacontrollare_Click();
@@ -159,7 +159,7 @@ public:
     // The doubts of the locator check still to decide: what holds the station back with the time errors.
     std::size_t n_dubbi_locatore() const { return locatori_.n_dubbi_locatore(); }
     // The unique-call stage the chain hands on to, asked what it lists.
-    const UniqueChecks& controlli_unici() const { return unici_; }
+    const UniqueStep& controlli_unici() const { return unici_; }
     // `Lista_simili` with `lista_notlog`, which the unique-call and the not-in-log stages fill in turn.
     ListaSimili& lista_simili() { return simili_; }
     const ListaSimili& lista_simili() const { return simili_; }
@@ -267,7 +267,7 @@ private:
     Screen& screen_;
     Dialogs& dialogs_;
     ErrorStep& errori_;
-    UniqueChecks& unici_;
+    UniqueStep& unici_;
     LocatorStep& locatori_;
     ExchangeStep& scambi_;
     StoreSnapshot& snapshot_; // the console's

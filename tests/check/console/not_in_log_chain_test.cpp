@@ -156,7 +156,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         CatenaControlli catena(console, screen, dialogs, beeper);
         StationDriver& driver = catena.stazione();
         LocatorChecks& locatori = catena.locatori();
-        UniqueCallsEngine& unici = catena.unici();
+        UniqueChecks& unici = catena.unici();
         ErrorChecks& errori = catena.errori();
         ExchangeChecks& scambi = catena.scambi();
         NotInLogChecks& notlog = catena.notlog();

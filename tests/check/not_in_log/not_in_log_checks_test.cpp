@@ -4,7 +4,7 @@
 #include "check/run/console_controls.h"
 #include "check/run/station_driver.h"
 #include "check/search/search_fixture.h"
-#include "check/unique/unique_engine_fixture.h"
+#include "check/unique/unique_checks_fixture.h"
 #include "common/text.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"

@@ -35,7 +35,7 @@ namespace {
 using namespace ctl::check;
 
 // The unique-call check is not this test's: where the chain would start it, nothing happens.
-struct SenzaUnici : UniqueChecks {
+struct SenzaUnici : UniqueStep {
     void unici_Click(StationRun&) override {}
     bool not_Click(StationRun&) override { return true; }
     void riempi_lista_simili(StationRun&) override {}

@@ -5,7 +5,7 @@
 #include "check/run/console_messages.h"
 #include "check/run/error_list.h"
 #include "check/run/station_messages.h"
-#include "check/unique/unique_engine_fixture.h"
+#include "check/unique/unique_checks_fixture.h"
 #include "check/unique/unique_messages.h"
 #include "common/line_file.h"
 #include "contest/error_list_path.h"
@@ -21,7 +21,7 @@ namespace {
 namespace c = ctl::check;
 
 // The unique-call stage with the station's error list holding its six header lines.
-struct Verdetti : UniqueEngineFixture {
+struct Verdetti : UniqueChecksFixture {
     Verdetti() { write_crlf(lista(), std::vector<std::string>(6, "intestazione")); }
     std::filesystem::path lista() const { return percorso_lista_errori(paths, "1A", "IQ1AAA"); }
     std::vector<std::string> voci() const {
@@ -156,7 +156,7 @@ struct Dubbi : ConsoleFixture {
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogChecks>(*console, *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
+        engine = std::make_unique<UniqueChecks>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         scrivi_classifica(cla("1A"), {riga_stazione("QZ1AA", "500")});
         console->Option1_Click();
         write_crlf(lista(), std::vector<std::string>(6, "intestazione"));
@@ -185,7 +185,7 @@ struct Dubbi : ConsoleFixture {
     test::ProvinceStandIn province;
     std::unique_ptr<QsoSearch> ricerche;
     std::unique_ptr<NotInLogChecks> notlog;
-    std::unique_ptr<UniqueCallsEngine> engine;
+    std::unique_ptr<UniqueChecks> engine;
 };
 
 TEST(LocatorVerdicts, SameLocatorSuggestedTwiceIsBookedWithoutAQuestionAndTheUniqueCheckRuns) {

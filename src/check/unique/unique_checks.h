@@ -2,7 +2,7 @@
 // The unique-call stage of the check console: the check (`unici_Click`) that lists the station's unique calls
 // in `Call_unici`, the detail of the selected one (`Call_unici_Click`), the look-ups and the probable call
 // behind their buttons, and the acceptance of a QSO (`ok_call_unici_Click`). It is the console's
-// `UniqueChecks`: the not-in-log check it hands over to is the `NotInLogStep` it is given.
+// `UniqueStep`: the not-in-log check it hands over to is the `NotInLogStep` it is given.
 //
 // The entries (`Call_unici`), the frame with its two lists and the values the verdicts decide from
 // (`DatiVerdetto`) are held here, the similar calls in the driver's `Lista_simili`; every handler decides
@@ -30,13 +30,13 @@
 
 namespace volpe {
 
-class UniqueCallsEngine : public UniqueChecks, private CallInVista {
+class UniqueChecks : public UniqueStep, private CallInVista {
 public:
     // Registers the rows of `Call_unici`, `lista_call_unici` and `List2_unici`, the click handlers of the
     // first two and of the frame's buttons. `ricerche`: the searches whose partner-log search the frame arms
     // (the call to search and the entries they read).
-    UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
-                      NotInLogStep& notlog, LogSearches& ricerche);
+    UniqueChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+                 NotInLogStep& notlog, LogSearches& ricerche);
 
     // The check of the station whose check is in progress; refused, with its message, outside a check and
     // after "SALTA" skipped the stage.

@@ -9,7 +9,7 @@
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_checks.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
 #include "support/checks_stand_in.h"
@@ -34,15 +34,15 @@ struct QsoU {
 };
 
 // The station IQ1AAA in JN45AB of category 1A, under check.
-struct UniqueEngineFixture : ConsoleFixture {
-    UniqueEngineFixture() {
+struct UniqueChecksFixture : ConsoleFixture {
+    UniqueChecksFixture() {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori,
                                                  checks);
         locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogChecks>(*console, *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
+        engine = std::make_unique<UniqueChecks>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         // Its check in progress, as the driver's start leaves it.
         driver->run().stazione.prendi(riga_da_prendere("IQ1AAA", "JN45AB"), {});
@@ -78,7 +78,7 @@ struct UniqueEngineFixture : ConsoleFixture {
     test::ProvinceStandIn province;
     std::unique_ptr<QsoSearch> ricerche;
     std::unique_ptr<NotInLogChecks> notlog;
-    std::unique_ptr<UniqueCallsEngine> engine;
+    std::unique_ptr<UniqueChecks> engine;
     StoreSnapshot snapshot{paths};
     StationLibraries libs;
 };
