@@ -66,15 +66,15 @@
 #include "app/contest_tree.h"
 #include "app/spreadsheet_environment.h"
 #include "check/console/catena_controlli.h"
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/exchange/fonte_scambi.h"
 #include "check/exchange/province_check.h"
 #include "check/exchange/report_check.h"
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/not_in_log/not_in_log.h"
-#include "check/not_in_log/not_in_log_check.h"
+#include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"
@@ -85,7 +85,7 @@
 #include "check/time/duration.h"
 #include "check/time/time_check.h"
 #include "check/unique/unique_calls_check.h"
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_checks.h"
 #include "check/unique/unique_messages.h"
 #include "classification/cla_banda.h"
 #include "classification/moltiplicatori.h"
@@ -267,11 +267,11 @@ int check(const ContestPaths& paths) {
         Screen& schermo = NoWindow::screen();
         CatenaControlli catena(console, schermo, dialogs, beeper);
         StationDriver& driver = catena.stazione();
-        LocatorEngine& locatori = catena.locatori();
-        ErrorChecksEngine& errori = catena.errori();
-        UniqueCallsEngine& unici = catena.unici();
+        LocatorChecks& locatori = catena.locatori();
+        ErrorChecks& errori = catena.errori();
+        UniqueChecks& unici = catena.unici();
         ExchangeChecks& scambi = catena.scambi();
-        NotInLogCheck& notlog = catena.notlog();
+        NotInLogChecks& notlog = catena.notlog();
         bool book_scritto = false;
         for (std::string_view cat : {"1A", "2A"}) {
             if (!percorso_classifica(paths, cat) || !fs::exists(*percorso_classifica(paths, cat)))
@@ -342,7 +342,7 @@ int check(const ContestPaths& paths) {
                         if (scambi.righe_provincia().size() == righe) {
                             riga("waived province", scambi.righe_provincia().front().testo);
                             console.comandi().click_lista(ctl::check::Lista_err_prov, 0);
-                            errori.convalida_qso_prov_Click();
+                            scambi.convalida_qso_prov_Click();
                         }
                     } else {
                         // Nothing left the operator can settle here: the station is skipped.

@@ -6,7 +6,7 @@
 // from the station's row and pool lines; both categories are complete with their prizes, and the PDF has the
 // pages the model gives.
 
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"
@@ -100,7 +100,7 @@ struct Console {
             test::ChecksStandIn& checks)
         : console(ConsoleContext{paths, contest, "0.3.9", ricarica, colori}, NoWindow::screen(), dialogs,
                   host, beeper),
-          driver(console, NoWindow::screen(), dialogs, checks, checks, rinvio_locatori),
+          driver(console, NoWindow::screen(), dialogs, checks, checks, rinvio_locatori, checks),
           locatori(console, driver, NoWindow::screen(), dialogs) {
         console.archivi().dati().archivio_caricato = 1;
         console.archivi().dati().dati_caricati = 1;
@@ -110,10 +110,10 @@ struct Console {
     CategoryColours colori;
     FakeConsoleHost host;
     CountingBeeper beeper;
-    test::LocatorChecksLater rinvio_locatori;
+    test::LocatorStepLater rinvio_locatori;
     CheckConsole console;
     StationDriver driver;
-    LocatorEngine locatori;
+    LocatorChecks locatori;
 };
 
 // Step 5 for one category: every station through "1°Vuoto" and "prossimo", the later checks finding nothing.

@@ -3,10 +3,11 @@
 // engine) without the rest of the chain.
 //
 // `ChecksStandIn` finds no time error, and where the unique-call check would start it ends the station as
-// "SALTA" and "ordina" do, so the station is saved as not checked. Tests derive from it to plant what the
-// later checks would decide. `ErrorChecksLater` hands every call to error checks that a test builds after
-// the driver (the real error checks are given the driver at construction); `UniqueChecksLater` does the same
-// for unique-call checks, and `LocatorChecksLater` for the locator stage. `ProvinceStandIn` stands for the
+// "SALTA" and "ordina" do, so the station is saved as not checked; its report and province checks list
+// nothing. Tests derive from it to plant what the later checks would decide. `ErrorStepLater` hands every
+// call to error checks that a test builds after the driver (the real error checks are given the driver at
+// construction); `UniqueStepLater` does the same for unique-call checks, `LocatorStepLater` for the
+// locator stage and `ExchangeStepLater` for the report and province checks. `ProvinceStandIn` stands for the
 // province check where the searches ask whether its list shows, `StadioConCall` for a stage that chose a
 // call the console's look-ups take.
 
@@ -20,7 +21,7 @@
 
 namespace volpe::test {
 
-struct ChecksStandIn : ErrorChecks, UniqueChecks {
+struct ChecksStandIn : ErrorStep, UniqueStep, ExchangeStep {
     bool control_time_Click(StationRun&) override {
         // No time comparison: no time error is listed and the chain goes on.
         return true;
@@ -47,19 +48,23 @@ struct ChecksStandIn : ErrorChecks, UniqueChecks {
     std::optional<std::string> scelto;
 };
 
-struct ErrorChecksLater : ErrorChecks {
-    ErrorChecks* checks = nullptr;
+struct ErrorStepLater : ErrorStep {
+    ErrorStep* checks = nullptr;
     bool control_time_Click(StationRun& run) override { return checks->control_time_Click(run); }
-    void cek_rst_Click(StationRun& run) override { checks->cek_rst_Click(run); }
-    void Cek_pro_Click(StationRun& run) override { checks->Cek_pro_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { checks->aggiorna_punt_class_Click(run); }
     void visualizza_qso_doppi_Click(StationRun& run) override { checks->visualizza_qso_doppi_Click(run); }
     void pannelli_a_riposo() override { checks->pannelli_a_riposo(); }
+};
+
+struct ExchangeStepLater : ExchangeStep {
+    ExchangeStep* checks = nullptr;
+    void cek_rst_Click(StationRun& run) override { checks->cek_rst_Click(run); }
+    void Cek_pro_Click(StationRun& run) override { checks->Cek_pro_Click(run); }
     std::size_t n_province_da_decidere() const override { return checks->n_province_da_decidere(); }
 };
 
-struct UniqueChecksLater : UniqueChecks {
-    UniqueChecks* checks = nullptr;
+struct UniqueStepLater : UniqueStep {
+    UniqueStep* checks = nullptr;
     void unici_Click(StationRun& run) override { checks->unici_Click(run); }
     bool not_Click(StationRun& run) override { return checks->not_Click(run); }
     void riempi_lista_simili(StationRun& run) override { checks->riempi_lista_simili(run); }
@@ -78,8 +83,8 @@ struct StadioConCall : CallInVista {
     std::string call;
 };
 
-struct LocatorChecksLater : LocatorChecks {
-    LocatorChecks* checks = nullptr;
+struct LocatorStepLater : LocatorStep {
+    LocatorStep* checks = nullptr;
     void azzera_locatori() override { checks->azzera_locatori(); }
     void controlla_locatori_stazione(StationRun& run) override { checks->controlla_locatori_stazione(run); }
     void mostra_dubbi_locatore() override { checks->mostra_dubbi_locatore(); }

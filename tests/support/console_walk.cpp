@@ -1,6 +1,6 @@
 #include "support/console_walk.h"
 
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
 #include "common/text.h"
@@ -95,7 +95,7 @@ void ConsoleWalk::station() {
 }
 
 void ConsoleWalk::locator_doubts() {
-    const LocatorEngine& locatori = console_.locatori();
+    const LocatorChecks& locatori = console_.locatori();
     for (int k = 0; k < kMaxRows && !locatori.lista_dubbi().empty() && !failed(); ++k) {
         stage("locator doubt");
         QVERIFY(d_.raggiungibile(c::vedi_locator));
@@ -106,7 +106,7 @@ void ConsoleWalk::locator_doubts() {
 }
 
 void ConsoleWalk::time_rows(const std::string& call) {
-    ErrorChecksEngine& errori = console_.errori();
+    ErrorChecks& errori = console_.errori();
     for (int k = 0; k < kMaxRows && !errori.righe_orario().empty() && !failed(); ++k) {
         const RigaErroreOrario r = errori.righe_orario().front();
         QVERIFY(first_row(c::Lista_err_orario));

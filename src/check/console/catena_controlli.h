@@ -4,54 +4,61 @@
 // checks, the views of the error rows, the not-in-log check and the unique-call stage. Each engine receives
 // at construction every engine it calls; none is set or swapped afterwards.
 //
-// The chain is itself the driver's three seams (`LocatorChecks`, `ErrorChecks`, `UniqueChecks`): the driver,
-// built first, calls them only after the whole chain is built, and the chain hands each call to the engine
-// that owns it. The window, the pass driver and the tests all build the console's checks through this class.
+// The objects of the chain are named for what they carry, with no `Engine`: the object of a stage is its
+// `...Checks` (`LocatorChecks`, `ErrorChecks`, `ExchangeChecks`, `NotInLogChecks`, `UniqueChecks`), what the
+// driver or a stage asks of it is its `...Step`, and the three that serve the stages are named for their
+// role (`StationDriver`, `QsoSearch`, `ErrorViews`).
+//
+// The chain is itself the driver's four seams (`LocatorStep`, `ErrorStep`, `UniqueStep`,
+// `ExchangeStep`): the driver, built first, calls them only after the whole chain is built, and the chain
+// hands each call to the engine that owns it. The window, the pass driver and the tests all build the
+// console's checks through this class.
 
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
-#include "check/locator/locator_engine.h"
-#include "check/not_in_log/not_in_log_check.h"
+#include "check/locator/locator_checks.h"
+#include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_checks.h"
 
 namespace volpe {
 
-class CatenaControlli : private LocatorChecks, private ErrorChecks, private UniqueChecks {
+class CatenaControlli : private LocatorStep, private ErrorStep, private UniqueStep, private ExchangeStep {
 public:
     CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper);
     CatenaControlli(const CatenaControlli&) = delete;
     CatenaControlli& operator=(const CatenaControlli&) = delete;
 
     StationDriver& stazione() { return stazione_; }
-    LocatorEngine& locatori() { return locatori_; }
+    LocatorChecks& locatori() { return locatori_; }
     QsoSearch& ricerche() { return ricerche_; }
     ExchangeChecks& scambi() { return scambi_; }
-    ErrorChecksEngine& errori() { return errori_; }
+    ErrorChecks& errori() { return errori_; }
     ErrorViews& viste() { return viste_; }
-    NotInLogCheck& notlog() { return notlog_; }
-    UniqueCallsEngine& unici() { return unici_; }
+    NotInLogChecks& notlog() { return notlog_; }
+    UniqueChecks& unici() { return unici_; }
 
 private:
-    // LocatorChecks: the locator stage's own.
+    // LocatorStep: the locator stage's own.
     void azzera_locatori() override { locatori_.azzera_locatori(); }
     void controlla_locatori_stazione(StationRun& run) override { locatori_.controlla_locatori_stazione(run); }
     void mostra_dubbi_locatore() override { locatori_.mostra_dubbi_locatore(); }
     void fuoco_sul_dubbio() override { locatori_.fuoco_sul_dubbio(); }
     std::size_t n_dubbi_locatore() const override { return locatori_.n_dubbi_locatore(); }
-    // ErrorChecks: the error checks' own.
+    // ErrorStep: the error checks' own.
     bool control_time_Click(StationRun& run) override { return errori_.control_time_Click(run); }
-    void cek_rst_Click(StationRun& run) override { errori_.cek_rst_Click(run); }
-    void Cek_pro_Click(StationRun& run) override { errori_.Cek_pro_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { errori_.aggiorna_punt_class_Click(run); }
     void visualizza_qso_doppi_Click(StationRun& run) override { errori_.visualizza_qso_doppi_Click(run); }
     void pannelli_a_riposo() override { errori_.pannelli_a_riposo(); }
     void disarma_ricerca_su_log() override { ricerche_.disarma_log_calldacercare(); }
-    std::size_t n_province_da_decidere() const override { return errori_.n_province_da_decidere(); }
-    // UniqueChecks: the unique-call stage's own.
+    // ExchangeStep: the report and province checks' own.
+    void cek_rst_Click(StationRun& run) override { scambi_.cek_rst_Click(run); }
+    void Cek_pro_Click(StationRun& run) override { scambi_.Cek_pro_Click(run); }
+    std::size_t n_province_da_decidere() const override { return scambi_.n_province_da_decidere(); }
+    // UniqueStep: the unique-call stage's own.
     void unici_Click(StationRun& run) override { unici_.unici_Click(run); }
     bool not_Click(StationRun& run) override { return unici_.not_Click(run); }
     void riempi_lista_simili(StationRun& run) override { unici_.riempi_lista_simili(run); }
@@ -59,13 +66,13 @@ private:
     std::optional<std::string> call_unico_scelto() const override { return unici_.call_unico_scelto(); }
 
     StationDriver stazione_;
-    LocatorEngine locatori_;
+    LocatorChecks locatori_;
     ExchangeChecks scambi_;
     QsoSearch ricerche_;
-    ErrorChecksEngine errori_;
+    ErrorChecks errori_;
     ErrorViews viste_;
-    NotInLogCheck notlog_;
-    UniqueCallsEngine unici_;
+    NotInLogChecks notlog_;
+    UniqueChecks unici_;
 };
 
 } // namespace volpe

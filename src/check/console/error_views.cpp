@@ -451,7 +451,7 @@ void ErrorViews::log_call_Click() {
         ricerche_.svuota_log_call_esame();
         if (!driver_.controlli_unici().unici_da_decidere()) {
             // No unique call left: the start of the report check instead of a log.
-            driver_.offri_controllo_rapporto();
+            driver_.offri_stadio_dopo_unici();
             screen_.visible(Frame_unici, false);
             return;
         }

@@ -1,5 +1,5 @@
 // The bookings of the report/serial rows and of the province rows, and their continuations.
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/error_controls.h"
@@ -11,19 +11,19 @@ namespace volpe {
 
 using namespace ctl::check;
 
-void ErrorChecksEngine::mostra_righe_rapporto(std::vector<RigaErrRapporto> righe) {
+void ErrorChecks::mostra_righe_rapporto(std::vector<RigaErrRapporto> righe) {
     lista().mostra_rapporti(std::move(righe));
     riepilogo_durata_ = 0;
 }
 
-void ErrorChecksEngine::mostra_righe_provincia(std::vector<RigaErrProvincia> righe) {
+void ErrorChecks::mostra_righe_provincia(std::vector<RigaErrProvincia> righe) {
     if (scambi_ != nullptr)
         scambi_->lista_provincia().riempi(std::move(righe));
 }
 
 template <class Lista, class Riga, class Voce>
-void ErrorChecksEngine::prenota_riga_scambio(Lista& righe, std::string_view lista, const Riga* scelta,
-                                             Voce voce, std::string_view coda, bool da_provincia) {
+void ErrorChecks::prenota_riga_scambio(Lista& righe, std::string_view lista, const Riga* scelta, Voce voce,
+                                       std::string_view coda, bool da_provincia) {
     StationRun run = this->run();
     const StazioneInEsame& st = run.stazione;
     layout_dopo_prenotazione(run, false);
@@ -56,8 +56,8 @@ void ErrorChecksEngine::prenota_riga_scambio(Lista& righe, std::string_view list
     dopo_riga_scambio(run, lista, righe.size(), da_provincia);
 }
 
-void ErrorChecksEngine::dopo_riga_scambio(StationRun& run, std::string_view lista, std::size_t rimaste,
-                                          bool da_provincia) {
+void ErrorChecks::dopo_riga_scambio(StationRun& run, std::string_view lista, std::size_t rimaste,
+                                    bool da_provincia) {
     if (rimaste != 0) {
         console_.comandi().seleziona(lista, 0);
     } else {
@@ -70,7 +70,7 @@ void ErrorChecksEngine::dopo_riga_scambio(StationRun& run, std::string_view list
     dopo_prenotazione_scambi(run, da_provincia);
 }
 
-void ErrorChecksEngine::conf_err_RST_Click() {
+void ErrorChecks::conf_err_RST_Click() {
     prenota_riga_scambio(
         lista(), Lista_err_orario, lista().rapporto_scelto(),
         [](const RigaErrRapporto& r) {
@@ -79,7 +79,7 @@ void ErrorChecksEngine::conf_err_RST_Click() {
         msg_errori::kCodaConfErrRst, false);
 }
 
-void ErrorChecksEngine::conf_err_PRO_Click() {
+void ErrorChecks::conf_err_PRO_Click() {
     if (scambi_ == nullptr) {
         // No province check: no row to book, the continuation alone.
         StationRun run = this->run();
@@ -97,12 +97,12 @@ void ErrorChecksEngine::conf_err_PRO_Click() {
         msg_errori::kCodaConfErrPro, true);
 }
 
-void ErrorChecksEngine::dopo_prenotazione_scambi(StationRun& run, bool da_provincia) {
+void ErrorChecks::dopo_prenotazione_scambi(StationRun& run, bool da_provincia) {
     const StazioneInEsame& st = run.stazione;
     const bool vuota = da_provincia ? righe_provincia().empty() : righe_rapporto().empty();
     if (st.unici_terminati() && vuota && !lista().righe_in_sospeso() && run.driver.n_dubbi_locatore() == 0) {
         if (!da_provincia)
-            Cek_pro_Click(run);
+            controllo_province(run);
         if (righe_provincia().empty()) {
             accendi_conferma(screen_);
             aggiorna_punt_class_Click(run);

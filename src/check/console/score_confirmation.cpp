@@ -1,6 +1,6 @@
 // The score confirmation that closes a station (`aggiorna_punt_class_Click`) and the reset of its score to
 // what it claimed (`Azzera_punteggio_Click`).
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/error_controls.h"
 #include "check/run/error_list.h"
@@ -20,12 +20,12 @@ namespace volpe {
 
 using namespace ctl::check;
 
-void ErrorChecksEngine::aggiorna_punt_class_Click() {
+void ErrorChecks::aggiorna_punt_class_Click() {
     StationRun r = run();
     aggiorna_punt_class_Click(r);
 }
 
-void ErrorChecksEngine::aggiorna_punt_class_Click(StationRun& run) {
+void ErrorChecks::aggiorna_punt_class_Click(StationRun& run) {
     // One confirmation per station check: a second one would put the row back twice and append a second
     // score block. Outside a check there is no station whose list it could close.
     if (run.stazione.punteggio_confermato() || !run.driver.controllo_aperto())
@@ -33,7 +33,7 @@ void ErrorChecksEngine::aggiorna_punt_class_Click(StationRun& run) {
     conferma_punteggio(run);
 }
 
-void ErrorChecksEngine::riposa_pannelli_unici() {
+void ErrorChecks::riposa_pannelli_unici() {
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
     for (std::string_view b : {QSO_ok, convalida_qso_time, messaggio_unici})
@@ -53,7 +53,7 @@ void ErrorChecksEngine::riposa_pannelli_unici() {
     screen_.enabled(cerca_qso2, true);
 }
 
-void ErrorChecksEngine::pannelli_a_riposo() {
+void ErrorChecks::pannelli_a_riposo() {
     // The province list put away, and with it its hold on the partner's log: the next station's log shows
     // its partners again.
     if (scambi_)
@@ -74,7 +74,7 @@ void ErrorChecksEngine::pannelli_a_riposo() {
     screen_.enabled(Cek_pro, true);
 }
 
-void ErrorChecksEngine::conferma_punteggio(StationRun& run) {
+void ErrorChecks::conferma_punteggio(StationRun& run) {
     // The confirmation writes the station's files: only under the lock of the program folder.
     if (!cartella_riservata(console_.contesto().paths, dialogs_))
         return;
@@ -172,7 +172,7 @@ void ErrorChecksEngine::conferma_punteggio(StationRun& run) {
     });
 }
 
-void ErrorChecksEngine::Azzera_punteggio_Click() {
+void ErrorChecks::Azzera_punteggio_Click() {
     StationRun run = this->run();
     StazioneInEsame& st = run.stazione;
     const std::string& call = st.call_in_esame();

@@ -28,10 +28,14 @@ void accendi_conferma(Screen& screen) {
     screen.enabled(cek_rst, false);
 }
 
-ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena)
-    : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena),
+ExchangeChecks::ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+                               ErrorStep& catena)
+    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), catena_(catena),
       provincia_(screen, Lista_err_prov) {
     console_.comandi().registra_lista(Lista_err_prov, provincia_);
+    console_.comandi().gestore_pulsante(convalida_qso_prov, [this] { convalida_qso_prov_Click(); });
+    console_.comandi().gestore_spunta(Check_RST_NUM,
+                                      [this](bool spuntato) { Check_RST_NUM_Click(spuntato); });
 }
 
 const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
@@ -47,6 +51,8 @@ const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
 // The report and serial-number check.
 
 void ExchangeChecks::cek_rst_Click(StationRun& run) {
+    if (!run.driver.controllo_aperto())
+        return;
     const StazioneInEsame& st = run.stazione;
     const CheckOptions& opzioni = console_.opzioni();
     int passo = 1;
@@ -174,6 +180,8 @@ void ExchangeChecks::mostra_province(bool visibile) {
 // The province check and its waiver.
 
 void ExchangeChecks::Cek_pro_Click(StationRun& run) {
+    if (!run.driver.controllo_aperto())
+        return;
     int passo = 1;
     const auto segnala = [&](const std::exception& e) {
         dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
@@ -235,6 +243,11 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         if (!provincia_.empty())
             console_.comandi().seleziona(Lista_err_prov, 0);
     });
+}
+
+void ExchangeChecks::convalida_qso_prov_Click() {
+    StationRun r = driver_.run();
+    convalida_qso_prov_Click(r);
 }
 
 void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {

@@ -11,8 +11,11 @@
 // ends the program through `EndProgram`; any other failure gives the program's unexpected-error message and
 // the run ends.
 //
-// The score confirmation and the time step belong to the error checks that hold this object: they are
-// reached through the `ErrorChecks` given (`aggiorna_punt_class_Click`).
+// It is the station driver's `ExchangeStep`: the driver starts the report check when the unique-call stage
+// ends or its button is pressed in its turn, and the province check's button in its turn. Both checks act
+// only while the station's check is open (`StationDriver::controllo_aperto`, which says so otherwise). The
+// score confirmation belongs to the error checks: it is reached through the `ErrorStep` given
+// (`aggiorna_punt_class_Click`).
 
 #include "check/exchange/exchange_end.h"
 #include "check/exchange/fonte_scambi.h"
@@ -32,14 +35,21 @@
 
 namespace volpe {
 
-class ExchangeChecks : public VistaProvince {
+class ExchangeChecks : public VistaProvince, public ExchangeStep {
 public:
-    // `catena`: the error checks whose score confirmation ends a check. Registers the rows of
-    // `Lista_err_prov`.
-    ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena);
+    // `driver`: the chain whose station the buttons work on; `catena`: the error checks whose score
+    // confirmation ends a check. Registers the rows of `Lista_err_prov`, the handler of `convalida_qso_prov`
+    // and that of the tick box "RST + NUM" (`Check_RST_NUM`).
+    ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+                   ErrorStep& catena);
 
-    void cek_rst_Click(StationRun& run);
-    void Cek_pro_Click(StationRun& run);
+    // ExchangeStep.
+    void cek_rst_Click(StationRun& run) override;
+    void Cek_pro_Click(StationRun& run) override;
+    std::size_t n_province_da_decidere() const override { return provincia_.size(); }
+
+    // The waiver of the chosen province row; the button acts on the station in hand.
+    void convalida_qso_prov_Click();
     void convalida_qso_prov_Click(StationRun& run);
     // `convalida_qso_time` on a report row: the row goes (nothing is written) and the chain goes on as after
     // a report booking: the province check once the last row is gone, then the confirmation.
@@ -75,9 +85,10 @@ private:
                       const std::string& messaggio);
 
     CheckConsole& console_;
+    StationDriver& driver_;
     Screen& screen_;
     Dialogs& dialogs_;
-    ErrorChecks& catena_;
+    ErrorStep& catena_;
     FonteScambi fonte_;
     bool rst_num_ = false;
     ListaConsole<RigaErrProvincia> provincia_;

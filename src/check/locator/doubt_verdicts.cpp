@@ -1,7 +1,7 @@
 // The locator frame's verdicts on the doubt in view: "NON \xE8 un errore" (`QSO_ok_Click`), "Error Locator"
 // (`conferma_errore_Click`) and "Errore Call" (`errore_call_Click`); the two that book an error ask the
 // corrected value, book it through the error list with the doubt's km lost, and take the doubt off the list.
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/error_list.h"
 #include "check/run/station_messages.h"
@@ -13,7 +13,7 @@ namespace volpe {
 
 using namespace ctl::check;
 
-std::optional<QsoDellaStazione> LocatorEngine::apri_verdetto_dubbio(std::string_view pulsante, bool da_call) {
+std::optional<QsoDellaStazione> LocatorChecks::apri_verdetto_dubbio(std::string_view pulsante, bool da_call) {
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
     if (!da_call && locatore_dubbio_ == 1)
@@ -27,7 +27,7 @@ std::optional<QsoDellaStazione> LocatorEngine::apri_verdetto_dubbio(std::string_
     return *dubbi_.scelta();
 }
 
-void LocatorEngine::prenota_verdetto_dubbio(Prenotazione p, std::string_view coda, std::string_view pulsante,
+void LocatorChecks::prenota_verdetto_dubbio(Prenotazione p, std::string_view coda, std::string_view pulsante,
                                             bool da_call) {
     p.coda_errore = std::string(coda);
     StationRun rr = driver_.run();
@@ -35,12 +35,12 @@ void LocatorEngine::prenota_verdetto_dubbio(Prenotazione p, std::string_view cod
         chiudi_verdetto_dubbio(pulsante, true, da_call);
 }
 
-void LocatorEngine::togli_dubbio_in_esame() {
+void LocatorChecks::togli_dubbio_in_esame() {
     if (dubbi_.scelta() != nullptr)
         dubbi_.togli(static_cast<std::size_t>(dubbi_.indice()));
 }
 
-bool LocatorEngine::mostra_conteggio_dubbi() {
+bool LocatorChecks::mostra_conteggio_dubbi() {
     screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
     if (!dubbi_.empty() || driver_.lista_err_orario().righe_in_sospeso())
         return false;
@@ -50,7 +50,7 @@ bool LocatorEngine::mostra_conteggio_dubbi() {
     return true;
 }
 
-void LocatorEngine::chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call) {
+void LocatorChecks::chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call) {
     if (prenotato) {
         togli_dubbio_in_esame();
         svuota_locatori();
@@ -81,13 +81,13 @@ void LocatorEngine::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
     }
     screen_.background(database, Colour::button_face());
     screen_.background(pulsante, Colour::button_face());
-    if (dubbi_.empty() && !driver_.lista_err_orario().righe_in_sospeso()) {
+    if (dubbi_.empty() && !driver_.lista_err_orario().righe_in_sospeso())
         screen_.focus(unici);
-        driver_.avvia_unici();
-    }
+    if (dubbi_.empty())
+        driver_.righe_decise(StadioCatena::locatori_e_orari);
 }
 
-void LocatorEngine::QSO_ok_Click() {
+void LocatorChecks::QSO_ok_Click() {
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
     bool accetta = true;
@@ -132,11 +132,11 @@ void LocatorEngine::QSO_ok_Click() {
         screen_.background(database, Colour::button_face());
         screen_.focus(unici);
     }
-    if (dubbi_.empty() && !driver_.lista_err_orario().righe_in_sospeso())
-        driver_.avvia_unici();
+    if (dubbi_.empty())
+        driver_.righe_decise(StadioCatena::locatori_e_orari);
 }
 
-void LocatorEngine::errore_call_Click() {
+void LocatorChecks::errore_call_Click() {
     const std::optional<QsoDellaStazione> dubbio = apri_verdetto_dubbio(errore_call, true);
     if (!dubbio)
         return;
@@ -155,7 +155,7 @@ void LocatorEngine::errore_call_Click() {
     prenota_verdetto_dubbio(std::move(p), msg_verdetti::kCodaErroreCall, errore_call, true);
 }
 
-void LocatorEngine::conferma_errore_Click() {
+void LocatorChecks::conferma_errore_Click() {
     const std::optional<QsoDellaStazione> dubbio = apri_verdetto_dubbio(conferma_errore, false);
     if (!dubbio)
         return;

@@ -1,6 +1,6 @@
 // The look-ups of the selected doubt: the call book and the station list ("ric Call", "ric Loc") and the two
 // web pages.
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/station_messages.h"
 #include "common/text.h"
@@ -9,16 +9,16 @@ namespace volpe {
 
 using namespace ctl::check;
 
-void LocatorEngine::scegli_call(std::string call) {
+void LocatorChecks::scegli_call(std::string call) {
     call_dubbio_ = std::move(call);
     console_.proponi_call(*this);
 }
 
-void LocatorEngine::svuota_locatori() {
+void LocatorChecks::svuota_locatori() {
     locatori_.svuota();
 }
 
-void LocatorEngine::Tutti_call_Click() {
+void LocatorChecks::Tutti_call_Click() {
     console_.archivi().assicura_archivi();
     // With no doubt selected there is no call: an empty text would match every book row.
     const QsoDellaStazione* dubbio = dubbi_.scelta();
@@ -44,7 +44,7 @@ void LocatorEngine::Tutti_call_Click() {
     screen_.enabled(database, true);
 }
 
-void LocatorEngine::Tutti_loc_Click() {
+void LocatorChecks::Tutti_loc_Click() {
     console_.archivi().carica_archivi();
     const QsoDellaStazione* dubbio = dubbi_.scelta();
     if (dubbio == nullptr)
@@ -61,7 +61,7 @@ void LocatorEngine::Tutti_loc_Click() {
     screen_.enabled(database, true);
 }
 
-void LocatorEngine::database_Click() {
+void LocatorChecks::database_Click() {
     bool trovato = false;
     if (!console_.archivi().dati().dati_caricati) {
         screen_.visible(Bar2, true);
@@ -90,13 +90,13 @@ void LocatorEngine::database_Click() {
     console_.imposta_barra_orizzontale(Lista_locatori);
 }
 
-void LocatorEngine::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {
+void LocatorChecks::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {
     pagine_ = &pagine;
     connessione_ = &connessione;
     indirizzi_ = std::move(indirizzi);
 }
 
-void LocatorEngine::apri_call(const std::string& call) {
+void LocatorChecks::apri_call(const std::string& call) {
     const auto indirizzo = indirizzo_call(indirizzi_, call);
     if (!indirizzo) {
         dialogs_.message(msg_stazione::kCallNonCercabile);
@@ -106,16 +106,16 @@ void LocatorEngine::apri_call(const std::string& call) {
         pagine_->apri(*indirizzo);
 }
 
-void LocatorEngine::internet_Click() {
+void LocatorChecks::internet_Click() {
     apri_call(console_.call_selezionato());
 }
 
-void LocatorEngine::internet2_Click() {
+void LocatorChecks::internet2_Click() {
     apri_call(console_.call_selezionato());
     screen_.enabled(internet2, false);
 }
 
-void LocatorEngine::vedi_locator_Click() {
+void LocatorChecks::vedi_locator_Click() {
     if (connessione_ == nullptr || !connessione_->IsOnline()) {
         dialogs_.message(msg_stazione::kNoConnessione);
         return;
@@ -129,7 +129,7 @@ void LocatorEngine::vedi_locator_Click() {
         pagine_->apri(*indirizzo);
 }
 
-void LocatorEngine::Lista_locatori_Click() {
+void LocatorChecks::Lista_locatori_Click() {
     const RigaLocatori* riga = locatori_.scelta();
     if (riga == nullptr)
         return;

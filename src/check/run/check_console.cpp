@@ -25,6 +25,7 @@ CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dia
           [this]() -> const std::string& { return call_selezionato(); },
           [this](bool on) { opzione_book(on); }) {
     comandi_.registra_lista(listacall_banda, lista_classifica_);
+    registra_gestori();
 }
 
 const std::string& CheckConsole::call_selezionato() const {

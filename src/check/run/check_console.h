@@ -104,7 +104,8 @@ public:
     const ConsoleContext& contesto() const { return ctx_; }
 
     // The handlers of the console's controls and the lists whose rows an engine holds, registered by the
-    // engines that own them; the window hands them the operator's clicks and keys.
+    // console for its own controls (`registra_gestori`) and by the engines for theirs; the window hands them
+    // every click, tick and key of the operator.
     ComandiConsole& comandi() { return comandi_; }
 
     // Window shell and navigation.
@@ -226,6 +227,8 @@ public:
     const std::string& call_selezionato() const;
 
 private:
+    // The console's own controls registered with their handlers (`ComandiConsole`).
+    void registra_gestori();
     // The reload warning is due (`ReloadFlags::ricarica_dovuta`): a log was filed since the console was left.
     // The libraries loaded before it lack the log's QSOs, so the next check that needs them reads them again.
     bool ricarica_dovuta();

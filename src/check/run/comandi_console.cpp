@@ -67,6 +67,19 @@ bool ComandiConsole::click_pulsante(std::string_view pulsante) {
     return true;
 }
 
+void ComandiConsole::gestore_spunta(std::string_view casella, std::function<void(bool)> gestore) {
+    registra(spunte_, casella, std::move(gestore), "tick");
+}
+
+bool ComandiConsole::click_spunta(std::string_view casella, bool spuntata) {
+    const auto it = spunte_.find(casella);
+    if (it == spunte_.end())
+        return false;
+    const std::function<void(bool)> gestore = it->second;
+    gestore(spuntata);
+    return true;
+}
+
 void ComandiConsole::gestore_tasto(std::string_view casella,
                                    std::function<int(int, std::string_view)> gestore) {
     registra(tasti_, casella, std::move(gestore), "key");
@@ -78,6 +91,11 @@ int ComandiConsole::tasto(std::string_view casella, int codice, std::string_view
         return codice;
     const std::function<int(int, std::string_view)> gestore = it->second;
     return gestore(codice, testo);
+}
+
+bool ComandiConsole::gestito(std::string_view controllo) const {
+    return pulsanti_.find(controllo) != pulsanti_.end() || spunte_.find(controllo) != spunte_.end() ||
+           liste_click_.find(controllo) != liste_click_.end() || tasti_.find(controllo) != tasti_.end();
 }
 
 void ComandiConsole::gestore_abbandono(std::function<bool()> gestore) {

@@ -1,6 +1,8 @@
 #pragma once
-// The handlers of the check console's controls, each registered by the engine that owns the control (the
-// station driver, the searches, the later checks), and the lists whose rows an engine holds.
+// The handlers of the check console's controls, each registered by the object that owns the control (the
+// console itself, the station driver, the searches, the later checks), and the lists whose rows an engine
+// holds. It is the one way from the window to a handler: the window hands every click, tick and key to it by
+// the control's name, and knows no handler.
 //
 // A control has one owner: a second registration of the same kind for a control throws `std::logic_error`,
 // so no engine silently takes over another's control. A handler runs from its own copy, whatever it does to
@@ -9,10 +11,12 @@
 #include "check/run/lista_console.h"
 #include "common/screen.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace volpe {
 
@@ -35,10 +39,20 @@ public:
     void svuota_lista(std::string_view lista);
     // The click handler of a list.
     void gestore_lista(std::string_view lista, std::function<void()> gestore);
-    // A button's click handler; `click_pulsante` runs it, and is what the window calls for a button it does
-    // not forward to an engine of its own. False when no engine registered the button.
+    // The click handler of a button, a menu item, an option button or a label; `click_pulsante` runs it.
+    // False when no one registered the control.
     void gestore_pulsante(std::string_view pulsante, std::function<void()> gestore);
     bool click_pulsante(std::string_view pulsante);
+    // The click handlers of `oggetto`'s controls: a table of the controls and its member functions.
+    template <class T, std::size_t N>
+    void gestori_pulsanti(T& oggetto, const std::pair<std::string_view, void (T::*)()> (&pulsanti)[N]) {
+        for (const auto& [pulsante, gestore] : pulsanti)
+            gestore_pulsante(pulsante, [&oggetto, g = gestore] { (oggetto.*g)(); });
+    }
+    // A check box's handler, given the tick the operator left on it; `click_spunta` runs it. False when no
+    // one registered the box.
+    void gestore_spunta(std::string_view casella, std::function<void(bool)> gestore);
+    bool click_spunta(std::string_view casella, bool spuntata);
     // A text box's key handler: given the key's character code and the box's text before the key, it
     // returns the character the box takes. `tasto` runs it; without a handler the key is taken as it is.
     void gestore_tasto(std::string_view casella, std::function<int(int, std::string_view)> gestore);
@@ -49,11 +63,16 @@ public:
     void gestore_abbandono(std::function<bool()> gestore);
     bool abbandona();
 
+    // Whether someone registered a handler for control `controllo` (a click, a tick, a list's click or a
+    // key).
+    bool gestito(std::string_view controllo) const;
+
 private:
     Screen& screen_;
     std::map<std::string, std::function<void()>, std::less<>> liste_click_;
     std::map<std::string, SceltaLista*, std::less<>> liste_;
     std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
+    std::map<std::string, std::function<void(bool)>, std::less<>> spunte_;
     std::map<std::string, std::function<int(int, std::string_view)>, std::less<>> tasti_;
     std::function<bool()> abbandono_;
 };

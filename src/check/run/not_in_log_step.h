@@ -1,6 +1,6 @@
 #pragma once
 // What the unique-call stage asks of the not-in-log stage it hands over to: the check itself and the count
-// of the entries of both stages the station still has to decide. The not-in-log check (`NotInLogCheck`) is
+// of the entries of both stages the station still has to decide. The not-in-log check (`NotInLogChecks`) is
 // it; the unique-call stage is given it.
 
 #include "check/run/station_driver.h"

@@ -21,14 +21,24 @@ namespace volpe {
 
 using namespace ctl::check;
 
-StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
-                             UniqueChecks& unici, LocatorChecks& locatori)
+StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorStep& errori,
+                             UniqueStep& unici, LocatorStep& locatori, ExchangeStep& scambi)
     : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
-      locatori_(locatori), snapshot_(console.snapshot()), st_(console.affida_stazione()), err_orario_(screen),
-      simili_(screen) {
+      locatori_(locatori), scambi_(scambi), snapshot_(console.snapshot()), st_(console.affida_stazione()),
+      err_orario_(screen), simili_(screen) {
     console_.comandi().registra_lista(Lista_err_orario, err_orario_);
     console_.comandi().registra_lista(Lista_simili, simili_);
     console_.comandi().gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
+    const std::pair<std::string_view, void (StationDriver::*)()> pulsanti[] = {
+        {primo_dacontrollare, &StationDriver::primo_dacontrollare_Click},
+        {prossimo, &StationDriver::prossimo_Click},
+        {control_time, &StationDriver::control_time_Click},
+        {ctl::check::unici, &StationDriver::unici_Click},
+        {check_N_ric, &StationDriver::check_N_ric_Click},
+        {cek_rst, &StationDriver::cek_rst_Click},
+        {Cek_pro, &StationDriver::Cek_pro_Click},
+    };
+    console_.comandi().gestori_pulsanti(*this, pulsanti);
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
     console_.comandi().gestore_abbandono(
@@ -392,8 +402,7 @@ void StationDriver::offri_passo_seguente() {
     screen_.enabled(load_cla_banda, false);
     screen_.visible(prossimo, false);
     screen_.background(prossimo, Colour::button_face());
-    if (n_dubbi_locatore() == 0 && !err_orario_.righe_in_sospeso())
-        avvia_unici();
+    righe_decise(StadioCatena::locatori_e_orari);
 }
 
 void StationDriver::svuota_testi_stazione_precedente() {
@@ -410,6 +419,33 @@ void StationDriver::svuota_testi_stazione_precedente() {
     errori_.disarma_ricerca_su_log();
 }
 
+void StationDriver::riempi_lista_simili() {
+    StationRun r = run();
+    unici_.riempi_lista_simili(r);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The order of the stages.
+
+void StationDriver::righe_decise(StadioCatena stadio) {
+    const StatoCatena s = stato_catena();
+    // The stage that follows the one whose rows are done opens when the turn has come to it and it has not
+    // run for the station. The unique-call check is reached whatever "SALTA" did: after it, the stage's own
+    // refusal says that it was skipped.
+    StatoCatena senza_salto = s;
+    senza_salto.saltato = false;
+    if (stadio == StadioCatena::locatori_e_orari && stadio_in_turno(senza_salto) == StadioCatena::unici &&
+        !s.unici_terminati)
+        avvia_unici();
+    else if (stadio == StadioCatena::unici && stadio_in_turno(s) == StadioCatena::rapporto &&
+             !s.rapporto_controllato)
+        apri_controllo_rapporto();
+}
+
+void StationDriver::offri_stadio_dopo_unici() {
+    offri_controllo_rapporto();
+}
+
 void StationDriver::avvia_unici() {
     screen_.visible(Attendi_calcolo, true);
     for (std::string_view c : {Label_err_di_time, Label_err_di_rst, Frame_unici, Frame_Controllo_locatori})
@@ -420,9 +456,16 @@ void StationDriver::avvia_unici() {
     screen_.visible(Attendi_calcolo, false);
 }
 
-void StationDriver::riempi_lista_simili() {
-    StationRun r = run();
-    unici_.riempi_lista_simili(r);
+void StationDriver::apri_controllo_rapporto() {
+    offri_controllo_rapporto();
+    screen_.caption(Locatore_in_log_arrivato, "");
+    screen_.visible(Frame_unici, false);
+    screen_.enabled(unici, false);
+    screen_.background(unici, Colour::button_face());
+    screen_.background(cek_rst, colours::kLightGreen);
+    screen_.enabled(cek_rst, true);
+    screen_.focus(cek_rst);
+    avvia_controllo_rapporto();
 }
 
 void StationDriver::offri_controllo_rapporto() {
@@ -430,6 +473,27 @@ void StationDriver::offri_controllo_rapporto() {
     screen_.visible(check_N_ric, true);
     screen_.focus(check_N_ric);
     screen_.enabled(cek_rst, true);
+}
+
+void StationDriver::avvia_controllo_rapporto() {
+    screen_.visible(Frame_Classifica_gene_banda, true);
+    console_.frame_log().chiudi();
+    screen_.background(cek_rst, colours::kGreen);
+    screen_.visible(Frame_chk_rst, false);
+    screen_.refresh();
+    StationRun r = run();
+    scambi_.cek_rst_Click(r);
+    screen_.refresh();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The buttons that start a stage in its turn.
+
+void StationDriver::control_time_Click() {
+    if (!turno_di(StadioCatena::locatori_e_orari))
+        return;
+    StationRun r = run();
+    errori_.control_time_Click(r);
 }
 
 void StationDriver::unici_Click() {
@@ -445,15 +509,18 @@ void StationDriver::check_N_ric_Click() {
         avvia_controllo_rapporto();
 }
 
-void StationDriver::avvia_controllo_rapporto() {
-    screen_.visible(Frame_Classifica_gene_banda, true);
-    console_.frame_log().chiudi();
-    screen_.background(cek_rst, colours::kGreen);
-    screen_.visible(Frame_chk_rst, false);
-    screen_.refresh();
+void StationDriver::cek_rst_Click() {
+    if (!turno_di(StadioCatena::rapporto))
+        return;
     StationRun r = run();
-    errori_.cek_rst_Click(r);
-    screen_.refresh();
+    scambi_.cek_rst_Click(r);
+}
+
+void StationDriver::Cek_pro_Click() {
+    if (!turno_di(StadioCatena::province))
+        return;
+    StationRun r = run();
+    scambi_.Cek_pro_Click(r);
 }
 
 bool StationDriver::lascia_controllo_in_atto() {
@@ -555,7 +622,7 @@ StatoCatena StationDriver::stato_catena() const {
     for (const ListaSimili::Riga& r : simili_.righe())
         s.not_in_log += std::holds_alternative<RigaNotInLog>(r) ? 1 : 0;
     s.rapporti = err_orario_.rapporti().size();
-    s.province = errori_.n_province_da_decidere();
+    s.province = scambi_.n_province_da_decidere();
     s.unici_terminati = st_.unici_terminati();
     s.saltato = st_.saltato();
     s.rapporto_controllato = st_.rapporto_controllato();

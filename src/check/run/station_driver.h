@@ -1,11 +1,14 @@
 #pragma once
 // The per-station check chain of the console: the click on a station row (`listacall_banda_Click`), the
-// buttons that take the next station to examine ("1°Vuoto", "prossimo"), and the step to the report check
-// (`check_N_ric_Click`).
+// buttons that take the next station to examine ("1°Vuoto", "prossimo"), the buttons that start a stage in
+// its turn, and the order of the stages.
 //
-// The stages plug in through three seams, `LocatorChecks`, `ErrorChecks` and `UniqueChecks`, given the
-// `StationRun` they work on where they need it; the console's chain (`CatenaControlli`) builds them with the
-// driver and is the three seams.
+// The driver alone opens a stage: each stage tells it when its rows are all decided (`righe_decise`), and the
+// driver works out whose turn it is from what the chain holds (`turno_stadi`) and opens that stage. The
+// stages plug in through four seams, `LocatorStep`, `ErrorStep`, `UniqueStep` and `ExchangeStep`,
+// given the `StationRun` they work on where they need it; the console's chain (`CatenaControlli`) builds them
+// with the driver and is the four seams. What the driver (or a stage) asks of a stage is its `...Step`; the
+// object that carries the stage's checks is its `...Checks`.
 //
 // The libraries are read through the console's `StoreSnapshot`, kept for the whole run, so nothing is written
 // in the program folder and each store file is read again only when it changed.
@@ -48,9 +51,9 @@ struct StationRun {
 
 // The locator check of the station taken: its doubtful QSOs, which hold the station back with the time
 // errors until each is decided.
-class LocatorChecks {
+class LocatorStep {
 public:
-    virtual ~LocatorChecks() = default;
+    virtual ~LocatorStep() = default;
     // A new station: the doubts and what the other logs say of them emptied, the locator verdict's mark off.
     virtual void azzera_locatori() = 0;
     // The locator check of the station just taken, on its libraries (`run.librerie`): the wrong locators
@@ -64,14 +67,12 @@ public:
     virtual std::size_t n_dubbi_locatore() const = 0;
 };
 
-// The time, report and province checks and the update of the classification row.
-class ErrorChecks {
+// The time check and the update of the classification row.
+class ErrorStep {
 public:
-    virtual ~ErrorChecks() = default;
+    virtual ~ErrorStep() = default;
     // False when the time check stopped the station's check (its message shown): the station is let go.
     virtual bool control_time_Click(StationRun& run) = 0;
-    virtual void cek_rst_Click(StationRun& run) = 0;
-    virtual void Cek_pro_Click(StationRun& run) = 0;
     virtual void aggiorna_punt_class_Click(StationRun& run) = 0;
     virtual void visualizza_qso_doppi_Click(StationRun& run) = 0;
     // The panels of a check brought back to rest for the next station, as the score confirmation leaves
@@ -81,14 +82,25 @@ public:
     // The typed-call search lets go of the call it was armed with for the previous station, so that a press
     // of `log_calldacercare` searches only a call given for this one.
     virtual void disarma_ricerca_su_log() {}
+};
+
+// The report and province checks of the station under check. Each acts only while the station's check is
+// open (`StationDriver::controllo_aperto`, which says so otherwise).
+class ExchangeStep {
+public:
+    virtual ~ExchangeStep() = default;
+    // The report and serial-number check; with no report row to decide it goes on to the province check and
+    // to the score confirmation, as far as the rows it finds allow.
+    virtual void cek_rst_Click(StationRun& run) = 0;
+    virtual void Cek_pro_Click(StationRun& run) = 0;
     // The province rows listed and not yet booked or waived: what holds the score confirmation back.
     virtual std::size_t n_province_da_decidere() const = 0;
 };
 
 // The unique-call and not-in-log checks.
-class UniqueChecks {
+class UniqueStep {
 public:
-    virtual ~UniqueChecks() = default;
+    virtual ~UniqueStep() = default;
     virtual void unici_Click(StationRun& run) = 0;
     // The not-in-log check; false when it could not run (after its message): the chain stops there and the
     // station stays under check.
@@ -104,38 +116,50 @@ public:
 
 class StationDriver {
 public:
-    // Registers the driver as the click handler of `listacall_banda`. `errori`, `unici` and `locatori` are
-    // the stages the chain hands on to; the driver calls them only after its construction.
-    StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
-                  UniqueChecks& unici, LocatorChecks& locatori);
+    // Registers the driver as the click handler of `listacall_banda` and of its buttons (the next station's
+    // and the stages'). `errori`, `unici`, `locatori` and `scambi` are the stages the chain hands on to; the
+    // driver calls them only after its construction.
+    StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorStep& errori,
+                  UniqueStep& unici, LocatorStep& locatori, ExchangeStep& scambi);
 
     void listacall_banda_Click();
-    // The button `check_N_ric`: the report check started by the operator, in its turn (`turno_di`).
-    void check_N_ric_Click();
-    // The report check started by the chain, where the unique-call and not-in-log stages end.
-    void avvia_controllo_rapporto();
     void primo_dacontrollare_Click();
     void prossimo_Click();
+
+    // The buttons that start a stage: each acts only in its stage's turn (`turno_di`), otherwise it tells the
+    // operator what waits and changes nothing. "time" (`control_time`) runs the time check again; "verifica
+    // UNICI" (`unici`) the unique-call check; `check_N_ric`, the button of the frame that offers the report
+    // check, starts it as the chain does; `cek_rst` and "check prov" (`Cek_pro`) run the report and the
+    // province check.
+    void control_time_Click();
+    void unici_Click();
+    void check_N_ric_Click();
+    void cek_rst_Click();
+    void Cek_pro_Click();
+
+    // A stage tells the driver that the rows it listed are all decided, or that it listed none: the locator
+    // doubts and the time rows (`locatori_e_orari`), the unique calls and the not-in-log rows (`unici`). The
+    // driver works out the turn from what the chain holds (`stato_catena`) and, when the turn has passed to a
+    // stage that has not run for the station, opens it: the unique-call check, or the report check, which
+    // goes on to the province check and the score confirmation as far as its rows allow. While rows of the
+    // stage still wait nothing happens.
+    void righe_decise(StadioCatena stadio);
+    // The unique-call stage has no row left to show (a view of its rows pressed over empty lists): the stage
+    // that follows it, the report check, is offered (its frame shown with its button in focus) and not
+    // started.
+    void offri_stadio_dopo_unici();
 
     // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs;
     // the second form with libraries and a snapshot of the caller's own.
     StationRun run();
     StationRun run(const StationLibraries& librerie, const StoreSnapshot& snapshot);
-    // The button "verifica UNICI": the unique-call check of the station under check, in its turn
-    // (`turno_di`).
-    void unici_Click();
-    // Starts the unique-call check with the waiting frame shown and the time and locator frames hidden.
-    void avvia_unici();
     // The similar calls of the call in view listed by the unique-call stage (`Lista_simili`).
     void riempi_lista_simili();
-    // Where the unique-call and not-in-log stages end: the frame that starts the report check shown with its
-    // button in focus, and `cek_rst` enabled.
-    void offri_controllo_rapporto();
 
     // The doubts of the locator check still to decide: what holds the station back with the time errors.
     std::size_t n_dubbi_locatore() const { return locatori_.n_dubbi_locatore(); }
     // The unique-call stage the chain hands on to, asked what it lists.
-    const UniqueChecks& controlli_unici() const { return unici_; }
+    const UniqueStep& controlli_unici() const { return unici_; }
     // `Lista_simili` with `lista_notlog`, which the unique-call and the not-in-log stages fill in turn.
     ListaSimili& lista_simili() { return simili_; }
     const ListaSimili& lista_simili() const { return simili_; }
@@ -215,6 +239,19 @@ private:
     // the unique-call check started.
     void offri_passo_seguente();
 
+    // The openers of the stages, which the driver alone calls, each when its stage's turn comes.
+    //
+    // The unique-call check, with the waiting frame shown and the time and locator frames hidden.
+    void avvia_unici();
+    // The unique-call stage ended: the frame of the report check offered, the unique frame closed and
+    // `cek_rst` lit, then the report check started.
+    void apri_controllo_rapporto();
+    // The frame that starts the report check shown with its button in focus, and `cek_rst` enabled.
+    void offri_controllo_rapporto();
+    // The report check started: the ranking frame shown, the two logs closed, `cek_rst` green, the offer's
+    // frame put away, then the check on the station in hand.
+    void avvia_controllo_rapporto();
+
     // Under the folder's guard, cuts the station's error list back (one change of its own); false, after
     // its message, when the guard refuses or the list is missing.
     bool taglia_lista_errori(const std::filesystem::path& percorso, bool gia_controllato);
@@ -229,9 +266,10 @@ private:
     CheckConsole& console_;
     Screen& screen_;
     Dialogs& dialogs_;
-    ErrorChecks& errori_;
-    UniqueChecks& unici_;
-    LocatorChecks& locatori_;
+    ErrorStep& errori_;
+    UniqueStep& unici_;
+    LocatorStep& locatori_;
+    ExchangeStep& scambi_;
     StoreSnapshot& snapshot_; // the console's
     // The station under check, the console's: the driver holds its one writable reference.
     StazioneInEsame& st_;

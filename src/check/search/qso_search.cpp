@@ -59,8 +59,7 @@ QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, const VistaPr
         {Nonelui, &QsoSearch::Nonelui_Click},
         {infoloc, &QsoSearch::infoloc_Click},
     };
-    for (const auto& [nome, handler] : pulsanti)
-        console_.comandi().gestore_pulsante(nome, [this, h = handler] { (this->*h)(); });
+    console_.comandi().gestori_pulsanti(*this, pulsanti);
     console_.comandi().gestore_tasto(
         Text2, [this](int tasto, std::string_view testo) { return Text2_KeyPress(tasto, testo); });
 }

@@ -3,7 +3,7 @@
 // with its locator and km (the `Call_unici` entry the detail took), and what the detail and the look-ups
 // found of it. The unique-call engine holds the one copy: the detail builds it afresh for each entry, the
 // look-ups and the acceptance change it, and the rest of the console reads it through the engine
-// (`UniqueCallsEngine::verdetto`) or, for the call alone, as the call chosen last (`CallInVista`).
+// (`UniqueChecks::verdetto`) or, for the call alone, as the call chosen last (`CallInVista`).
 
 #include "common/km.h"
 

@@ -4,7 +4,7 @@
 #include "check/run/console_controls.h"
 #include "check/run/error_list.h"
 #include "check/run/verdict_answers.h"
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_checks.h"
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_messages.h"
 #include "common/text.h"
@@ -14,7 +14,7 @@ namespace volpe {
 
 using namespace ctl::check;
 
-std::optional<QsoDellaStazione> UniqueCallsEngine::qso_scelto(bool fuoco) {
+std::optional<QsoDellaStazione> UniqueChecks::qso_scelto(bool fuoco) {
     const VoceUnico* voce = voci_.scelta();
     if (voce == nullptr) {
         console_.beep();
@@ -25,7 +25,7 @@ std::optional<QsoDellaStazione> UniqueCallsEngine::qso_scelto(bool fuoco) {
     return voce->qso;
 }
 
-void UniqueCallsEngine::prenota_e_togli(const Prenotazione& p, bool fuoco) {
+void UniqueChecks::prenota_e_togli(const Prenotazione& p, bool fuoco) {
     StationRun rr = run();
     if (prenota_errore(rr, p) != EsitoPrenotazione::Scritta)
         return;
@@ -33,12 +33,12 @@ void UniqueCallsEngine::prenota_e_togli(const Prenotazione& p, bool fuoco) {
     dopo_verdetto(fuoco);
 }
 
-void UniqueCallsEngine::apri_prenotazione_unici() {
+void UniqueChecks::apri_prenotazione_unici() {
     frame_.cerca_su_tutto = Colour::button_face();
     screen_.background(ctl::check::cerca_su_tutto, Colour::button_face());
 }
 
-void UniqueCallsEngine::error_call_unici_Click() {
+void UniqueChecks::error_call_unici_Click() {
     apri_prenotazione_unici();
     frame_.troppi_numeri_visibile = false;
     frame_.timer = false;
@@ -77,7 +77,7 @@ void UniqueCallsEngine::error_call_unici_Click() {
     prenota_e_togli(p, true);
 }
 
-void UniqueCallsEngine::Errore_locatore_Click() {
+void UniqueChecks::Errore_locatore_Click() {
     apri_prenotazione_unici();
     const auto scelto = qso_scelto(true);
     if (!scelto)
@@ -107,7 +107,7 @@ void UniqueCallsEngine::Errore_locatore_Click() {
     prenota_e_togli(p, true);
 }
 
-void UniqueCallsEngine::marca_unico_Click() {
+void UniqueChecks::marca_unico_Click() {
     apri_prenotazione_unici();
     const auto scelto = qso_scelto(false);
     if (!scelto)

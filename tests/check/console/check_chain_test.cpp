@@ -233,7 +233,7 @@ TEST(Salta, ATimePairItClearedDoesNotSkipTheProvinceCheck) {
     prendi_con_un_errore_di_tempo(f, "001", "001");
     ASSERT_EQ(f.catena.errori().righe_orario().size(), 1u);
     f.console->nasondi_Click();
-    f.catena.errori().cek_rst_Click();
+    f.catena.stazione().cek_rst_Click();
     EXPECT_TRUE(f.catena.errori().righe_rapporto().empty());
     ASSERT_EQ(f.catena.errori().righe_provincia().size(), 1u);
     EXPECT_EQ(f.catena.errori().righe_provincia()[0].partner, "QZ2BB");
@@ -261,9 +261,10 @@ const CasoAvvio kNotInLog{"NotInLog", [](ChainFixture& f) { f.catena.notlog().pr
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, StageStart,
-    ::testing::Values(CasoAvvio{"Time", [](ChainFixture& f) { f.catena.errori().control_time_Click(); }},
-                      CasoAvvio{"ReportCheck", [](ChainFixture& f) { f.catena.errori().cek_rst_Click(); }},
-                      CasoAvvio{"ProvinceCheck", [](ChainFixture& f) { f.catena.errori().Cek_pro_Click(); }},
+    ::testing::Values(CasoAvvio{"Time", [](ChainFixture& f) { f.catena.stazione().control_time_Click(); }},
+                      CasoAvvio{"ReportCheck", [](ChainFixture& f) { f.catena.stazione().cek_rst_Click(); }},
+                      CasoAvvio{"ProvinceCheck",
+                                [](ChainFixture& f) { f.catena.stazione().Cek_pro_Click(); }},
                       CasoAvvio{"ScoreConfirmation",
                                 [](ChainFixture& f) { f.catena.errori().aggiorna_punt_class_Click(); }, true},
                       kUnici, kNotInLog),

@@ -1,6 +1,6 @@
 // The chain after the time check: the booking and the waiving of time rows with their continuations, the
 // score confirmation with its block and backup copy, the skip and the reset of a station's score.
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/errors_fixture.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/run/console_messages.h"
@@ -19,6 +19,7 @@ namespace {
 using namespace ctl::check;
 
 struct ChainFixture : ErrorsFixture {
+    using ErrorsFixture::ErrorsFixture;
 
     // The classification of 1A with these rows, loaded; each station's list as the intake starts it.
     void classifica(const std::vector<std::string>& righe) {

@@ -2,9 +2,9 @@
 // The console fixture with a station driver, the error checks and a station in hand: pools written by hand
 // (`tracciato_somma_qso` lines), the station's classification row and its error list as the intake starts it.
 
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/exchange/exchange_checks.h"
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
@@ -62,14 +62,23 @@ inline std::vector<std::string> intestazione_intake(std::string_view call) {
 }
 
 struct ErrorsFixture : ConsoleFixture {
-    ErrorsFixture() {
+    // `con_scambi`: the error checks are made afterwards, with the report and province checks (`ConScambi`):
+    // each check registers its buttons once with the console.
+    explicit ErrorsFixture(bool con_scambi = false) {
         console->archivi().dati().archivio_caricato = 1;
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici, rinvio_locatori);
-        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
+        rinvio_scambi.checks = &unici;
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici, rinvio_locatori,
+                                                 rinvio_scambi);
+        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
-        controlli = std::make_unique<ErrorChecksEngine>(*console, screen, dialogs, *driver, nullptr);
+        if (!con_scambi)
+            fai_controlli(nullptr);
+    }
+    // The error checks, with the report and province checks `scambi` (or none).
+    void fai_controlli(ExchangeChecks* scambi) {
+        controlli = std::make_unique<ErrorChecks>(*console, screen, dialogs, *driver, scambi);
         rinvio.checks = controlli.get();
     }
 
@@ -103,22 +112,23 @@ struct ErrorsFixture : ConsoleFixture {
     StationRun run() { return driver->run(); }
 
     test::ChecksStandIn unici;
-    test::ErrorChecksLater rinvio;
-    test::LocatorChecksLater rinvio_locatori;
+    test::ErrorStepLater rinvio;
+    test::LocatorStepLater rinvio_locatori;
+    // The report and province checks: the stand-in's (which list nothing), or those `ConScambi` adds.
+    test::ExchangeStepLater rinvio_scambi;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorEngine> locatori;
-    std::unique_ptr<ErrorChecksEngine> controlli;
+    std::unique_ptr<LocatorChecks> locatori;
+    std::unique_ptr<ErrorChecks> controlli;
 };
 
 // A fixture of the error checks (`ErrorsFixture` or one made from it) with the report and province checks,
 // which hold the province rows, and the searches they use.
 template <class Base> struct ConScambi : Base {
-    ConScambi() {
-        this->controlli = std::make_unique<ErrorChecksEngine>(*this->console, this->screen, this->dialogs,
-                                                              *this->driver, &scambi);
-        this->rinvio.checks = this->controlli.get();
+    ConScambi() : Base(true) {
+        this->fai_controlli(&scambi);
+        this->rinvio_scambi.checks = &scambi;
     }
-    ExchangeChecks scambi{*this->console, this->screen, this->dialogs, this->rinvio};
+    ExchangeChecks scambi{*this->console, *this->driver, this->screen, this->dialogs, this->rinvio};
     QsoSearch ricerche{*this->console, *this->driver, scambi, this->screen, this->dialogs, this->beeper};
 };
 

@@ -42,7 +42,7 @@ void cinque_cifre(PrenotazioneFixture& f) {
     f.dialogs.forget();
     f.dialogs.set_failure_handler([](const std::string&) {});
     StationRun r = f.run();
-    f.controlli->cek_rst_Click(r);
+    f.scambi.cek_rst_Click(r);
 }
 
 // The numbers the search by exchanged numbers shows beside the logs are the row's values: a serial of five

@@ -8,10 +8,10 @@
 // holds exactly its station's planted entries and each classification every station once, checked with the km
 // of its bookings taken from its final score, the skipped one blank in columns 90-104.
 #include "check/console/catena_controlli.h"
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"
@@ -155,11 +155,11 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         test::scrivi_book_partecipanti(paths);
         CatenaControlli catena(console, screen, dialogs, beeper);
         StationDriver& driver = catena.stazione();
-        LocatorEngine& locatori = catena.locatori();
-        UniqueCallsEngine& unici = catena.unici();
-        ErrorChecksEngine& errori = catena.errori();
+        LocatorChecks& locatori = catena.locatori();
+        UniqueChecks& unici = catena.unici();
+        ErrorChecks& errori = catena.errori();
         ExchangeChecks& scambi = catena.scambi();
-        NotInLogCheck& notlog = catena.notlog();
+        NotInLogChecks& notlog = catena.notlog();
 
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         driver.primo_dacontrollare_Click();

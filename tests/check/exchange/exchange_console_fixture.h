@@ -5,7 +5,7 @@
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/exchange/exchange_fixture.h"
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
@@ -47,10 +47,10 @@ struct ScambiFixture : ConsoleFixture {
     StationRun run() { return driver.run(librerie, driver.snapshot()); }
 
     Catena catena;
-    LocatorChecksLater rinvio_locatori;
-    StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori};
-    LocatorEngine locatori{*console, driver, screen, dialogs};
-    ExchangeChecks scambi{*console, screen, dialogs, catena};
+    LocatorStepLater rinvio_locatori;
+    StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori, catena};
+    LocatorChecks locatori{*console, driver, screen, dialogs};
+    ExchangeChecks scambi{*console, driver, screen, dialogs, catena};
     QsoSearch ricerche{*console, driver, scambi, screen, dialogs, beeper};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationLibraries librerie;

@@ -5,9 +5,9 @@
 // station only, with the partner and the QSO's km; no other entry is written; each station's row shows its
 // errors and km lost, and its list ends with one score block.
 #include "app/contest_tree.h"
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/exchange/exchange_checks.h"
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/error_list.h"
@@ -64,15 +64,17 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     f.console->archivi().dati().archivio_caricato = 1;
     f.console->archivi().dati().dati_caricati = 1;
     test::ChecksStandIn unici;
-    test::ErrorChecksLater rinvio;
-    test::LocatorChecksLater rinvio_locatori;
-    StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori);
-    LocatorEngine locatori(*f.console, driver, f.screen, dialogs);
+    test::ErrorStepLater rinvio;
+    test::LocatorStepLater rinvio_locatori;
+    test::ExchangeStepLater rinvio_scambi;
+    StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori, rinvio_scambi);
+    LocatorChecks locatori(*f.console, driver, f.screen, dialogs);
     rinvio_locatori.checks = &locatori;
-    ExchangeChecks scambi(*f.console, f.screen, dialogs, rinvio);
+    ExchangeChecks scambi(*f.console, driver, f.screen, dialogs, rinvio);
     QsoSearch ricerche(*f.console, driver, scambi, f.screen, dialogs, f.beeper);
-    ErrorChecksEngine controlli(*f.console, f.screen, dialogs, driver, &scambi);
+    ErrorChecks controlli(*f.console, f.screen, dialogs, driver, &scambi);
     rinvio.checks = &controlli;
+    rinvio_scambi.checks = &scambi;
     scambi.Check_RST_NUM_Click(true);
 
     std::set<std::pair<std::string, std::string>> prenotati;
@@ -94,7 +96,7 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
             st.termina_unici();
             driver.snapshot().aggiorna();
             StationRun r = driver.run();
-            controlli.cek_rst_Click(r);
+            scambi.cek_rst_Click(r);
             for (int giro = 0; giro < 10 && !driver.lista_err_orario().rapporti().empty(); ++giro) {
                 prenotati.insert({call, driver.lista_err_orario().rapporti()[0].partner});
                 f.console->comandi().seleziona(Lista_err_orario, 0);

@@ -40,7 +40,7 @@ TEST(ReportWaiver, TheLastReportRowWaivedGoesOnToTheProvinceCheckAndConfirmsOnce
     f.driver->run().stazione.termina_unici();
     const auto prima = read_lines(f.lista("QZ1ABC"));
     StationRun r = f.run();
-    f.controlli->cek_rst_Click(r);
+    f.scambi.cek_rst_Click(r);
     ASSERT_EQ(f.controlli->righe_rapporto().size(), 2u);
     ASSERT_TRUE(f.driver->lista_err_orario().vista_numeri());
 

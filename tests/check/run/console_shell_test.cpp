@@ -197,7 +197,11 @@ TEST(ConsoleShell, ASecondHandlerForAControlIsRefusedAndTheFirstStays) {
     f.console->comandi().gestore_lista(Lista_dubbi, [&] { corse.push_back("lista"); });
     f.console->comandi().gestore_pulsante(vis_log, [&] { corse.push_back("pulsante"); });
     f.console->comandi().gestore_tasto(Text2, [](int, std::string_view) { return 'A'; });
+    f.console->comandi().gestore_spunta(Check_RST_NUM,
+                                        [&](bool s) { corse.push_back(s ? "spuntata" : "non spuntata"); });
     EXPECT_THROW(f.console->comandi().gestore_lista(Lista_dubbi, [&] { corse.push_back("altra lista"); }),
+                 std::logic_error);
+    EXPECT_THROW(f.console->comandi().gestore_spunta(Check_RST_NUM, [&](bool) { corse.push_back("altra"); }),
                  std::logic_error);
     EXPECT_THROW(f.console->comandi().gestore_pulsante(vis_log, [&] { corse.push_back("altro pulsante"); }),
                  std::logic_error);
@@ -205,7 +209,10 @@ TEST(ConsoleShell, ASecondHandlerForAControlIsRefusedAndTheFirstStays) {
                  std::logic_error);
     f.console->comandi().click_lista(Lista_dubbi, 0);
     EXPECT_TRUE(f.console->comandi().click_pulsante(vis_log));
-    EXPECT_EQ(corse, (std::vector<std::string>{"lista", "pulsante"}));
+    EXPECT_TRUE(f.console->comandi().click_spunta(Check_RST_NUM, true));
+    EXPECT_TRUE(f.console->comandi().click_spunta(Check_RST_NUM, false));
+    EXPECT_FALSE(f.console->comandi().click_spunta(visualizza_doppi, true)) << "no one registered it";
+    EXPECT_EQ(corse, (std::vector<std::string>{"lista", "pulsante", "spuntata", "non spuntata"}));
     EXPECT_EQ(f.console->comandi().tasto(Text2, 'a', ""), 'A');
     // Another control takes its own handler.
     EXPECT_NO_THROW(f.console->comandi().gestore_lista(Lista_locatori, [] {}));

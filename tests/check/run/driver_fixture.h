@@ -3,7 +3,7 @@
 // a category 1A of station rows written for the test, their error lists, the band library and the station
 // list, and the click on a station row.
 
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/console_messages.h"
@@ -71,8 +71,8 @@ struct DriverFixture : ConsoleFixture {
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
         test::ChecksStandIn& c = poi ? *poi : checks;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori);
-        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori, c);
+        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
     }
 
@@ -115,9 +115,9 @@ struct DriverFixture : ConsoleFixture {
     void click(int indice) { console->comandi().click_lista(ctl::check::listacall_banda, indice); }
 
     test::ChecksStandIn checks;
-    test::LocatorChecksLater rinvio_locatori;
+    test::LocatorStepLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorEngine> locatori;
+    std::unique_ptr<LocatorChecks> locatori;
 };
 
 // The question that starts the check of `call`.

@@ -1,7 +1,7 @@
 // The per-station chain in the console: the station row's click with its start question, the cut-back of
 // the error list, the rebuilt row, the drop of a check in progress, the web addresses and the stand-in that
 // ends a station as not checked when the later checks have not run.
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"
@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -550,6 +551,90 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeaveCheckInProgress,
                                            CasoLascia{"OtherStationYes", false, Answer::Yes},
                                            CasoLascia{"OtherStationNo", false, Answer::No}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// ---------------------------------------------------------------------------------------------------------
+// The order of the stages: a stage says that its rows are done, and the driver alone opens the stage that
+// follows, in its turn and once for a station.
+
+// Counts the starts of the unique-call check and of the report check.
+struct ContaStadi : ChecksStandIn {
+    void unici_Click(StationRun&) override { ++unici_avviati; }
+    void cek_rst_Click(StationRun&) override { ++rapporti_avviati; }
+    int unici_avviati = 0;
+    int rapporti_avviati = 0;
+};
+
+struct ConContaStadi {
+    ContaStadi conta;
+};
+
+// The station QZ1AA in hand, its check open at its first stage.
+struct OrdineFixture : ConContaStadi, DriverFixture {
+    OrdineFixture() : DriverFixture(&conta) {
+        driver->run().stazione.prendi(riga_da_prendere("QZ1AA", "JN45AB"), {});
+    }
+    StazioneInEsame& stazione() { return driver->run().stazione; }
+};
+
+struct CasoOrdine {
+    const char* nome;
+    // What the chain holds when the stage says its rows are done.
+    std::function<void(OrdineFixture&)> prima;
+    StadioCatena finito;
+    int unici;    // starts of the unique-call check
+    int rapporti; // starts of the report check
+};
+
+class StageOrder : public ::testing::TestWithParam<CasoOrdine> {};
+
+TEST_P(StageOrder, TheDriverOpensTheStageThatFollowsInItsTurnAndOnce) {
+    const CasoOrdine& c = GetParam();
+    OrdineFixture f;
+    c.prima(f);
+    f.driver->righe_decise(c.finito);
+    EXPECT_EQ(f.conta.unici_avviati, c.unici);
+    EXPECT_EQ(f.conta.rapporti_avviati, c.rapporti);
+}
+
+const auto kNiente = [](OrdineFixture&) {};
+
+RigaErroreOrario riga_orario() {
+    RigaErroreOrario r;
+    r.ricevuto = "001";
+    r.call_esame = "QZ1AA";
+    r.partner = "QZ2BB";
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageOrder,
+    ::testing::Values(
+        CasoOrdine{"TimeStageDoneOpensTheUniqueCalls", kNiente, StadioCatena::locatori_e_orari, 1, 0},
+        CasoOrdine{"ATimeRowWaitingOpensNothing",
+                   [](OrdineFixture& f) { f.driver->lista_err_orario().mostra_orari({riga_orario()}); },
+                   StadioCatena::locatori_e_orari, 0, 0},
+        CasoOrdine{"UniqueCallsEndedAreNotOpenedAgain",
+                   [](OrdineFixture& f) { f.stazione().termina_unici(); }, StadioCatena::locatori_e_orari, 0,
+                   0},
+        // After "SALTA" the unique-call check is still reached: its own refusal says that it was skipped.
+        CasoOrdine{"AfterSaltaTheUniqueCallsSayTheyWereSkipped",
+                   [](OrdineFixture& f) { f.stazione().salta(); }, StadioCatena::locatori_e_orari, 1, 0},
+        CasoOrdine{"UniqueStageDoneOpensTheReportCheck",
+                   [](OrdineFixture& f) { f.stazione().termina_unici(); }, StadioCatena::unici, 0, 1},
+        CasoOrdine{"AUniqueCallListedHoldsTheReportCheck",
+                   [](OrdineFixture& f) {
+                       f.stazione().termina_unici();
+                       f.conta.unici = {"QZ9ZZ"};
+                   },
+                   StadioCatena::unici, 0, 0},
+        CasoOrdine{"UniqueCallsNotEndedHoldTheReportCheck", kNiente, StadioCatena::unici, 0, 0},
+        CasoOrdine{"AReportCheckThatRanIsNotStartedAgain",
+                   [](OrdineFixture& f) {
+                       f.stazione().termina_unici();
+                       f.stazione().controlla_rapporto();
+                   },
+                   StadioCatena::unici, 0, 0}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
 } // namespace volpe::test

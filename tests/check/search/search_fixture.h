@@ -2,7 +2,7 @@
 // A console with its station driver and the search engine over the recording fakes, and writers of the
 // pool lines and foreign files the searches read.
 
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
@@ -30,8 +30,8 @@ struct SearchFixture : ConsoleFixture {
     // `poi`: the driver's later checks (the stand-in `checks` when none are given).
     explicit SearchFixture(test::ChecksStandIn* poi = nullptr) {
         test::ChecksStandIn& c = poi ? *poi : checks;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori);
-        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori, c);
+        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerca = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
@@ -86,9 +86,9 @@ struct SearchFixture : ConsoleFixture {
     const std::vector<std::string>& corrisp() const { return ricerca->log_corrispondente(); }
 
     test::ChecksStandIn checks;
-    test::LocatorChecksLater rinvio_locatori;
+    test::LocatorStepLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorEngine> locatori;
+    std::unique_ptr<LocatorChecks> locatori;
     test::ProvinceStandIn province;
     std::unique_ptr<QsoSearch> ricerca;
 };

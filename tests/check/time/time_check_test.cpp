@@ -1,7 +1,7 @@
 // The time check of one station: the 10-minute rule with its folds, the records met but not compared, the
 // partner that sent no log or logged twice, the header by call length, the time field with a letter, the
 // duration summary and its tempi.txt line.
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/errors_fixture.h"
 #include "check/run/error_controls.h"
 #include "check/run/error_messages.h"
@@ -190,7 +190,7 @@ TEST(TimeCheck, EachRunStartsWithNoTimeErrorCounted) {
     ASSERT_EQ(f.console->opzioni().controllo_orario_disattivo(), 1);
     f.dialogs.expect_message(std::string(msg_stazione::kRigheInAttesa) + "1 errore di orario" +
                              std::string(msg_stazione::kGiaElencate));
-    f.controlli->control_time_Click();
+    f.driver->control_time_Click();
     f.dialogs.verify();
     EXPECT_EQ(f.driver->lista_err_orario().orari().size(), 1u);
     f.controlla();

@@ -4,8 +4,8 @@
 // planted error among them on both sides, and nothing else (the 10-minute pairs never); the faulty side
 // books it, the partner waives it; every station ends with its tempi.txt line ready.
 #include "app/contest_tree.h"
-#include "check/console/error_checks_engine.h"
-#include "check/locator/locator_engine.h"
+#include "check/console/error_checks.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/error_list.h"
@@ -35,7 +35,7 @@ namespace {
 using namespace ctl::check;
 
 // The unique-call check is not this test's: where the chain would start it, nothing happens.
-struct SenzaUnici : UniqueChecks {
+struct SenzaUnici : UniqueStep {
     void unici_Click(StationRun&) override {}
     bool not_Click(StationRun&) override { return true; }
     void riempi_lista_simili(StationRun&) override {}
@@ -107,12 +107,13 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     ASSERT_GE(difettosi.size(), 8u);
 
     SenzaUnici unici;
-    test::ErrorChecksLater rinvio;
-    test::LocatorChecksLater rinvio_locatori;
-    StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici, rinvio_locatori);
-    LocatorEngine locatori(*f.console, driver, f.screen, f.dialogs);
+    test::ErrorStepLater rinvio;
+    test::LocatorStepLater rinvio_locatori;
+    test::ChecksStandIn scambi;
+    StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici, rinvio_locatori, scambi);
+    LocatorChecks locatori(*f.console, driver, f.screen, f.dialogs);
     rinvio_locatori.checks = &locatori;
-    ErrorChecksEngine controlli(*f.console, f.screen, f.dialogs, driver, nullptr);
+    ErrorChecks controlli(*f.console, f.screen, f.dialogs, driver, nullptr);
     rinvio.checks = &controlli;
     std::set<Riga> trovate;
     int stazioni = 0;

@@ -4,8 +4,8 @@
 // is listed as absent with the unique-call mark suggested; nothing else is listed. Through the console, each
 // station's doubts and unique calls are then booked as the frames suggest: every planted fault ends as its
 // entry in the station's error list, and nothing else does.
-#include "check/locator/locator_engine.h"
-#include "check/not_in_log/not_in_log_check.h"
+#include "check/locator/locator_checks.h"
+#include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/check_options.h"
 #include "check/run/console_fakes.h"
@@ -15,7 +15,7 @@
 #include "check/search/qso_search.h"
 #include "check/unique/unique_call_detail.h"
 #include "check/unique/unique_calls_check.h"
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_checks.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
@@ -184,14 +184,14 @@ struct CatenaUnici {
     CheckConsole console{ConsoleContext{paths, impostazioni, "0.3.9", ricarica, colori}, screen, dialogs,
                          host, beeper};
     SaveAtReportCheck errori;
-    UniqueChecksLater rinvio;
-    LocatorChecksLater rinvio_locatori;
-    StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori};
-    LocatorEngine locatori{console, driver, screen, dialogs};
+    UniqueStepLater rinvio;
+    LocatorStepLater rinvio_locatori;
+    StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori, errori};
+    LocatorChecks locatori{console, driver, screen, dialogs};
     ProvinceStandIn province;
     QsoSearch ricerche{console, driver, province, screen, dialogs, beeper};
-    NotInLogCheck notlog{console, driver, ricerche, screen, dialogs};
-    UniqueCallsEngine unici{console, driver, screen, dialogs, notlog, ricerche};
+    NotInLogChecks notlog{console, driver, ricerche, screen, dialogs};
+    UniqueChecks unici{console, driver, screen, dialogs, notlog, ricerche};
 };
 
 // station, entry type, partner, corrected value (trimmed)
@@ -222,7 +222,7 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
     int stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {
         CatenaUnici catena(c.paths, impostazioni);
-        UniqueCallsEngine& unici = catena.unici;
+        UniqueChecks& unici = catena.unici;
         stazioni += catena.ogni_stazione(cat, [&](const std::string& call) {
             for (int k = 0; k < 50 && !catena.locatori.lista_dubbi().empty(); ++k)
                 catena.locatori.conferma_errore_Click();
@@ -336,7 +336,7 @@ TEST(UniqueRoad, TheRowsAreTheSameWhateverTheCallBook) {
         // One console for both categories, as a committee opens it once.
         CatenaUnici catena(c.paths, impostazioni);
         catena.dialogs.keep_prompts(true);
-        UniqueCallsEngine& unici = catena.unici;
+        UniqueChecks& unici = catena.unici;
         Righe righe;
         int stazioni = 0;
         for (std::string_view cat : {"1A", "2A"})

@@ -1,11 +1,11 @@
 // The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
 // locator check's call and locator, each written through the error list's booking, and the chain after the
 // last one.
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_messages.h"
 #include "check/run/error_list.h"
 #include "check/run/station_messages.h"
-#include "check/unique/unique_engine_fixture.h"
+#include "check/unique/unique_checks_fixture.h"
 #include "check/unique/unique_messages.h"
 #include "common/line_file.h"
 #include "contest/error_list_path.h"
@@ -21,7 +21,7 @@ namespace {
 namespace c = ctl::check;
 
 // The unique-call stage with the station's error list holding its six header lines.
-struct Verdetti : UniqueEngineFixture {
+struct Verdetti : UniqueChecksFixture {
     Verdetti() { write_crlf(lista(), std::vector<std::string>(6, "intestazione")); }
     std::filesystem::path lista() const { return percorso_lista_errori(paths, "1A", "IQ1AAA"); }
     std::vector<std::string> voci() const {
@@ -150,12 +150,13 @@ struct Dubbi : ConsoleFixture {
         console->archivi().dati().archivio_caricato = 1;
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori);
-        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori,
+                                                 checks);
+        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
-        notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
+        notlog = std::make_unique<NotInLogChecks>(*console, *driver, *ricerche, screen, dialogs);
+        engine = std::make_unique<UniqueChecks>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         scrivi_classifica(cla("1A"), {riga_stazione("QZ1AA", "500")});
         console->Option1_Click();
         write_crlf(lista(), std::vector<std::string>(6, "intestazione"));
@@ -178,13 +179,13 @@ struct Dubbi : ConsoleFixture {
         console->comandi().click_lista(c::listacall_banda, 1);
     }
     CountingUnique checks;
-    test::LocatorChecksLater rinvio_locatori;
+    test::LocatorStepLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorEngine> locatori;
+    std::unique_ptr<LocatorChecks> locatori;
     test::ProvinceStandIn province;
     std::unique_ptr<QsoSearch> ricerche;
-    std::unique_ptr<NotInLogCheck> notlog;
-    std::unique_ptr<UniqueCallsEngine> engine;
+    std::unique_ptr<NotInLogChecks> notlog;
+    std::unique_ptr<UniqueChecks> engine;
 };
 
 TEST(LocatorVerdicts, SameLocatorSuggestedTwiceIsBookedWithoutAQuestionAndTheUniqueCheckRuns) {

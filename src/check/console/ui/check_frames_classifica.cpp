@@ -24,27 +24,21 @@ QWidget* costruisci_scelta(Volpe_brughi_01_Check& w) {
     auto* l = new QVBoxLayout(frame);
     compatto(l);
     l->addWidget(new QLabel(QStringLiteral("Carico veloce della classifica")));
-    auto* o1 = con_nome(new QRadioButton(QStringLiteral("1A Stazioni Fisse")), c::Option1);
-    auto* o2 = con_nome(new QRadioButton(QStringLiteral("2A Stazioni Portatili")), c::Option2);
+    auto* o1 = w.opzione(c::Option1, QStringLiteral("1A Stazioni Fisse"));
+    auto* o2 = w.opzione(c::Option2, QStringLiteral("2A Stazioni Portatili"));
     o1->setAutoExclusive(false);
     o2->setAutoExclusive(false);
-    QObject::connect(o1, &QRadioButton::clicked, &w,
-                     [&w] { w.esegui([&w] { w.motore().Option1_Click(); }); });
-    QObject::connect(o2, &QRadioButton::clicked, &w,
-                     [&w] { w.esegui([&w] { w.motore().Option2_Click(); }); });
     l->addWidget(o1);
     l->addWidget(o2);
     l->addWidget(new QLabel(QStringLiteral("apertura classica")));
-    l->addWidget(w.pulsante(c::primo_carico, QStringLiteral("Carica classifica da controllare"),
-                            &CheckConsole::primo_carico_Click));
+    l->addWidget(w.pulsante(c::primo_carico, QStringLiteral("Carica classifica da controllare")));
     auto* info = con_nome(
         new QLabel(QStringLiteral("In rosso sono le categorie in cui non sono terminati i controlli.")),
         c::La_info);
     info->setWordWrap(true);
     info->hide();
     l->addWidget(info);
-    l->addWidget(w.pulsante(c::exit_frame_caricacla, QStringLiteral("exit"),
-                            &CheckConsole::exit_frame_caricacla_Click));
+    l->addWidget(w.pulsante(c::exit_frame_caricacla, QStringLiteral("exit")));
     return frame;
 }
 
@@ -65,7 +59,7 @@ QWidget* costruisci_classifica(Volpe_brughi_01_Check& w) {
     l->setRowStretch(1, 1);
     l->addWidget(elastico(con_nome(new QLabel, c::n_cla)), 2, 0);
     l->addWidget(elastico(new QLabel(QStringLiteral("in classifica"))), 2, 1);
-    l->addWidget(elastico(w.pulsante(c::primo_dacontrollare, QStringLiteral("1\xB0Vuoto"), nullptr)), 2, 2);
+    l->addWidget(elastico(w.pulsante(c::primo_dacontrollare, QStringLiteral("1\xB0Vuoto"))), 2, 2);
     auto* evidenzia = elastico(con_nome(new QLabel, c::evidenzia));
     evidenzia->setFont(errori->font());
     titoli->setFont(errori->font());
@@ -80,28 +74,27 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
     struct Pulsante {
         std::string_view nome;
         const char* caption;
-        Volpe_brughi_01_Check::Gestore handler;
         bool visibile;
     };
     const Pulsante pulsanti[] = {
-        {c::elenco, "&Carica classifica", &CheckConsole::elenco_Click, true},
-        {c::unici, "verifica &UNICI", nullptr, true},
-        {c::cek_rst, "c&heck n\xB0", nullptr, true},
-        {c::aggiorna_punt_class, "&Aggiorna classifica", nullptr, true},
-        {c::ordina, "ordina", &CheckConsole::ordina_Click, false},
-        {c::torna_menu, "Exit - torna menu generale", &CheckConsole::torna_menu_Click, true},
-        {c::Solo_Classifica, "Solo Classifica", &CheckConsole::Solo_Classifica_Click, false},
-        {c::Cek_pro, "check prov", nullptr, true},
-        {c::control_time, "time", nullptr, true},
+        {c::elenco, "&Carica classifica", true},
+        {c::unici, "verifica &UNICI", true},
+        {c::cek_rst, "c&heck n\xB0", true},
+        {c::aggiorna_punt_class, "&Aggiorna classifica", true},
+        {c::ordina, "ordina", false},
+        {c::torna_menu, "Exit - torna menu generale", true},
+        {c::Solo_Classifica, "Solo Classifica", false},
+        {c::Cek_pro, "check prov", true},
+        {c::control_time, "time", true},
         // The not-in-log check's button is pressed by the chain alone.
-        {c::not_, "NOT", nullptr, false},
-        {c::prossimo, "prossimo", nullptr, false},
+        {c::not_, "NOT", false},
+        {c::prossimo, "prossimo", false},
     };
     int colonna = 0;
     for (const Pulsante& p : pulsanti) {
         // Each button at least as wide as its caption, the columns sharing what is left.
         const QString caption = QString::fromLatin1(p.caption);
-        QPushButton* b = largo_per(elastico(w.pulsante(p.nome, caption, p.handler)), caption);
+        QPushButton* b = largo_per(elastico(w.pulsante(p.nome, caption)), caption);
         b->setVisible(p.visibile);
         tiene_posto(b);
         if (p.nome == c::ordina)

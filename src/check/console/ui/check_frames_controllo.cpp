@@ -33,9 +33,8 @@ QLineEdit* casella(std::string_view nome) {
 }
 
 // A button of a frame: its caption never widens the frame (the columns share the frame's width).
-QPushButton* pulsante(Volpe_brughi_01_Check& w, std::string_view nome, const QString& caption,
-                      Volpe_brughi_01_Check::Gestore handler = {}) {
-    return elastico(w.pulsante(nome, caption, handler));
+QPushButton* pulsante(Volpe_brughi_01_Check& w, std::string_view nome, const QString& caption) {
+    return elastico(w.pulsante(nome, caption));
 }
 
 } // namespace
@@ -114,16 +113,14 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     l->addWidget(casella(c::totlogesteri), r, 4);
     l->addWidget(casella(c::log_uguali), r, 5);
     l->addWidget(casella(c::log_diverso), r, 6);
-    l->addWidget(pulsante(w, c::Text3, {}, &CheckConsole::Text3_Click), r, 7);
+    l->addWidget(pulsante(w, c::Text3, {}), r, 7);
 
     // The verdicts of a time, report or province error, on a row of their own: each button as wide as the
     // longest caption it takes (the three bookings name the station, a call of up to twelve characters).
     ++r;
     auto* verdetti_errori = new QHBoxLayout;
     // Every control of the row keeps its room while hidden, so the row does not move.
-    verdetti_errori->addWidget(tiene_posto(largo_per(pulsante(w, c::kmerr, {}, &CheckConsole::kmerr_Click),
-                                                     QStringLiteral("00000"))),
-                               1);
+    verdetti_errori->addWidget(tiene_posto(largo_per(pulsante(w, c::kmerr, {}), QStringLiteral("00000"))), 1);
     const struct {
         std::string_view nome;
         QString caption;
@@ -146,23 +143,18 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
         verdetti_errori->addWidget(tiene_posto(b), 1);
         if (e.nome == c::conf_err_RST)
             verdetti_errori->addWidget(
-                tiene_posto(largo_per(
-                    elastico(con_nome(new QCheckBox(QStringLiteral("RST + NUM")), c::Check_RST_NUM)),
-                    QStringLiteral("RST + NUM"))),
+                tiene_posto(
+                    largo_per(elastico(w.casella_spunta(c::Check_RST_NUM, QStringLiteral("RST + NUM"))),
+                              QStringLiteral("RST + NUM"))),
                 1);
     }
     l->addLayout(verdetti_errori, r, 0, 1, 8);
 
     // The error list, the duplicates of the time check, the counters and the progress of the checks.
     ++r;
-    l->addWidget(pulsante(w, c::vis_err, QStringLiteral("visualizza errori"),
-                          [](CheckConsole& c) { c.lista_errori().vis_err_Click(); }),
-                 r, 0);
-    l->addWidget(pulsante(w, c::vis_err2, QStringLiteral("Vis. errori"),
-                          [](CheckConsole& c) { c.lista_errori().vis_err2_Click(); }),
-                 r, 1);
-    l->addWidget(elastico(con_nome(new QCheckBox(QStringLiteral("visual. qso doppi ")), c::visualizza_doppi)),
-                 r, 2);
+    l->addWidget(pulsante(w, c::vis_err, QStringLiteral("visualizza errori")), r, 0);
+    l->addWidget(pulsante(w, c::vis_err2, QStringLiteral("Vis. errori")), r, 1);
+    l->addWidget(elastico(w.casella_spunta(c::visualizza_doppi, QStringLiteral("visual. qso doppi "))), r, 2);
     l->addWidget(casella(c::indice_loc), r, 3);
     l->addWidget(casella(c::indice_cal), r, 4);
     l->addWidget(casella(c::unici_call), r, 5);
@@ -199,8 +191,7 @@ QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
     l->addWidget(w.lista(c::List_log_corrispondente), 1, 3, 1, 3);
     l->setRowStretch(1, 1);
     // The searches, on two rows of their own: each button as wide as the longest caption it takes (the
-    // searches in the partner's log name the station and its partner). The buttons without a handler of the
-    // console's own run the handler an engine registered for them.
+    // searches in the partner's log name the station and its partner).
     const QString nel_log = QStringLiteral("Visualizza solo i qso di %1 nel log di %1").arg(call_piu_lungo());
     const struct {
         std::string_view nome;
@@ -231,8 +222,7 @@ QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
         righe_ricerche[p.riga]->addWidget(tiene_posto(b), 1);
     }
     righe_ricerche[0]->addWidget(
-        tiene_posto(largo_per(pulsante(w, c::chiudi, QStringLiteral("chiudi"), &CheckConsole::chiudi_Click),
-                              QStringLiteral("chiudi"))),
+        tiene_posto(largo_per(pulsante(w, c::chiudi, QStringLiteral("chiudi")), QStringLiteral("chiudi"))),
         1);
     l->addLayout(righe_ricerche[0], 2, 0, 1, 6);
     l->addLayout(righe_ricerche[1], 3, 0, 1, 6);
@@ -261,7 +251,7 @@ QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
     return frame;
 }
 
-QWidget* costruisci_attese(Volpe_brughi_01_Check&) {
+QWidget* costruisci_attese(Volpe_brughi_01_Check& w) {
     auto* colonna = new QWidget;
     auto* l = new QVBoxLayout(colonna);
     compatto(l);
@@ -276,7 +266,7 @@ QWidget* costruisci_attese(Volpe_brughi_01_Check&) {
     auto* chk = con_nome(new QGroupBox, c::Frame_chk_rst);
     auto* lc = new QVBoxLayout(chk);
     compatto(lc);
-    lc->addWidget(elastico(con_nome(new QPushButton(QStringLiteral("check  n\xB0 ric.")), c::check_N_ric)));
+    lc->addWidget(elastico(w.pulsante(c::check_N_ric, QStringLiteral("check  n\xB0 ric."))));
     lc->addWidget(elastico(new QLabel(QStringLiteral("Clicca per avviare il controlo"))));
     chk->hide();
     l->addWidget(chk);

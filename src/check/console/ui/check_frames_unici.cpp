@@ -49,7 +49,7 @@ QFrame* linea_rossa(std::string_view nome, QFrame::Shape forma = QFrame::HLine) 
 // the engine gives them.
 QPushButton* pulsante(Volpe_brughi_01_Check& w, std::string_view nome, const QString& caption,
                       bool colorato = false) {
-    QPushButton* b = elastico(w.pulsante(nome, caption, nullptr));
+    QPushButton* b = elastico(w.pulsante(nome, caption));
     b->setAutoFillBackground(colorato);
     return b;
 }
@@ -94,12 +94,11 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addWidget(label7, r, 0);
     l->addWidget(etichetta(c::Label_cate), r, 1);
     l->addWidget(etichetta(c::nome_del_log), r, 2, 1, 2);
-    auto* om = elastico(w.pulsante(c::OM_UN_ok, {}, &CheckConsole::OM_UN_ok_Click));
+    auto* om = elastico(w.pulsante(c::OM_UN_ok, {}));
     om->setAutoFillBackground(true);
     om->setEnabled(false);
     l->addWidget(om, r, 4);
-    l->addWidget(elastico(w.pulsante(c::nasondi, QStringLiteral("SALTA"), &CheckConsole::nasondi_Click)), r,
-                 5);
+    l->addWidget(elastico(w.pulsante(c::nasondi, QStringLiteral("SALTA"))), r, 5);
     // The foreign logs' bar: the detail of a unique call puts it back to its start; no step shows it.
     auto* bar_est = con_nome(new QProgressBar, ctl::check::bar_est);
     bar_est->hide();

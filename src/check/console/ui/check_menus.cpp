@@ -15,65 +15,47 @@ namespace c = ctl::check;
 void costruisci_menu(Volpe_brughi_01_Check& w) {
     QMenuBar* barra = w.menuBar();
     QMenu* file = barra->addMenu(QStringLiteral("&File"));
-    w.voce(file, c::load_cla_banda, QStringLiteral("Carica classifica di banda"),
-           &CheckConsole::load_cla_banda_Click);
+    w.voce(file, c::load_cla_banda, QStringLiteral("Carica classifica di banda"));
     file->addSeparator();
-    w.voce(file, ctl::errori::Azzera_punteggio, QStringLiteral("Reset Punteggio al declared"), nullptr);
+    w.voce(file, ctl::errori::Azzera_punteggio, QStringLiteral("Reset Punteggio al declared"));
     file->addSeparator();
-    w.voce(file, c::exit, QStringLiteral("uscita"), &CheckConsole::exit_Click);
+    w.voce(file, c::exit, QStringLiteral("uscita"));
 
     QMenu* vista = barra->addMenu(QStringLiteral("Visualizza"));
-    w.voce(vista, c::Visualizza_solo_classifica, QStringLiteral("Visualizza solo Classifica"),
-           &CheckConsole::Visualizza_solo_classifica_Click);
+    w.voce(vista, c::Visualizza_solo_classifica, QStringLiteral("Visualizza solo Classifica"));
     vista->addSeparator();
-    w.voce(vista, c::Vis_archivio, QStringLiteral("Visualizza Archivio Call"),
-           [](CheckConsole& c) { c.archivi().Vis_archivio_Click(); });
-    w.voce(vista, c::chiudi_archivio, QStringLiteral("Chiudi archivio Call"), [](CheckConsole& c) {
-         c.archivi().chiudi_archivio_Click();
-     })->setVisible(false);
+    w.voce(vista, c::Vis_archivio, QStringLiteral("Visualizza Archivio Call"));
+    w.voce(vista, c::chiudi_archivio, QStringLiteral("Chiudi archivio Call"))->setVisible(false);
     vista->addSeparator();
-    w.voce(vista, c::visualizza_qso_doppi, QStringLiteral("Visualizza i QSO doppi"), nullptr);
+    w.voce(vista, c::visualizza_qso_doppi, QStringLiteral("Visualizza i QSO doppi"));
     vista->addSeparator();
-    w.voce(vista, c::vis_mess, QStringLiteral("Visualizza messaggi durante controllo"),
-           &CheckConsole::vis_mess_Click);
-    // The unique-call stage toggles it (Volpe_brughi_01_Check::collega_unici). It shows its tick box from the
-    // start, unticked as the stage's option starts, so that it reads as the option it is before any click.
-    w.voce(vista, c::massimo5, QStringLiteral("Visualizza Max 5"), nullptr)->setCheckable(true);
-    w.voce(vista, c::Visualizza_pulsante_aggiorna, QStringLiteral("Visualizza pulsante Aggiorna classifica"),
-           nullptr)
+    w.voce(vista, c::vis_mess, QStringLiteral("Visualizza messaggi durante controllo"));
+    // The unique-call stage toggles it. It shows its tick box from the start, unticked as the stage's option
+    // starts, so that it reads as the option it is before any click.
+    w.voce(vista, c::massimo5, QStringLiteral("Visualizza Max 5"))->setCheckable(true);
+    w.voce(vista, c::Visualizza_pulsante_aggiorna, QStringLiteral("Visualizza pulsante Aggiorna classifica"))
         ->setEnabled(false);
 
-    QAction* elimina = barra->addAction(QStringLiteral("&Elimina un log"));
-    con_nome(elimina, c::elimina_L);
-    QObject::connect(elimina, &QAction::triggered, &w,
-                     [&w] { w.esegui([&w] { w.motore().elimina_L_Click(); }); });
-    QAction* espandi = barra->addAction(QStringLiteral("Visualizza Archivio"));
-    con_nome(espandi, c::espandi_archivio);
-    QObject::connect(espandi, &QAction::triggered, &w,
-                     [&w] { w.esegui([&w] { w.motore().archivi().espandi_archivio_Click(); }); });
+    w.voce(barra, c::elimina_L, QStringLiteral("&Elimina un log"));
+    w.voce(barra, c::espandi_archivio, QStringLiteral("Visualizza Archivio"));
 
     QMenu* opzioni = barra->addMenu(QStringLiteral("Opzioni di controllo"));
     con_nome(opzioni, c::opzioni);
-    struct Voce {
-        std::string_view nome;
-        const char* caption;
-        Volpe_brughi_01_Check::Gestore handler;
+    const std::pair<std::string_view, const char*> voci[] = {
+        {c::no_control_time, "Attiva controllo orario"},
+        {c::assegna_errore_qso, "Assegna errore a qso"},
+        {c::Check5, "NON visualizzare i call unici se sono nel DataBase."},
+        {c::check6, "NON visualizzare i call unici se hanno inviato il log. "},
+        {c::check7, "VISUALIZZA solo call con ZERO presenze. (sempre attivo)"},
+        {c::check8, "VISUALIZZA solo call con UNA o meno presenze"},
+        {c::check9, "VISUALIZZA solo call con DUE o meno presenze (standard)"},
+        {c::check10, "VISUALIZZA solo call con TRE o meno presenze"},
+        {c::check12, "NON visualizzare errori altrui in \"not in log\""},
+        {c::NOT_IN_LOG, "Attiva NOT in LOG"},
+        {c::NO_piumeno1, "NON visualizzare qso con NUM + - 1 "},
     };
-    const Voce voci[] = {
-        {c::no_control_time, "Attiva controllo orario", &CheckConsole::no_control_time_Click},
-        {c::assegna_errore_qso, "Assegna errore a qso", &CheckConsole::assegna_errore_qso_Click},
-        {c::Check5, "NON visualizzare i call unici se sono nel DataBase.", &CheckConsole::Check5_Click},
-        {c::check6, "NON visualizzare i call unici se hanno inviato il log. ", &CheckConsole::check6_Click},
-        {c::check7, "VISUALIZZA solo call con ZERO presenze. (sempre attivo)", &CheckConsole::check7_Click},
-        {c::check8, "VISUALIZZA solo call con UNA o meno presenze", &CheckConsole::check8_Click},
-        {c::check9, "VISUALIZZA solo call con DUE o meno presenze (standard)", &CheckConsole::check9_Click},
-        {c::check10, "VISUALIZZA solo call con TRE o meno presenze", &CheckConsole::check10_Click},
-        {c::check12, "NON visualizzare errori altrui in \"not in log\"", &CheckConsole::check12_Click},
-        {c::NOT_IN_LOG, "Attiva NOT in LOG", &CheckConsole::NOT_IN_LOG_Click},
-        {c::NO_piumeno1, "NON visualizzare qso con NUM + - 1 ", &CheckConsole::NO_piumeno1_Click},
-    };
-    for (const Voce& v : voci) {
-        QAction* a = w.voce(opzioni, v.nome, QString::fromLatin1(v.caption), v.handler);
+    for (const auto& [nome, caption] : voci) {
+        QAction* a = w.voce(opzioni, nome, QString::fromLatin1(caption));
         // The engine sets the tick: a click must not toggle it on its own.
         a->setCheckable(false);
     }

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -67,64 +68,9 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     connect(timer1_, &QTimer::timeout, this,
             [this] { esegui([this] { motore_->lampeggio().Timer1_Timer(); }); });
     costruisci();
-    collega_stazione();
-    collega_errori();
 }
 
 Volpe_brughi_01_Check::~Volpe_brughi_01_Check() = default;
-
-void Volpe_brughi_01_Check::collega_stazione() {
-    const std::pair<std::string_view, void (StationDriver::*)()> pulsanti[] = {
-        {ctl::check::primo_dacontrollare, &StationDriver::primo_dacontrollare_Click},
-        {ctl::check::prossimo, &StationDriver::prossimo_Click},
-        {ctl::check::check_N_ric, &StationDriver::check_N_ric_Click},
-        {ctl::check::unici, &StationDriver::unici_Click},
-    };
-    for (const auto& [nome, handler] : pulsanti) {
-        auto* b =
-            findChild<QPushButton*>(QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size())));
-        if (b == nullptr)
-            continue;
-        connect(b, &QPushButton::clicked, this,
-                [this, handler] { esegui([this, handler] { (stazione().*handler)(); }); });
-    }
-}
-
-void Volpe_brughi_01_Check::collega_errori() {
-    const std::pair<std::string_view, void (ErrorChecksEngine::*)()> pulsanti[] = {
-        {ctl::check::control_time, &ErrorChecksEngine::control_time_Click},
-        {ctl::check::conf_err_time, &ErrorChecksEngine::conf_err_time_Click},
-        {ctl::check::convalida_qso_time, &ErrorChecksEngine::convalida_qso_time_Click},
-        {ctl::check::aggiorna_punt_class, &ErrorChecksEngine::aggiorna_punt_class_Click},
-        {ctl::check::conf_err_RST, &ErrorChecksEngine::conf_err_RST_Click},
-        {ctl::check::conf_err_PRO, &ErrorChecksEngine::conf_err_PRO_Click},
-        {ctl::check::cek_rst, &ErrorChecksEngine::cek_rst_Click},
-        {ctl::check::Cek_pro, &ErrorChecksEngine::Cek_pro_Click},
-        {ctl::check::convalida_qso_prov, &ErrorChecksEngine::convalida_qso_prov_Click},
-    };
-    for (const auto& [nome, handler] : pulsanti) {
-        auto* b = findChild<QPushButton*>(testo_qt(nome));
-        if (b == nullptr)
-            continue;
-        connect(b, &QPushButton::clicked, this,
-                [this, handler] { esegui([this, handler] { (errori().*handler)(); }); });
-    }
-    const std::pair<std::string_view, void (ErrorChecksEngine::*)()> voci[] = {
-        {ctl::check::visualizza_qso_doppi, &ErrorChecksEngine::visualizza_qso_doppi_Click},
-        {ctl::errori::Azzera_punteggio, &ErrorChecksEngine::Azzera_punteggio_Click},
-    };
-    for (const auto& [nome, handler] : voci) {
-        auto* a = findChild<QAction*>(testo_qt(nome));
-        if (a == nullptr)
-            continue;
-        connect(a, &QAction::triggered, this,
-                [this, handler] { esegui([this, handler] { (errori().*handler)(); }); });
-    }
-    if (auto* doppi = findChild<QCheckBox*>(testo_qt(ctl::check::visualizza_doppi)))
-        connect(doppi, &QCheckBox::clicked, this, [this](bool spuntato) {
-            esegui([this, spuntato] { errori().visualizza_doppi_Click(spuntato); });
-        });
-}
 
 void compatto(QLayout* l) {
     l->setContentsMargins(4, 2, 4, 2);
@@ -190,7 +136,7 @@ void Volpe_brughi_01_Check::closeEvent(QCloseEvent* event) {
 
 bool Volpe_brughi_01_Check::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::MouseButtonRelease && oggetto->objectName() == testo_qt(c::Label7))
-        esegui([this] { motore_->Label7_Click(); });
+        clic(std::string(c::Label7));
     if (evento->type() == QEvent::KeyPress && oggetto->objectName() == testo_qt(c::Text2))
         return tasto_text2(static_cast<QLineEdit*>(oggetto), static_cast<QKeyEvent*>(evento));
     return VolpeWindow::eventFilter(oggetto, evento);
@@ -300,27 +246,35 @@ void Volpe_brughi_01_Check::beep() {
     QApplication::beep();
 }
 
-QPushButton* Volpe_brughi_01_Check::pulsante(std::string_view nome, const QString& caption, Gestore handler) {
+void Volpe_brughi_01_Check::clic(const std::string& nome) {
+    esegui([this, &nome] { motore_->comandi().click_pulsante(nome); });
+}
+
+QPushButton* Volpe_brughi_01_Check::pulsante(std::string_view nome, const QString& caption) {
     auto* b = con_nome(new QPushButton(caption), nome);
-    if (handler) {
-        connect(b, &QPushButton::clicked, this,
-                [this, handler] { esegui([this, &handler] { handler(*motore_); }); });
-    } else {
-        // A button the console does not handle itself runs what an engine registered for it, if any.
-        const std::string n(nome);
-        connect(b, &QPushButton::clicked, this,
-                [this, n] { esegui([this, &n] { motore_->comandi().click_pulsante(n); }); });
-    }
+    connect(b, &QPushButton::clicked, this, [this, n = std::string(nome)] { clic(n); });
     return b;
 }
 
-QAction* Volpe_brughi_01_Check::voce(QMenu* menu, std::string_view nome, const QString& caption,
-                                     Gestore handler) {
+QAction* Volpe_brughi_01_Check::voce(QWidget* menu, std::string_view nome, const QString& caption) {
     QAction* a = con_nome(menu->addAction(caption), nome);
-    if (handler)
-        connect(a, &QAction::triggered, this,
-                [this, handler] { esegui([this, &handler] { handler(*motore_); }); });
+    connect(a, &QAction::triggered, this, [this, n = std::string(nome)] { clic(n); });
     return a;
+}
+
+QRadioButton* Volpe_brughi_01_Check::opzione(std::string_view nome, const QString& caption) {
+    auto* o = con_nome(new QRadioButton(caption), nome);
+    connect(o, &QRadioButton::clicked, this, [this, n = std::string(nome)] { clic(n); });
+    return o;
+}
+
+QCheckBox* Volpe_brughi_01_Check::casella_spunta(std::string_view nome, const QString& caption) {
+    auto* c = con_nome(new QCheckBox(caption), nome);
+    // A person's click, with the tick it left: a tick the engine sets runs no handler.
+    connect(c, &QCheckBox::clicked, this, [this, n = std::string(nome)](bool spuntata) {
+        esegui([this, &n, spuntata] { motore_->comandi().click_spunta(n, spuntata); });
+    });
+    return c;
 }
 
 ListaCliccabile* Volpe_brughi_01_Check::lista(std::string_view nome) {

@@ -1,8 +1,9 @@
 #pragma once
 // The check console window `Volpe_brughi_01_Check`: a thin class that builds the console's frames, menus and
-// button row (one file per group, check_frames_*.cpp and check_menus.cpp) and forwards every click to the
-// engine `CheckConsole`, which drives the window back through its screen adapter. It is created hidden at
-// start-up and never unloaded.
+// button row (one file per group, check_frames_*.cpp and check_menus.cpp) and hands every click, tick and key
+// by the control's name to the console's handlers (`ComandiConsole`), where the console and each engine of
+// its chain registered their own; the engines drive the window back through its screen adapter. It is created
+// hidden at start-up and never unloaded.
 //
 // The window is the engine's host: it sets its own title and visibility, runs the blink timer, beeps, and
 // reaches the main window, the archive window and the band-classification window through the application
@@ -10,7 +11,7 @@
 
 #include "app/ui/volpe_window.h"
 #include "check/console/catena_controlli.h"
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/ui/console_screen.h"
 #include "check/console/ui/qt_web_pages.h"
 #include "check/run/check_console.h"
@@ -27,11 +28,13 @@
 
 class QAbstractButton;
 class QAction;
+class QCheckBox;
 class QKeyEvent;
 class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 
 namespace volpe {
@@ -43,12 +46,12 @@ public:
     ~Volpe_brughi_01_Check() override;
 
     CheckConsole& motore() { return *motore_; }
-    // The engines of the check chain, whose buttons and menu items the window forwards to them.
+    // The engines of the check chain.
     CatenaControlli& catena() { return *catena_; }
     // The per-station chain, the locator stage and the error checks.
     StationDriver& stazione() { return catena_->stazione(); }
-    LocatorEngine& locatori() { return catena_->locatori(); }
-    ErrorChecksEngine& errori() { return catena_->errori(); }
+    LocatorChecks& locatori() { return catena_->locatori(); }
+    ErrorChecks& errori() { return catena_->errori(); }
 
     void Form_Load() override;
     // The main window's step-5 item opens the console through its engine.
@@ -72,11 +75,13 @@ public:
     // Beeper.
     void beep() override;
 
-    // A handler of the engine or of one of the objects it holds (a member function of the console converts).
-    using Gestore = std::function<void(CheckConsole&)>;
-    // Builders' helpers: a control named `nome` whose click runs `handler` of the engine.
-    QPushButton* pulsante(std::string_view nome, const QString& caption, Gestore handler);
-    QAction* voce(QMenu* menu, std::string_view nome, const QString& caption, Gestore handler);
+    // Builders' helpers: a control named `nome` whose click (a button's, a menu item's, an option button's),
+    // tick (a check box's, with the tick left on it) or chosen row goes to the handler registered for it.
+    QPushButton* pulsante(std::string_view nome, const QString& caption);
+    // A menu item of `menu`, a menu or the menu bar.
+    QAction* voce(QWidget* menu, std::string_view nome, const QString& caption);
+    QRadioButton* opzione(std::string_view nome, const QString& caption);
+    QCheckBox* casella_spunta(std::string_view nome, const QString& caption);
     ListaCliccabile* lista(std::string_view nome);
 
 protected:
@@ -92,10 +97,8 @@ private:
     // A key pressed in `Text2`: the engine's key handler decides the character the box takes; Enter is
     // the handler's alone. True when the event is consumed.
     bool tasto_text2(QLineEdit* casella, QKeyEvent* evento);
-    // Forwards the buttons of the next station, the report check and the unique calls to the station driver.
-    void collega_stazione();
-    // Forwards the time check's buttons, the duplicate view and the score's buttons to the error checks.
-    void collega_errori();
+    // The click of control `nome` handed to its handler.
+    void clic(const std::string& nome);
 
     std::unique_ptr<ConsoleScreen> screen_;
     std::unique_ptr<CheckConsole> motore_;

@@ -3,7 +3,7 @@
 // progress is dropped only after the operator says so, and a portable station is named by its call with "/"
 // while its files keep the "_" of their names.
 #include "app/ui/window_bench.h"
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/console/ui/station_rows.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -91,6 +92,7 @@ private slots:
     void trafficLightTurnsGreenWhenTheScreenSaysSo();
     void aCallThatDoesNotFitTheControlIsReported();
     void buttonsCarryTheirCaptionsAndTheVerdictIsNoButton();
+    void everyButtonAndMenuItemHasItsHandler();
 };
 
 void ConsoleWindowTest::everyControlTheEngineNamesExists() {
@@ -409,6 +411,29 @@ void ConsoleWindowTest::buttonsCarryTheirCaptionsAndTheVerdictIsNoButton() {
     auto* verdetto = b.c<QPushButton>(ctl::check::infoloc);
     QVERIFY(verdetto->isFlat());
     QCOMPARE(verdetto->focusPolicy(), Qt::NoFocus);
+}
+
+// The window knows no handler: each button, tick box, option button and menu item goes by its name to the
+// handler the console or an engine of its chain registered. One with none would do nothing when pressed; only
+// the two buttons that show the unique-call stage's message and probable call, and the menu item that stays
+// disabled, act on nothing.
+void ConsoleWindowTest::everyButtonAndMenuItemHasItsHandler() {
+    ConsoleBench b;
+    const QStringList nessun_gestore = {QStringLiteral("messaggio_unici"),
+                                        QStringLiteral("Prob_call_corretto"),
+                                        QStringLiteral("Visualizza_pulsante_aggiorna")};
+    QStringList senza;
+    const auto verifica = [&](const QString& nome) {
+        if (!nome.isEmpty() && !nome.startsWith(QStringLiteral("qt_")) && !nessun_gestore.contains(nome) &&
+            !b.console->motore().comandi().gestito(testo_volpe(nome)))
+            senza << nome;
+    };
+    for (QAbstractButton* p : b.console->findChildren<QAbstractButton*>())
+        verifica(p->objectName());
+    for (QAction* a : b.console->findChildren<QAction*>())
+        if (a->menu() == nullptr && !a->isSeparator())
+            verifica(a->objectName());
+    QVERIFY2(senza.isEmpty(), qPrintable(senza.join(QStringLiteral(", "))));
 }
 
 // The screen adapter refuses a change a control cannot take, as it refuses a name the window lacks: each is

@@ -98,7 +98,7 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
         QVERIFY(p.premi(cat == "1A" ? ctl::check::Option1 : ctl::check::Option2));
         const int stazioni = static_cast<int>(console->motore().classifica().righe().size()) - 1;
         QVERIFY(stazioni > 0);
-        const LocatorEngine& d = console->locatori();
+        const LocatorChecks& d = console->locatori();
         QVERIFY(p.premi(ctl::check::primo_dacontrollare));
         for (int giro = 0; giro < stazioni; ++giro) {
             const std::string call = console->motore().in_esame().call_in_esame();

@@ -2,7 +2,7 @@
 // The unique-call stage of the check console: the check (`unici_Click`) that lists the station's unique calls
 // in `Call_unici`, the detail of the selected one (`Call_unici_Click`), the look-ups and the probable call
 // behind their buttons, and the acceptance of a QSO (`ok_call_unici_Click`). It is the console's
-// `UniqueChecks`: the not-in-log check it hands over to is the `NotInLogStep` it is given.
+// `UniqueStep`: the not-in-log check it hands over to is the `NotInLogStep` it is given.
 //
 // The entries (`Call_unici`), the frame with its two lists and the values the verdicts decide from
 // (`DatiVerdetto`) are held here, the similar calls in the driver's `Lista_simili`; every handler decides
@@ -10,8 +10,8 @@
 // call chosen last, which the console's look-ups take (`CallInVista`); a look-up that arms the search in
 // another station's log hands its call to the searches, which hold the call to search. An unexpected failure
 // is reported with the unexpected-error message and the handler returns, leaving what it showed. When the
-// last entry is decided the not-in-log check runs, and when that lists nothing either the report check
-// starts.
+// last entry is decided the not-in-log check runs, and when that lists nothing either the stage's rows are
+// done: the driver is told (`StationDriver::righe_decise`), which starts the report check.
 
 #include "check/run/error_list.h"
 #include "check/run/log_searches.h"
@@ -30,13 +30,13 @@
 
 namespace volpe {
 
-class UniqueCallsEngine : public UniqueChecks, private CallInVista {
+class UniqueChecks : public UniqueStep, private CallInVista {
 public:
     // Registers the rows of `Call_unici`, `lista_call_unici` and `List2_unici`, the click handlers of the
     // first two and of the frame's buttons. `ricerche`: the searches whose partner-log search the frame arms
     // (the call to search and the entries they read).
-    UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
-                      NotInLogStep& notlog, LogSearches& ricerche);
+    UniqueChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+                 NotInLogStep& notlog, LogSearches& ricerche);
 
     // The check of the station whose check is in progress; refused, with its message, outside a check and
     // after "SALTA" skipped the stage.
@@ -77,7 +77,7 @@ private:
     // Removes the selected entry after a verdict and selects the first one left (which shows its detail).
     void togli_selezionata();
     // What every verdict does after it: the counts, the frames, the focus, and the end of the stage (the
-    // not-in-log check, then the report check) once nothing is left. `fuoco`: the focus goes to the verdict
+    // not-in-log check, then the driver told) once nothing is left. `fuoco`: the focus goes to the verdict
     // the detail suggests.
     void dopo_verdetto(bool fuoco);
     // The chosen entry's QSO for a verdict; with none chosen, two beeps and `dopo_verdetto(fuoco)`, and
@@ -89,10 +89,9 @@ private:
     // the call typed for a search in another log.
     void svuota_dettaglio_unico();
     // The end of the stage when nothing is left to decide: the not-in-log check and, when it lists nothing
-    // either, the report check. False when the not-in-log check could not run (the chain stops).
+    // either (and `avvia_rst`), the driver told that the stage's rows are done. False when the not-in-log
+    // check could not run (the chain stops).
     bool fine_stadio(bool avvia_rst);
-    // The unique frame closed and the report check's button lit and focused, its frame of options opened.
-    void passa_al_controllo_rapporto();
     StationRun run();
     // The snapshot the stage reads: that of its last check, the driver's before any.
     const StoreSnapshot& snapshot_in_uso() const;

@@ -1,4 +1,4 @@
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_checks.h"
 
 #include "check/run/console_controls.h"
 #include "check/unique/probable_call.h"
@@ -19,8 +19,8 @@ namespace volpe {
 
 using namespace ctl::check;
 
-UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen,
-                                     Dialogs& dialogs, NotInLogStep& notlog, LogSearches& ricerche)
+UniqueChecks::UniqueChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+                           NotInLogStep& notlog, LogSearches& ricerche)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog),
       ricerche_(ricerche), voci_(screen, Call_unici),
       scelta_call_unici_(screen, lista_call_unici, frame_.lista_call_unici),
@@ -41,28 +41,28 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
     console_.comandi().gestore_pulsante(marca_unico, [this] { marca_unico_Click(); });
 }
 
-void UniqueCallsEngine::passa_alle_ricerche(const std::optional<std::string>& da_cercare) {
+void UniqueChecks::passa_alle_ricerche(const std::optional<std::string>& da_cercare) {
     if (da_cercare)
         ricerche_.imposta_call_da_cercare(*da_cercare);
     if (frame_.log_calldacercare_abilitato && !frame_.call_log_da_cercare.empty())
         ricerche_.arma_log_calldacercare(frame_.call_log_da_cercare);
 }
 
-StationRun UniqueCallsEngine::run() {
+StationRun UniqueChecks::run() {
     return driver_.run(librerie_ != nullptr ? *librerie_ : driver_.librerie(), snapshot_in_uso());
 }
 
-const StoreSnapshot& UniqueCallsEngine::snapshot_in_uso() const {
+const StoreSnapshot& UniqueChecks::snapshot_in_uso() const {
     return snapshot_ != nullptr ? *snapshot_ : driver_.snapshot();
 }
 
-std::optional<std::string> UniqueCallsEngine::call_unico_scelto() const {
+std::optional<std::string> UniqueChecks::call_unico_scelto() const {
     if (const VoceUnico* v = voci_.scelta())
         return v->qso.call_lavorato();
     return std::nullopt;
 }
 
-DatiUnici UniqueCallsEngine::dati() const {
+DatiUnici UniqueChecks::dati() const {
     return DatiUnici{altre_,
                      console_.archivi().dati(),
                      snapshot_in_uso().libreria_totale().elenco(),
@@ -72,7 +72,7 @@ DatiUnici UniqueCallsEngine::dati() const {
                      console_.spunte().visualizza_messaggi()};
 }
 
-void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
+void UniqueChecks::aggiorna_indice(const StationRun& run) {
     const ReferenceArchives& a = console_.archivi().dati();
     const StoreSnapshot& snapshot = run.snapshot;
     const bool stesso_snapshot = indici_.unici && &indici_.unici->snapshot() == &snapshot &&
@@ -105,18 +105,18 @@ void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
     }
 }
 
-void UniqueCallsEngine::mostra_simili(ElencoScelto<RigaSimile> simili) {
+void UniqueChecks::mostra_simili(ElencoScelto<RigaSimile> simili) {
     driver_.lista_simili().mostra_simili(std::move(simili));
 }
 
-void UniqueCallsEngine::mostra_frame(const std::optional<std::string>& da_cercare) {
+void UniqueChecks::mostra_frame(const std::optional<std::string>& da_cercare) {
     applica(frame_, screen_);
     console_.lampeggio().mostra_troppi_numeri(frame_.troppi_numeri_visibile);
     console_.lampeggio().timer(frame_.timer);
     passa_alle_ricerche(da_cercare);
 }
 
-void UniqueCallsEngine::unici_Click(StationRun& run) {
+void UniqueChecks::unici_Click(StationRun& run) {
     if (!run.driver.stadio_unici_aperto())
         return;
     const CheckOptions& opzioni = console_.opzioni();
@@ -254,14 +254,14 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
     });
 }
 
-void UniqueCallsEngine::svuota_dettaglio_unico() {
+void UniqueChecks::svuota_dettaglio_unico() {
     screen_.text(Indica_unico, "");
     screen_.text(casella_rossa, "");
     screen_.background(casella_rossa, Colour::window_background());
     screen_.text(Text2, "");
 }
 
-bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
+bool UniqueChecks::fine_stadio(bool avvia_rst) {
     // `Lista_simili` is empty here: the not-in-log check fills it.
     screen_.visible(Frame_unici, false);
     // The unique call last detailed goes with its stage.
@@ -281,29 +281,16 @@ bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
     notlog_.righe_elencate(static_cast<int>(driver_.lista_simili().size()));
     screen_.text(num_unici, std::to_string(notlog_.n_unici_da_esaminare()));
     if (avvia_rst && notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
-        driver_.lista_simili().empty()) {
-        driver_.offri_controllo_rapporto();
-        screen_.caption(Locatore_in_log_arrivato, "");
-        passa_al_controllo_rapporto();
-    }
+        driver_.lista_simili().empty())
+        driver_.righe_decise(StadioCatena::unici);
     return true;
 }
 
-void UniqueCallsEngine::passa_al_controllo_rapporto() {
-    screen_.visible(Frame_unici, false);
-    screen_.enabled(unici, false);
-    screen_.background(unici, Colour::button_face());
-    screen_.background(cek_rst, colours::kLightGreen);
-    screen_.enabled(cek_rst, true);
-    screen_.focus(cek_rst);
-    driver_.avvia_controllo_rapporto();
-}
-
-bool UniqueCallsEngine::not_Click(StationRun& run) {
+bool UniqueChecks::not_Click(StationRun& run) {
     return notlog_.not_Click(run);
 }
 
-void UniqueCallsEngine::riempi_lista_simili(StationRun&) {
+void UniqueChecks::riempi_lista_simili(StationRun&) {
     console_.archivi().assicura_archivi();
     if (voci_.scelta() == nullptr)
         return;
@@ -313,7 +300,7 @@ void UniqueCallsEngine::riempi_lista_simili(StationRun&) {
     mostra_simili(std::move(simili));
 }
 
-void UniqueCallsEngine::Call_unici_Click() {
+void UniqueChecks::Call_unici_Click() {
     if (voci_.scelta() == nullptr)
         return;
     in_trap(dialogs_, 0, msg_unici::kCodaDettaglio, [&] {
@@ -335,20 +322,20 @@ void UniqueCallsEngine::Call_unici_Click() {
     });
 }
 
-void UniqueCallsEngine::lista_call_unici_Click() {
+void UniqueChecks::lista_call_unici_Click() {
     const auto da_cercare = volpe::lista_call_unici_Click(frame_, snapshot_in_uso().partecipanti().elenco());
     applica_ricerca_su_log(frame_, screen_);
     passa_alle_ricerche(da_cercare);
 }
 
-void UniqueCallsEngine::cerca_probabile_Click() {
+void UniqueChecks::cerca_probabile_Click() {
     if (voci_.scelta() == nullptr)
         return;
     const auto da_cercare = volpe::cerca_probabile(frame_, verdetto_, dati(), voci_.scelta()->qso);
     mostra_frame(da_cercare);
 }
 
-void UniqueCallsEngine::cerca_su_tutto_Click() {
+void UniqueChecks::cerca_su_tutto_Click() {
     in_trap(dialogs_, 0, msg_unici::kCodaLookup, [&] {
         ElencoScelto<RigaSimile> simili;
         volpe::cerca_su_tutto_Click(frame_, verdetto_, simili, dati());
@@ -357,17 +344,17 @@ void UniqueCallsEngine::cerca_su_tutto_Click() {
     });
 }
 
-void UniqueCallsEngine::ric_in_quel_locatore_Click() {
+void UniqueChecks::ric_in_quel_locatore_Click() {
     volpe::ric_in_quel_locatore_Click(frame_, verdetto_, dati());
     mostra_frame();
 }
 
-void UniqueCallsEngine::massimo5_Click() {
+void UniqueChecks::massimo5_Click() {
     opz_massimo_5_ = opz_massimo_5_ == 1 ? 0 : 1;
     screen_.checked(massimo5, opz_massimo_5_ == 1);
 }
 
-void UniqueCallsEngine::togli_selezionata() {
+void UniqueChecks::togli_selezionata() {
     screen_.visible(aggiorna_punt_class, true);
     if (voci_.scelta() != nullptr) {
         voci_.togli(static_cast<std::size_t>(voci_.indice()));
@@ -381,7 +368,7 @@ void UniqueCallsEngine::togli_selezionata() {
     }
 }
 
-void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
+void UniqueChecks::dopo_verdetto(bool fuoco) {
     const StazioneInEsame& st = console_.in_esame();
     if (voci_.empty()) {
         scelta_call_unici_.svuota();
@@ -409,14 +396,11 @@ void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
     const RigaLocatoreUnico* stesso_locatore = frame_.lista_call_unici.scelto();
     if (fuoco && voce != nullptr && stesso_locatore != nullptr)
         screen_.focus(trim(voce->qso.call) != trim(stesso_locatore->call) ? error_call_unici : ok_call_unici);
-    if (chiuso) {
-        driver_.offri_controllo_rapporto();
-        screen_.caption(Locatore_in_log_arrivato, "");
-        passa_al_controllo_rapporto();
-    }
+    if (chiuso)
+        driver_.righe_decise(StadioCatena::unici);
 }
 
-void UniqueCallsEngine::ok_call_unici_Click() {
+void UniqueChecks::ok_call_unici_Click() {
     screen_.background(cerca_su_tutto, Colour::button_face());
     screen_.background(messaggio_unici, Colour::button_face());
     if (voci_.scelta() != nullptr) {

@@ -2,10 +2,11 @@
 // The locator stage of the check console: the locator check of the station taken, whose doubtful QSOs it
 // lists in `Lista_dubbi`, the detail of the doubt chosen (`Lista_dubbi_Click`: what the other logs and the
 // look-ups say in `Lista_locatori`, the locator the worked station declared), the verdicts on it and the
-// look-ups behind the frame's buttons. It is the station driver's `LocatorChecks`: the driver starts it for
+// look-ups behind the frame's buttons. It is the station driver's `LocatorStep`: the driver starts it for
 // each station taken and asks it how many doubts are left.
 //
-// When the last doubt is decided and no time error is left, the unique-call check starts through the driver.
+// When the last doubt is decided it tells the driver (`StationDriver::righe_decise`), which starts the
+// unique-call check once no time error is left either.
 
 #include "check/run/call_in_vista.h"
 #include "check/run/error_list.h"
@@ -24,13 +25,13 @@
 
 namespace volpe {
 
-class LocatorEngine : public LocatorChecks, private CallInVista {
+class LocatorChecks : public LocatorStep, private CallInVista {
 public:
     // Registers the rows of `Lista_dubbi` and `Lista_locatori`, their click handlers, and the handlers of the
     // frame's verdicts and look-ups.
-    LocatorEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
+    LocatorChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
 
-    // LocatorChecks.
+    // LocatorStep.
     void azzera_locatori() override;
     void controlla_locatori_stazione(StationRun& run) override;
     void mostra_dubbi_locatore() override;

@@ -3,13 +3,13 @@
 // error checks that counts the starts of the report check, the not-in-log stage, the searches and the
 // unique-call engine, and a contest written for the station IQ1AAA in JN45AB of category 1A.
 
-#include "check/locator/locator_engine.h"
-#include "check/not_in_log/not_in_log_check.h"
+#include "check/locator/locator_checks.h"
+#include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_checks.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
 #include "support/checks_stand_in.h"
@@ -34,14 +34,15 @@ struct QsoU {
 };
 
 // The station IQ1AAA in JN45AB of category 1A, under check.
-struct UniqueEngineFixture : ConsoleFixture {
-    UniqueEngineFixture() {
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori);
-        locatori = std::make_unique<LocatorEngine>(*console, *driver, screen, dialogs);
+struct UniqueChecksFixture : ConsoleFixture {
+    UniqueChecksFixture() {
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori,
+                                                 checks);
+        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
-        notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
+        notlog = std::make_unique<NotInLogChecks>(*console, *driver, *ricerche, screen, dialogs);
+        engine = std::make_unique<UniqueChecks>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         // Its check in progress, as the driver's start leaves it.
         driver->run().stazione.prendi(riga_da_prendere("IQ1AAA", "JN45AB"), {});
@@ -71,13 +72,13 @@ struct UniqueEngineFixture : ConsoleFixture {
         engine->unici_Click(run);
     }
     ChecksCounting checks;
-    test::LocatorChecksLater rinvio_locatori;
+    test::LocatorStepLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorEngine> locatori;
+    std::unique_ptr<LocatorChecks> locatori;
     test::ProvinceStandIn province;
     std::unique_ptr<QsoSearch> ricerche;
-    std::unique_ptr<NotInLogCheck> notlog;
-    std::unique_ptr<UniqueCallsEngine> engine;
+    std::unique_ptr<NotInLogChecks> notlog;
+    std::unique_ptr<UniqueChecks> engine;
     StoreSnapshot snapshot{paths};
     StationLibraries libs;
 };

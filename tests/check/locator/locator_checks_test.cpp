@@ -1,7 +1,7 @@
 // The locator stage of the check console: the doubts of the station taken with their vote and declared
 // locators, the acceptance of a doubt with the hand-over to the unique-call check, and the look-ups of the
 // doubt in view (call book, station list, web pages, map).
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"
 #include "check/run/driver_fixture.h"
@@ -26,7 +26,7 @@ using namespace ctl::check;
 
 // "SALTA" empties the list of doubts with the rows it held: "NON \xE8 un errore" pressed after it accepts no
 // doubt and shows none again.
-TEST(LocatorEngine, AfterSaltaNoDoubtIsLeftToAccept) {
+TEST(LocatorChecks, AfterSaltaNoDoubtIsLeftToAccept) {
     DriverFixture f;
     f.classifica({riga("QZ1AA", 10)});
     f.lista_errori("QZ1AA", 6);
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDichiarato{"PrefixOnlyBase", "F/QZ2BB", {"QZ2BB"}, "Locator dichiarato da : QZ2BB       JN55XX"}),
     [](const auto& info) { return info.param.nome; });
 
-TEST(LocatorEngine, BadLocatorBoxPerQsoThenTheCheckGoesOn) {
+TEST(LocatorChecks, BadLocatorBoxPerQsoThenTheCheckGoesOn) {
     DriverFixture f;
     f.classifica({riga("QZ1AA", 10)});
     f.lista_errori("QZ1AA", 6);
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AcceptDoubt,
                                            CasoAccetta{"TimeErrorOpen", 1, Answer::Yes, true, true, false}),
                          [](const auto& info) { return info.param.nome; });
 
-TEST(LocatorEngine, AcceptingOneDoubtSelectsTheNext) {
+TEST(LocatorChecks, AcceptingOneDoubtSelectsTheNext) {
     DriverFixture f;
     f.classifica({riga("QZ1AA", 10)});
     f.lista_errori("QZ1AA", 6);

@@ -1,4 +1,4 @@
-#include "check/not_in_log/not_in_log_check.h"
+#include "check/not_in_log/not_in_log_checks.h"
 
 #include "check/run/console_controls.h"
 #include "common/error_trap.h"
@@ -24,8 +24,8 @@ constexpr std::string_view kInUsoNotInLog = "  <il file \xE8 in uso da altro pro
 
 } // namespace
 
-NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSearches& ricerche,
-                             Screen& screen, Dialogs& dialogs)
+NotInLogChecks::NotInLogChecks(CheckConsole& console, StationDriver& driver, LogSearches& ricerche,
+                               Screen& screen, Dialogs& dialogs)
     : console_(console), driver_(driver), ricerche_(ricerche), screen_(screen), dialogs_(dialogs) {
     console_.comandi().gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
     console_.comandi().gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
@@ -34,7 +34,7 @@ NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSe
     console_.comandi().gestore_pulsante(not_, [this] { premi_not(); });
 }
 
-void NotInLogCheck::colora_verdetto() {
+void NotInLogChecks::colora_verdetto() {
     const RigaNotInLog* riga = righe().not_in_log_scelta();
     if (riga == nullptr)
         return;
@@ -47,7 +47,7 @@ void NotInLogCheck::colora_verdetto() {
     }
 }
 
-void NotInLogCheck::prepara_lista() {
+void NotInLogChecks::prepara_lista() {
     for (std::string_view c : {messaggio_locatore, List2_unici, Call_unici, cerca_probabile,
                                Prob_call_corretto, indice_cal, Label1, Label14, Label32, call_scorretto,
                                Label18, lista_call_unici, Label13, Line2, Line3, Line4, Line5, Line6, Line7})
@@ -59,7 +59,7 @@ void NotInLogCheck::prepara_lista() {
     righe().svuota_spiegazioni();
 }
 
-bool NotInLogCheck::not_Click(StationRun& run) {
+bool NotInLogChecks::not_Click(StationRun& run) {
     const CheckOptions& opzioni = console_.opzioni();
     messaggio_.clear();
     if (opzioni.NOT_IN_LOG().valore != 0) {
@@ -106,7 +106,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
     return true;
 }
 
-void NotInLogCheck::Lista_simili_Click() {
+void NotInLogChecks::Lista_simili_Click() {
     console_.chiudi_Click();
     const ListaErrOrario& orario = driver_.lista_err_orario();
     if ((!orario.vista_errore_tempo() && !orario.vista_numeri()) || verdetti_visibili_)
@@ -115,7 +115,7 @@ void NotInLogCheck::Lista_simili_Click() {
         righe().mostra_spiegazione_scelta();
 }
 
-void NotInLogCheck::premi_not() {
+void NotInLogChecks::premi_not() {
     // Pressed by code outside the chain: only on a station whose check is in progress and has not skipped
     // the stage, its split made afresh from the stores.
     if (!driver_.stadio_unici_aperto())
@@ -128,7 +128,7 @@ void NotInLogCheck::premi_not() {
     not_Click(run);
 }
 
-void NotInLogCheck::vedi_log2_Click() {
+void NotInLogChecks::vedi_log2_Click() {
     int linea = 1;
     in_trap(dialogs_, linea, kCodaVediLog, [&] {
         for (std::string_view c : {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu,
@@ -146,7 +146,7 @@ void NotInLogCheck::vedi_log2_Click() {
         ricerche_.svuota_log_corrispondente();
         ricerche_.svuota_log_call_esame();
         if (righe().empty()) {
-            driver_.offri_controllo_rapporto();
+            driver_.offri_stadio_dopo_unici();
             screen_.visible(Frame_unici, false);
             return;
         }
@@ -227,7 +227,7 @@ void NotInLogCheck::vedi_log2_Click() {
     });
 }
 
-void NotInLogCheck::NO_in_log_Click() {
+void NotInLogChecks::NO_in_log_Click() {
     const StazioneInEsame& st = console_.in_esame();
     screen_.caption(no_errore, "NO error");
     console_.lampeggio().ferma_lampeggio();
@@ -276,20 +276,22 @@ void NotInLogCheck::NO_in_log_Click() {
     if (n_unici_da_esaminare_ <= 0 && righe().empty()) {
         screen_.visible(lista_call_unici, true);
         screen_.visible(Call_unici, true);
-        driver_.offri_controllo_rapporto();
-        screen_.caption(Locatore_in_log_arrivato, "");
         screen_.visible(Frame_Controllo_locatori, false);
         screen_.visible(Frame_unici, true);
-        screen_.visible(Label_extra_info_not, false);
-        screen_.visible(vis, false);
-        screen_.refresh();
-        driver_.avvia_controllo_rapporto();
+        righe_finite();
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
 }
 
-void NotInLogCheck::no_errore_Click() {
+void NotInLogChecks::righe_finite() {
+    screen_.visible(Label_extra_info_not, false);
+    screen_.visible(vis, false);
+    screen_.refresh();
+    driver_.righe_decise(StadioCatena::unici);
+}
+
+void NotInLogChecks::no_errore_Click() {
     const StazioneInEsame& st = console_.in_esame();
     console_.lampeggio().ferma_lampeggio();
     screen_.visible(vis_err2, true);
@@ -320,17 +322,12 @@ void NotInLogCheck::no_errore_Click() {
         verdetti_visibili_ = false;
     }
     if (n_unici_da_esaminare_ == 0 && righe().empty()) {
-        driver_.offri_controllo_rapporto();
         screen_.background(check_N_ric, colours::kLightGreen);
-        screen_.caption(Locatore_in_log_arrivato, "");
         for (std::string_view c : {Frame_Controllo_locatori, Frame_unici, elenco, unici, cek_rst,
                                    aggiorna_punt_class, ordina, torna_menu, Picture_semaf})
             screen_.visible(c, false);
         screen_.visible(Solo_Classifica, true);
-        screen_.visible(Label_extra_info_not, false);
-        screen_.visible(vis, false);
-        screen_.refresh();
-        driver_.avvia_controllo_rapporto();
+        righe_finite();
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));

@@ -1,5 +1,5 @@
 #pragma once
-// The error checks of the console (`ErrorChecks`): the time check and its duplicate view, the booking and
+// The error checks of the console (`ErrorStep`): the time check and its duplicate view, the booking and
 // the waiving of a time error, the score confirmation that closes a station, and the reset of a station's
 // score to what it claimed.
 //
@@ -11,11 +11,13 @@
 // must end the program (a time field with a non-digit, more pool lines than the program holds) throw
 // `EndProgram`. The checks and the score confirmation run only while a station's check is open
 // (`StationDriver::controllo_aperto`); otherwise they do nothing but say so (the confirmation, once made,
-// does nothing at all).
+// does nothing at all). The button "time" that runs the time check again is the station driver's, which
+// runs it in its turn.
 //
-// The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) and the waiver of a report row belong to
-// their own engine (`ExchangeChecks`, given at construction); without it they only bring the console's
-// buttons back.
+// The report and province checks and the waiver of a province row belong to their own engine
+// (`ExchangeChecks`, given at construction), which the station driver starts; the bookings of their rows
+// and the waiver of a report row are made here, with the time rows', and go on to the province check and
+// the score confirmation. Without the exchange checks there are no report or province rows to book.
 
 #include "check/exchange/exchange_checks.h"
 #include "check/exchange/province_check.h"
@@ -31,25 +33,22 @@ namespace volpe {
 
 class ExchangeChecks;
 
-class ErrorChecksEngine : public ErrorChecks {
+class ErrorChecks : public ErrorStep {
 public:
     // `driver`: the chain whose station and snapshot the buttons work on; `scambi`: the engine of the report
-    // and province checks (none: their buttons only bring the console's buttons back). The row click of
-    // `Lista_err_orario` is the error views' (`ErrorViews`).
-    ErrorChecksEngine(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
-                      ExchangeChecks* scambi);
+    // and province checks (none: the bookings that go on to the province check only bring the console's
+    // buttons back). Registers the handlers of the buttons and menu items below and of the tick box
+    // `visualizza_doppi`; the row click of `Lista_err_orario` is the error views' (`ErrorViews`).
+    ErrorChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+                ExchangeChecks* scambi);
 
-    // ErrorChecks.
+    // ErrorStep.
     bool control_time_Click(StationRun& run) override;
-    void cek_rst_Click(StationRun& run) override;
-    void Cek_pro_Click(StationRun& run) override;
     void aggiorna_punt_class_Click(StationRun& run) override;
     void visualizza_qso_doppi_Click(StationRun& run) override;
     void pannelli_a_riposo() override;
-    std::size_t n_province_da_decidere() const override { return righe_provincia().size(); }
 
-    // The buttons of the time rows and the console's menu items (the window calls these).
-    void control_time_Click();
+    // The buttons of the time rows and the console's menu items.
     void conf_err_time_Click();
     void convalida_qso_time_Click();
     void aggiorna_punt_class_Click();
@@ -61,12 +60,6 @@ public:
     // rows (`Lista_err_prov`), with their continuations to the province check and the score confirmation.
     void conf_err_RST_Click();
     void conf_err_PRO_Click();
-    // The buttons of the report and province checks, run on the station in hand. These, and "time", act only
-    // in their stage's turn and while none of its rows waits (`StationDriver::turno_di`): pressed at another
-    // moment, or again over their own rows, they say what waits.
-    void cek_rst_Click();
-    void Cek_pro_Click();
-    void convalida_qso_prov_Click();
     // Lists report or province rows as the exchange checks do (the list shows their texts, the bookings read
     // their values); an empty vector empties the list. The province rows need the exchange checks, which
     // hold them.
@@ -81,9 +74,10 @@ public:
     // The report and province checks, nullptr when none were given.
     ExchangeChecks* scambi() { return scambi_; }
 
-    // What the checks hold: the time rows listed now, and whether the duration summary's turn came.
+    // What the checks hold: the time rows listed now, and whether the duration summary's turn came (1) and
+    // has not yet given way to the report check, whose rows take the list's place.
     const std::vector<RigaErroreOrario>& righe_orario() const { return driver_.lista_err_orario().orari(); }
-    int riepilogo_durata() const { return riepilogo_durata_; }
+    int riepilogo_durata() const { return driver_.lista_err_orario().vista_numeri() ? 0 : riepilogo_durata_; }
     int n_errori_tempo() const { return n_errori_tempo_; }
 
 private:
@@ -104,10 +98,15 @@ private:
     // false, after the message, when the span cannot be taken.
     bool riepilogo(StationRun& run, bool nel_controllo);
     void layout_dopo_prenotazione(StationRun& run, bool con_ordina);
-    void vai_agli_unici(StationRun& run);
+    // The time rows and the doubts all decided: the two logs of a time pair closed, and the driver told,
+    // which opens the stage that follows.
+    void orari_decisi(StationRun& run);
     // The end of a report or province booking: the province check and the score confirmation when the
     // chain has reached them.
     void dopo_prenotazione_scambi(StationRun& run, bool da_provincia);
+    // The province check of the exchange checks; without them, the console's buttons brought back. Only
+    // while the station's check is open.
+    void controllo_province(StationRun& run);
     // The unique-call and locator panels brought back to rest for the next station: what the not-in-log
     // check hid shown again, the frame's title and messages reset.
     void riposa_pannelli_unici();

@@ -6,8 +6,8 @@
 //
 // The rows are kept in the station driver's `Lista_simili` (`ListaSimili`), which shows each row's
 // explanation in `lista_notlog`: the handlers act on the chosen row. The stage ends when the last row is
-// decided; the report check then starts (`StationDriver::avvia_controllo_rapporto`). A check that could not
-// run gives its message and stops the chain.
+// decided: the driver is told (`StationDriver::righe_decise`), which starts the report check. A check that
+// could not run gives its message and stops the chain.
 
 #include "check/not_in_log/not_in_log.h"
 #include "check/run/error_list.h"
@@ -17,12 +17,12 @@
 
 namespace volpe {
 
-class NotInLogCheck : public NotInLogStep {
+class NotInLogChecks : public NotInLogStep {
 public:
     // Registers the row click of `Lista_simili` and the buttons `vedi_log2`, `NO_in_log`, `no_errore` and the
     // hidden `not` (the check on the station under check, its split made afresh from the stores).
-    NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSearches& ricerche, Screen& screen,
-                  Dialogs& dialogs);
+    NotInLogChecks(CheckConsole& console, StationDriver& driver, LogSearches& ricerche, Screen& screen,
+                   Dialogs& dialogs);
 
     // Appends the station's missing reverse QSOs to the two lists (the caller empties `Lista_simili` first
     // and counts its rows afterwards). False, after its message, when the check could not run.
@@ -57,6 +57,9 @@ private:
     void colora_verdetto();
     // Hides the unique-call frame's controls that have no part in this stage.
     void prepara_lista();
+    // The last row decided: the note on the partners' errors put away and the driver told that the stage's
+    // rows are done.
+    void righe_finite();
 
     CheckConsole& console_;
     StationDriver& driver_;

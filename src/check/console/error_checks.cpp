@@ -1,5 +1,5 @@
 // The time check, its bookings and waivers, and the handlers of the station's score.
-#include "check/console/error_checks_engine.h"
+#include "check/console/error_checks.h"
 #include "check/exchange/exchange_checks.h"
 
 #include "check/run/console_controls.h"
@@ -91,19 +91,32 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
             std::string(44, ' ') + "FINAL SCORE            " + stampato(finale)};
 }
 
-ErrorChecksEngine::ErrorChecksEngine(CheckConsole& console, Screen& screen, Dialogs& dialogs,
-                                     StationDriver& driver, ExchangeChecks* scambi)
-    : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {}
+ErrorChecks::ErrorChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+                         ExchangeChecks* scambi)
+    : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {
+    const std::pair<std::string_view, void (ErrorChecks::*)()> pulsanti[] = {
+        {conf_err_time, &ErrorChecks::conf_err_time_Click},
+        {convalida_qso_time, &ErrorChecks::convalida_qso_time_Click},
+        {aggiorna_punt_class, &ErrorChecks::aggiorna_punt_class_Click},
+        {conf_err_RST, &ErrorChecks::conf_err_RST_Click},
+        {conf_err_PRO, &ErrorChecks::conf_err_PRO_Click},
+        {visualizza_qso_doppi, &ErrorChecks::visualizza_qso_doppi_Click},
+        {ctl::errori::Azzera_punteggio, &ErrorChecks::Azzera_punteggio_Click},
+    };
+    console_.comandi().gestori_pulsanti(*this, pulsanti);
+    console_.comandi().gestore_spunta(visualizza_doppi,
+                                      [this](bool spuntato) { visualizza_doppi_Click(spuntato); });
+}
 
-StationRun ErrorChecksEngine::run() {
+StationRun ErrorChecks::run() {
     return driver_.run();
 }
 
-void ErrorChecksEngine::svuota_lista() {
+void ErrorChecks::svuota_lista() {
     lista().svuota();
 }
 
-const std::vector<RigaErrProvincia>& ErrorChecksEngine::righe_provincia() const {
+const std::vector<RigaErrProvincia>& ErrorChecks::righe_provincia() const {
     static const std::vector<RigaErrProvincia> nessuna;
     return scambi_ != nullptr ? scambi_->lista_provincia().righe() : nessuna;
 }
@@ -111,14 +124,7 @@ const std::vector<RigaErrProvincia>& ErrorChecksEngine::righe_provincia() const 
 // ---------------------------------------------------------------------------------------------------------
 // The time check.
 
-void ErrorChecksEngine::control_time_Click() {
-    if (!driver_.turno_di(StadioCatena::locatori_e_orari))
-        return;
-    StationRun r = run();
-    control_time_Click(r);
-}
-
-bool ErrorChecksEngine::control_time_Click(StationRun& run) {
+bool ErrorChecks::control_time_Click(StationRun& run) {
     if (!run.driver.controllo_aperto())
         return true;
     const StoreSnapshot& snap = run.snapshot;
@@ -225,7 +231,7 @@ bool ErrorChecksEngine::control_time_Click(StationRun& run) {
     return !fermato;
 }
 
-bool ErrorChecksEngine::riepilogo(StationRun& run, bool nel_controllo) {
+bool ErrorChecks::riepilogo(StationRun& run, bool nel_controllo) {
     StazioneInEsame& st = run.stazione;
     const std::string& call = console_.in_esame().call_in_esame();
     std::vector<std::string> righe;
@@ -265,12 +271,12 @@ bool ErrorChecksEngine::riepilogo(StationRun& run, bool nel_controllo) {
     return true;
 }
 
-void ErrorChecksEngine::visualizza_qso_doppi_Click() {
+void ErrorChecks::visualizza_qso_doppi_Click() {
     StationRun r = run();
     visualizza_qso_doppi_Click(r);
 }
 
-void ErrorChecksEngine::visualizza_qso_doppi_Click(StationRun&) {
+void ErrorChecks::visualizza_qso_doppi_Click(StationRun&) {
     if (console_.spunte().inverti_qso_doppi()) {
         screen_.checked(visualizza_qso_doppi, true);
         screen_.checked(visualizza_doppi, true);
@@ -281,14 +287,14 @@ void ErrorChecksEngine::visualizza_qso_doppi_Click(StationRun&) {
     }
 }
 
-void ErrorChecksEngine::visualizza_doppi_Click(bool spuntato) {
+void ErrorChecks::visualizza_doppi_Click(bool spuntato) {
     console_.spunte().spunta_doppi(spuntato);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Booking and waiving a time row.
 
-void ErrorChecksEngine::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
+void ErrorChecks::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
     console_.frame_log().mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})
@@ -298,12 +304,12 @@ void ErrorChecksEngine::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
     screen_.visible(Picture_semaf, true);
 }
 
-void ErrorChecksEngine::vai_agli_unici(StationRun& run) {
+void ErrorChecks::orari_decisi(StationRun& run) {
     lista().mostra_log_errore_tempo(false);
-    run.driver.avvia_unici();
+    run.driver.righe_decise(StadioCatena::locatori_e_orari);
 }
 
-void ErrorChecksEngine::conf_err_time_Click() {
+void ErrorChecks::conf_err_time_Click() {
     StationRun run = this->run();
     const StazioneInEsame& st = run.stazione;
     // Between stations there is no time row to book, nor a station whose duration to show and write.
@@ -312,7 +318,7 @@ void ErrorChecksEngine::conf_err_time_Click() {
     layout_dopo_prenotazione(run, true);
     screen_.background(kmerr, Colour::button_face());
 
-    if (lista().orario_scelto() != nullptr && riepilogo_durata_ == 0) {
+    if (lista().orario_scelto() != nullptr && riepilogo_durata() == 0) {
         const RigaErroreOrario r = *lista().orario_scelto();
         const auto k = static_cast<std::size_t>(lista().indice());
         Prenotazione p;
@@ -340,9 +346,9 @@ void ErrorChecksEngine::conf_err_time_Click() {
     }
 
     // The continuation, also after a press with no row selected.
-    if (riepilogo_durata_ == 0 && !lista().orari().empty()) {
+    if (riepilogo_durata() == 0 && !lista().orari().empty()) {
         console_.comandi().seleziona(Lista_err_orario, 0);
-    } else if (riepilogo_durata_ == 0) {
+    } else if (riepilogo_durata() == 0) {
         screen_.background(kmerr, Colour::button_face());
         for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
             screen_.enabled(b, false);
@@ -356,19 +362,19 @@ void ErrorChecksEngine::conf_err_time_Click() {
         screen_.enabled(elenco, false);
     }
     if (run.driver.n_dubbi_locatore() == 0 && !lista().righe_in_sospeso())
-        vai_agli_unici(run);
+        orari_decisi(run);
     if (st.unici_terminati() && run.driver.n_dubbi_locatore() > 0 && !lista().righe_in_sospeso())
         lista().mostra_log_errore_tempo(false);
 }
 
-void ErrorChecksEngine::convalida_qso_time_Click() {
+void ErrorChecks::convalida_qso_time_Click() {
     StationRun run = this->run();
     const StazioneInEsame& st = run.stazione;
     // Between stations there is no row to waive, nor a station whose duration to show and write.
     if (!run.driver.controllo_aperto())
         return;
     // The list holds report rows: the row is waived as a booking goes on, with no duration line.
-    if (scambi_ != nullptr && lista().vista_numeri() && riepilogo_durata_ == 0) {
+    if (scambi_ != nullptr && lista().vista_numeri() && riepilogo_durata() == 0) {
         scambi_->convalida_riga_rapporto(run);
         return;
     }
@@ -386,7 +392,7 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
         layout_dopo_prenotazione(run, false);
 
         linea = 2;
-        if (lista().orario_scelto() != nullptr && riepilogo_durata_ == 0) {
+        if (lista().orario_scelto() != nullptr && riepilogo_durata() == 0) {
             lista().togli(static_cast<std::size_t>(lista().indice()));
             const std::size_t n = lista().orari().size();
             screen_.caption(ctl::errori::n_errori_time, std::to_string(n));
@@ -401,7 +407,7 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
         }
 
         linea = 4;
-        const bool vuota = riepilogo_durata_ == 0 && lista().orari().empty();
+        const bool vuota = riepilogo_durata() == 0 && lista().orari().empty();
         if (vuota) {
             for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
                 screen_.enabled(b, false);
@@ -412,9 +418,9 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
         screen_.visible(Frame_Classifica_gene_banda, true);
 
         linea = 6;
-        const bool lista_vuota = riepilogo_durata_ == 0 && lista().orari().empty();
+        const bool lista_vuota = riepilogo_durata() == 0 && lista().orari().empty();
         if (st.unici_terminati() && lista_vuota && run.driver.n_dubbi_locatore() == 0) {
-            Cek_pro_Click(run);
+            controllo_province(run);
             if (righe_provincia().empty()) {
                 accendi_conferma(screen_);
                 aggiorna_punt_class_Click(run);
@@ -436,56 +442,22 @@ void ErrorChecksEngine::convalida_qso_time_Click() {
             }
             if (dubbi_vuoti && !lista().righe_in_sospeso()) {
                 screen_.refresh();
-                vai_agli_unici(run);
+                orari_decisi(run);
             }
-            if (st.saltato() && riepilogo_durata_ == 0 && lista().orari().empty())
+            if (st.saltato() && riepilogo_durata() == 0 && lista().orari().empty())
                 aggiorna_punt_class_Click(run);
         }
     });
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The report and province checks.
+// The province check the bookings go on to.
 
-void ErrorChecksEngine::cek_rst_Click(StationRun& run) {
-    if (!run.driver.controllo_aperto())
-        return;
-    if (!scambi_) {
+void ErrorChecks::controllo_province(StationRun& run) {
+    if (scambi_ != nullptr)
+        scambi_->Cek_pro_Click(run);
+    else if (run.driver.controllo_aperto())
         run.console.abilita_pulsanti();
-        return;
-    }
-    riepilogo_durata_ = 0;
-    scambi_->cek_rst_Click(run);
-}
-
-void ErrorChecksEngine::Cek_pro_Click(StationRun& run) {
-    if (!run.driver.controllo_aperto())
-        return;
-    if (!scambi_) {
-        run.console.abilita_pulsanti();
-        return;
-    }
-    scambi_->Cek_pro_Click(run);
-}
-
-void ErrorChecksEngine::cek_rst_Click() {
-    if (!driver_.turno_di(StadioCatena::rapporto))
-        return;
-    StationRun r = run();
-    cek_rst_Click(r);
-}
-
-void ErrorChecksEngine::Cek_pro_Click() {
-    if (!driver_.turno_di(StadioCatena::province))
-        return;
-    StationRun r = run();
-    Cek_pro_Click(r);
-}
-
-void ErrorChecksEngine::convalida_qso_prov_Click() {
-    StationRun r = run();
-    if (scambi_)
-        scambi_->convalida_qso_prov_Click(r);
 }
 
 } // namespace volpe

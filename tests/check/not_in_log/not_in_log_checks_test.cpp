@@ -1,10 +1,10 @@
 // The not-in-log stage in the console: the check filling both lists, the row click, the waiver and the end
 // of the stage that starts the report check.
-#include "check/not_in_log/not_in_log_check.h"
+#include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/station_driver.h"
 #include "check/search/search_fixture.h"
-#include "check/unique/unique_engine_fixture.h"
+#include "check/unique/unique_checks_fixture.h"
 #include "common/text.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
@@ -32,7 +32,7 @@ struct ConContatore {
 // The driver's later checks count the starts of the report check.
 struct NotInLogFixture : ConContatore, SearchFixture {
     NotInLogFixture() : SearchFixture(&conta) {
-        check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
+        check = std::make_unique<NotInLogChecks>(*console, *driver, *ricerca, screen, dialogs);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         // Its check in progress, as the driver's start leaves it.
         driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AB"), {});
@@ -52,12 +52,14 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         write_crlf(store_paths(paths, "1A").libreria_ita_est, tot);
         write_crlf(store_paths(paths, "1A").partecipanti_ita, part);
     }
-    // The stage as the unique-call step opens it: `Lista_simili` emptied, the check, its rows counted.
+    // The stage as the unique-call step opens it once its own calls are all decided: `Lista_simili` emptied,
+    // the check, its rows counted.
     bool avvia() {
         snapshot.aggiorna();
         snapshot.libreria_ita_est().aggiorna();
         libs = StationLibraries(snapshot, "QZ2ABC");
         StationRun run = driver->run(libs, snapshot);
+        run.stazione.termina_unici();
         driver->lista_simili().svuota_simili();
         const bool ok = check->not_Click(run);
         check->righe_elencate(static_cast<int>(driver->lista_simili().size()));
@@ -81,12 +83,12 @@ struct NotInLogFixture : ConContatore, SearchFixture {
                 {"QZ2ABC", "QZ5XYZ", "QZ8CC"});
         ASSERT_TRUE(avvia());
     }
-    std::unique_ptr<NotInLogCheck> check;
+    std::unique_ptr<NotInLogChecks> check;
     StoreSnapshot snapshot{paths};
     StationLibraries libs;
 };
 
-TEST(NotInLogCheck, FillsBothListsInStepAndProposesTheFirstVerdict) {
+TEST(NotInLogChecks, FillsBothListsInStepAndProposesTheFirstVerdict) {
     NotInLogFixture f;
     f.due_righe();
     const auto simili = f.screen.items_of(c::Lista_simili);
@@ -107,7 +109,7 @@ TEST(NotInLogCheck, FillsBothListsInStepAndProposesTheFirstVerdict) {
     EXPECT_EQ(f.screen.caption_of(c::Label22), " NOT in LOG");
 }
 
-TEST(NotInLogCheck, RowKOfTheListSelectsRowKOfTheExplanations) {
+TEST(NotInLogChecks, RowKOfTheListSelectsRowKOfTheExplanations) {
     NotInLogFixture f;
     f.due_righe();
     f.console->comandi().click_lista(c::Lista_simili, 1);
@@ -116,7 +118,7 @@ TEST(NotInLogCheck, RowKOfTheListSelectsRowKOfTheExplanations) {
     EXPECT_EQ(f.screen.background_of(c::no_errore), Colour::button_face());
 }
 
-TEST(NotInLogCheck, SwitchedOffLeavesTheListsAndDisablesUnici) {
+TEST(NotInLogChecks, SwitchedOffLeavesTheListsAndDisablesUnici) {
     NotInLogFixture f;
     f.console->NOT_IN_LOG_Click();
     f.contest({{"QZ2ABC", "QZ8CC", "JN55CD"}, {"QZ8CC", "QZ1ZZ", "JN45AB"}}, {"QZ2ABC", "QZ8CC"});
@@ -130,7 +132,7 @@ TEST(NotInLogCheck, SwitchedOffLeavesTheListsAndDisablesUnici) {
     EXPECT_EQ(f.screen.visible_of(c::Frame_unici), false);
 }
 
-TEST(NotInLogCheck, AFailureGivesItsMessageAndStopsTheChain) {
+TEST(NotInLogChecks, AFailureGivesItsMessageAndStopsTheChain) {
     NotInLogFixture f;
     f.contest({{"QZ2ABC", "QZ8CC", "JN55CD"}}, {"QZ2ABC", "QZ8CC"});
     std::filesystem::remove(store_paths(f.paths, "1A").libreria_ita_est);
@@ -147,7 +149,7 @@ TEST(NotInLogCheck, AFailureGivesItsMessageAndStopsTheChain) {
     EXPECT_NE(f.check->ultimo_messaggio().find(" errore imprevisto numero: 75"), std::string::npos);
 }
 
-TEST(NotInLogCheck, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
+TEST(NotInLogChecks, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
     NotInLogFixture f;
     f.due_righe();
     const auto lista = percorso_lista_errori(f.paths, "1A", "QZ2ABC");
@@ -164,7 +166,7 @@ TEST(NotInLogCheck, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
     EXPECT_EQ(f.conta.controlli_rst, 0);
 }
 
-TEST(NotInLogCheck, WithNoRowSelectedTheWaiverChangesNoList) {
+TEST(NotInLogChecks, WithNoRowSelectedTheWaiverChangesNoList) {
     NotInLogFixture f;
     f.due_righe();
     f.driver->lista_simili().scegli(-1);
@@ -174,7 +176,7 @@ TEST(NotInLogCheck, WithNoRowSelectedTheWaiverChangesNoList) {
     EXPECT_EQ(f.conta.controlli_rst, 0);
 }
 
-TEST(NotInLogCheck, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnce) {
+TEST(NotInLogChecks, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnce) {
     NotInLogFixture f;
     f.due_righe();
     f.check->no_errore_Click();
@@ -189,7 +191,7 @@ TEST(NotInLogCheck, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnc
     EXPECT_EQ(f.screen.background_of(c::check_N_ric), colours::kLightGreen);
 }
 
-TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
+TEST(NotInLogChecks, TheWaiverStopsTheBlinking) {
     NotInLogFixture f;
     f.due_righe();
     f.console->lampeggio().lampeggia_linee();

@@ -1,6 +1,6 @@
 // The locator stage: its registrations, the locator check of the station taken with its doubts shown, and
 // the detail of the doubt chosen.
-#include "check/locator/locator_engine.h"
+#include "check/locator/locator_checks.h"
 
 #include "check/run/console_controls.h"
 #include "check/run/station_libraries.h"
@@ -20,7 +20,7 @@ constexpr Colour kBlu = Colour::rgb(0, 0, 255);
 
 } // namespace
 
-LocatorEngine::LocatorEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs)
+LocatorChecks::LocatorChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), dubbi_(screen, Lista_dubbi),
       locatori_(screen, Lista_locatori) {
     ComandiConsole& comandi = console_.comandi();
@@ -28,22 +28,21 @@ LocatorEngine::LocatorEngine(CheckConsole& console, StationDriver& driver, Scree
     comandi.registra_lista(Lista_locatori, locatori_);
     comandi.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
     comandi.gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
-    const std::pair<std::string_view, void (LocatorEngine::*)()> pulsanti[] = {
-        {QSO_ok, &LocatorEngine::QSO_ok_Click},
-        {errore_call, &LocatorEngine::errore_call_Click},
-        {conferma_errore, &LocatorEngine::conferma_errore_Click},
-        {Tutti_call, &LocatorEngine::Tutti_call_Click},
-        {Tutti_loc, &LocatorEngine::Tutti_loc_Click},
-        {database, &LocatorEngine::database_Click},
-        {internet2, &LocatorEngine::internet2_Click},
-        {internet, &LocatorEngine::internet_Click},
-        {vedi_locator, &LocatorEngine::vedi_locator_Click},
+    const std::pair<std::string_view, void (LocatorChecks::*)()> pulsanti[] = {
+        {QSO_ok, &LocatorChecks::QSO_ok_Click},
+        {errore_call, &LocatorChecks::errore_call_Click},
+        {conferma_errore, &LocatorChecks::conferma_errore_Click},
+        {Tutti_call, &LocatorChecks::Tutti_call_Click},
+        {Tutti_loc, &LocatorChecks::Tutti_loc_Click},
+        {database, &LocatorChecks::database_Click},
+        {internet2, &LocatorChecks::internet2_Click},
+        {internet, &LocatorChecks::internet_Click},
+        {vedi_locator, &LocatorChecks::vedi_locator_Click},
     };
-    for (const auto& [nome, handler] : pulsanti)
-        comandi.gestore_pulsante(nome, [this, h = handler] { (this->*h)(); });
+    comandi.gestori_pulsanti(*this, pulsanti);
 }
 
-void LocatorEngine::azzera_locatori() {
+void LocatorChecks::azzera_locatori() {
     dubbi_.svuota();
     svuota_locatori();
     screen_.caption(qrb_error, "");
@@ -52,7 +51,7 @@ void LocatorEngine::azzera_locatori() {
     screen_.caption(infoloc, "");
 }
 
-void LocatorEngine::controlla_locatori_stazione(StationRun& run) {
+void LocatorChecks::controlla_locatori_stazione(StationRun& run) {
     RisultatoLocatori esito = controllo_locatori(run.librerie, console_.classifica().categoria());
     for (const std::string& testo : esito.locatori_errati)
         dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
@@ -62,7 +61,7 @@ void LocatorEngine::controlla_locatori_stazione(StationRun& run) {
         dubbi_.aggiungi(std::move(d));
 }
 
-void LocatorEngine::mostra_dubbi_locatore() {
+void LocatorChecks::mostra_dubbi_locatore() {
     screen_.enabled(errore_call, true);
     screen_.enabled(conferma_errore, true);
     screen_.background(errore_call, Colour::button_face());
@@ -81,7 +80,7 @@ void LocatorEngine::mostra_dubbi_locatore() {
     screen_.enabled(Visualizza_solo_classifica, false);
 }
 
-void LocatorEngine::fuoco_sul_dubbio() {
+void LocatorChecks::fuoco_sul_dubbio() {
     screen_.focus(Lista_dubbi);
     if (!dubbi_.empty()) {
         if (colore_infoloc_ == colours::kRed)
@@ -91,13 +90,13 @@ void LocatorEngine::fuoco_sul_dubbio() {
     }
 }
 
-void LocatorEngine::mostra_dubbi_vuoti() {
+void LocatorChecks::mostra_dubbi_vuoti() {
     for (std::string_view b :
          {conferma_errore, QSO_ok, errore_call, database, Tutti_call, Tutti_loc, internet2})
         screen_.enabled(b, false);
 }
 
-void LocatorEngine::Lista_dubbi_Click() {
+void LocatorChecks::Lista_dubbi_Click() {
     if (dubbi_.scelta() == nullptr)
         return;
     const QsoDellaStazione dubbio = *dubbi_.scelta();

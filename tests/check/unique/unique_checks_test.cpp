@@ -1,13 +1,13 @@
 // The unique-call stage in the console: the check listing the entries, the forced call, the acceptance of a
 // QSO and the end of the stage (the not-in-log check, then the report check).
-#include "check/not_in_log/not_in_log_check.h"
+#include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"
 #include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_checks.h"
+#include "check/unique/unique_checks_fixture.h"
 #include "check/unique/unique_controls.h"
-#include "check/unique/unique_engine_fixture.h"
 #include "check/unique/unique_messages.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
@@ -23,7 +23,7 @@ namespace c = ctl::check;
 
 TEST(UniqueEngine, NothingListedTellsSoOnlyWithMessagesOnAndStartsTheReportCheck) {
     for (int messaggi : {0, 1}) {
-        UniqueEngineFixture f;
+        UniqueChecksFixture f;
         if (messaggi == 1)
             f.console->vis_mess_Click();
         f.contest(senza_unici(), {"IQ1AAA", "IQ2BBB"});
@@ -38,7 +38,7 @@ TEST(UniqueEngine, NothingListedTellsSoOnlyWithMessagesOnAndStartsTheReportCheck
 }
 
 TEST(UniqueEngine, ListsTheEntriesAndShowsTheFirstDetail) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     f.contest(con_un_qso_in_piu({"IQ1AAA", "IQ2BBD"}), {"IQ1AAA", "IQ2BBB"});
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
@@ -56,7 +56,7 @@ TEST(UniqueEngine, ListsTheEntriesAndShowsTheFirstDetail) {
 // A run starts the frame afresh: the red box's mark of an earlier station's similar-call search goes, and so
 // does the traffic light's green of that station's later checks.
 TEST(UniqueEngine, ARunEmptiesTheRedBoxAndLightsRed) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     f.contest(senza_unici(), {"IQ1AAA", "IQ2BBB"});
     f.screen.text(c::casella_rossa, "IQ-OLD");
     f.screen.background(c::Picture_semaf, colours::kGreen);
@@ -70,7 +70,7 @@ TEST(UniqueEngine, ARunEmptiesTheRedBoxAndLightsRed) {
 // worked is no longer listed. Nothing else of the contest changed, so the check's index of the libraries is
 // the same.
 TEST(UniqueEngine, TheStationListIsTheOneOnFileAtEachCheck) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     f.contest(con_un_qso_in_piu({"IQ1AAA", "IQ7NEW"}), {"IQ1AAA", "IQ2BBB"});
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
@@ -84,7 +84,7 @@ TEST(UniqueEngine, TheStationListIsTheOneOnFileAtEachCheck) {
 }
 
 TEST(UniqueEngine, ForcedCallIsAskedListedAgainAndTheOptionCleared) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     f.contest(con_un_qso_in_piu({"IQ1AAA", "IQ4NONE"}), {"IQ1AAA", "IQ2BBB"});
     f.console->assegna_errore_qso_Click();
     ASSERT_TRUE(f.console->opzioni().assegna_errore_qso());
@@ -103,7 +103,7 @@ TEST(UniqueEngine, ForcedCallIsAskedListedAgainAndTheOptionCleared) {
 // An empty answer switches the option off, and the menu's tick with it: the tick never shows an option that
 // is off.
 TEST(UniqueEngine, ForcedCallNoQsoCarriesKeepsTheOptionAndAnEmptyAnswerClearsItAndItsTick) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     f.contest(senza_unici(), {"IQ1AAA", "IQ2BBB"});
     f.console->assegna_errore_qso_Click();
     f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::string("IQ7ZZZ"));
@@ -122,7 +122,7 @@ TEST(UniqueEngine, ForcedCallNoQsoCarriesKeepsTheOptionAndAnEmptyAnswerClearsItA
 }
 
 TEST(UniqueEngine, AcceptanceAsksWhenNothingWasSuggestedAndNoKeepsTheEntry) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     f.contest(con_un_qso_in_piu({"IQ1AAA", "IQ2BBD"}), {"IQ1AAA", "IQ2BBB"});
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
@@ -142,7 +142,7 @@ TEST(UniqueEngine, AcceptanceAsksWhenNothingWasSuggestedAndNoKeepsTheEntry) {
 }
 
 // The station's one unique call IQ3CCC sent a log, and listing such calls is on: the stage started.
-void avvia_con_entrante(UniqueEngineFixture& f) {
+void avvia_con_entrante(UniqueChecksFixture& f) {
     auto q = senza_unici();
     q.insert(q.begin() + 1, {"IQ1AAA", "IQ3CCC"});
     q.push_back({"IQ9OX", "IQ3CCC"});
@@ -153,7 +153,7 @@ void avvia_con_entrante(UniqueEngineFixture& f) {
 }
 
 TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     avvia_con_entrante(f);
     ASSERT_EQ(f.engine->call_unici().size(), 1u) << "one presence under the limit of three";
     EXPECT_EQ(f.engine->verdetto().regola, 2);
@@ -171,7 +171,7 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
 // The call to search is the searches' own: the unique frame hands it over when one of its look-ups arms it,
 // and a repaint of the frame that arms nothing (the search everywhere) leaves a call typed since as it is.
 TEST(UniqueEngine, TheCallToSearchIsHandedOverOnlyWhenALookUpArmsIt) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     avvia_con_entrante(f);
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
     ASSERT_EQ(f.ricerche->call_da_cercare(), "IQ3CCC");
@@ -194,7 +194,7 @@ TEST(UniqueEngine, TheCallToSearchIsHandedOverOnlyWhenALookUpArmsIt) {
 // The call the console's look-ups take is read from the stage that chose last, never kept apart: the unique
 // call in view as the engine holds it, until another stage chooses, and again once an entry is chosen.
 TEST(UniqueEngine, TheConsolesCallIsTheOneOfTheStageThatChoseLast) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     auto qso = con_un_qso_in_piu({"IQ1AAA", "IQ2BBD"});
     qso.insert(qso.begin() + 2, {"IQ1AAA", "IQ7ZZZ"});
     f.contest(qso, {"IQ1AAA", "IQ2BBB"});
@@ -214,7 +214,7 @@ TEST(UniqueEngine, TheConsolesCallIsTheOneOfTheStageThatChoseLast) {
 // After a verdict the focus goes to the verdict the next entry's chosen same-locator call suggests: the call
 // itself suggests "NON \xE8 errore", whatever its length.
 TEST(UniqueEngine, AfterAVerdictTheNextEntrysOwnCallFocusesTheAcceptanceEvenWithTwelveCharacters) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     const std::string lungo = "IQ3CCCCCCC/P";
     ASSERT_EQ(lungo.size(), 12u);
     auto q = senza_unici();
@@ -235,7 +235,7 @@ TEST(UniqueEngine, AfterAVerdictTheNextEntrysOwnCallFocusesTheAcceptanceEvenWith
 }
 
 TEST(UniqueEngine, MaxFiveMenuTogglesItsTick) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     EXPECT_TRUE(f.console->comandi().click_pulsante(c::massimo5));
     EXPECT_EQ(f.engine->opz_massimo_5(), 1);
     EXPECT_EQ(f.screen.checked_of(c::massimo5), true);
@@ -248,7 +248,7 @@ TEST(UniqueEngine, MaxFiveMenuTogglesItsTick) {
 // whatever call an earlier stage (a locator doubt of this or an earlier station) proposed: once it opened the
 // doubt's call, or refused an empty one.
 TEST(UniqueEngine, TheWebLookUpOpensThePageOfTheUniqueCallInView) {
-    UniqueEngineFixture f;
+    UniqueChecksFixture f;
     FakePages pagine;
     FakeConnection connessione;
     f.locatori->collega_web(pagine, connessione, IndirizziWeb{});
