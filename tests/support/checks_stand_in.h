@@ -29,17 +29,12 @@ struct ChecksStandIn : ErrorStep, UniqueStep, ExchangeStep {
     void cek_rst_Click(StationRun& run) override { run.console.abilita_pulsanti(); }
     void Cek_pro_Click(StationRun& run) override { run.console.abilita_pulsanti(); }
     void aggiorna_punt_class_Click(StationRun&) override {}
-    void visualizza_qso_doppi_Click(StationRun& run) override {
-        if (run.console.spunte().inverti_qso_doppi())
-            run.console.controllo_orario_con_doppi();
-    }
     void pannelli_a_riposo() override {}
     std::size_t n_province_da_decidere() const override { return 0; }
     void unici_Click(StationRun& run) override {
         run.console.nasondi_Click();
         run.console.ordina_Click();
     }
-    bool not_Click(StationRun&) override { return true; }
     void riempi_lista_simili(StationRun&) override {}
     // The unique calls a test plants for the searches: how many are left and the chosen one's call.
     std::size_t n_unici_da_decidere() const override { return unici.size(); }
@@ -52,7 +47,6 @@ struct ErrorStepLater : ErrorStep {
     ErrorStep* checks = nullptr;
     bool control_time_Click(StationRun& run) override { return checks->control_time_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { checks->aggiorna_punt_class_Click(run); }
-    void visualizza_qso_doppi_Click(StationRun& run) override { checks->visualizza_qso_doppi_Click(run); }
     void pannelli_a_riposo() override { checks->pannelli_a_riposo(); }
 };
 
@@ -66,7 +60,6 @@ struct ExchangeStepLater : ExchangeStep {
 struct UniqueStepLater : UniqueStep {
     UniqueStep* checks = nullptr;
     void unici_Click(StationRun& run) override { checks->unici_Click(run); }
-    bool not_Click(StationRun& run) override { return checks->not_Click(run); }
     void riempi_lista_simili(StationRun& run) override { checks->riempi_lista_simili(run); }
     std::size_t n_unici_da_decidere() const override { return checks->n_unici_da_decidere(); }
     std::optional<std::string> call_unico_scelto() const override { return checks->call_unico_scelto(); }

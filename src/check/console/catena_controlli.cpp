@@ -4,7 +4,7 @@ namespace volpe {
 
 CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : stazione_(console, screen, dialogs, *this, *this, *this, *this),
-      locatori_(console, stazione_, screen, dialogs), scambi_(console, stazione_, screen, dialogs, *this),
+      locatori_(console, stazione_, screen, dialogs), scambi_(console, stazione_, screen, dialogs),
       ricerche_(console, stazione_, scambi_, screen, dialogs, beeper),
       errori_(console, screen, dialogs, stazione_, &scambi_),
       viste_(console, stazione_, ricerche_, scambi_, screen, dialogs),

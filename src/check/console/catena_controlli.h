@@ -51,7 +51,6 @@ private:
     // ErrorStep: the error checks' own.
     bool control_time_Click(StationRun& run) override { return errori_.control_time_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { errori_.aggiorna_punt_class_Click(run); }
-    void visualizza_qso_doppi_Click(StationRun& run) override { errori_.visualizza_qso_doppi_Click(run); }
     void pannelli_a_riposo() override { errori_.pannelli_a_riposo(); }
     void disarma_ricerca_su_log() override { ricerche_.disarma_log_calldacercare(); }
     // ExchangeStep: the report and province checks' own.
@@ -60,7 +59,6 @@ private:
     std::size_t n_province_da_decidere() const override { return scambi_.n_province_da_decidere(); }
     // UniqueStep: the unique-call stage's own.
     void unici_Click(StationRun& run) override { unici_.unici_Click(run); }
-    bool not_Click(StationRun& run) override { return unici_.not_Click(run); }
     void riempi_lista_simili(StationRun& run) override { unici_.riempi_lista_simili(run); }
     std::size_t n_unici_da_decidere() const override { return unici_.n_unici_da_decidere(); }
     std::optional<std::string> call_unico_scelto() const override { return unici_.call_unico_scelto(); }

@@ -272,11 +272,6 @@ bool ErrorChecks::riepilogo(StationRun& run, bool nel_controllo) {
 }
 
 void ErrorChecks::visualizza_qso_doppi_Click() {
-    StationRun r = run();
-    visualizza_qso_doppi_Click(r);
-}
-
-void ErrorChecks::visualizza_qso_doppi_Click(StationRun&) {
     if (console_.spunte().inverti_qso_doppi()) {
         screen_.checked(visualizza_qso_doppi, true);
         screen_.checked(visualizza_doppi, true);
@@ -419,13 +414,8 @@ void ErrorChecks::convalida_qso_time_Click() {
 
         linea = 6;
         const bool lista_vuota = riepilogo_durata() == 0 && lista().orari().empty();
-        if (st.unici_terminati() && lista_vuota && run.driver.n_dubbi_locatore() == 0) {
-            controllo_province(run);
-            if (righe_provincia().empty()) {
-                accendi_conferma(screen_);
-                aggiorna_punt_class_Click(run);
-            }
-        }
+        if (st.unici_terminati() && lista_vuota && run.driver.n_dubbi_locatore() == 0)
+            run.driver.righe_decise(StadioCatena::rapporto);
 
         linea = 7;
         if (!st.unici_terminati()) {
@@ -445,19 +435,9 @@ void ErrorChecks::convalida_qso_time_Click() {
                 orari_decisi(run);
             }
             if (st.saltato() && riepilogo_durata() == 0 && lista().orari().empty())
-                aggiorna_punt_class_Click(run);
+                run.driver.righe_decise(StadioCatena::rapporto);
         }
     });
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// The province check the bookings go on to.
-
-void ErrorChecks::controllo_province(StationRun& run) {
-    if (scambi_ != nullptr)
-        scambi_->Cek_pro_Click(run);
-    else if (run.driver.controllo_aperto())
-        run.console.abilita_pulsanti();
 }
 
 } // namespace volpe

@@ -35,17 +35,16 @@ class ExchangeChecks;
 
 class ErrorChecks : public ErrorStep {
 public:
-    // `driver`: the chain whose station and snapshot the buttons work on; `scambi`: the engine of the report
-    // and province checks (none: the bookings that go on to the province check only bring the console's
-    // buttons back). Registers the handlers of the buttons and menu items below and of the tick box
-    // `visualizza_doppi`; the row click of `Lista_err_orario` is the error views' (`ErrorViews`).
+    // `driver`: the chain whose station and snapshot the buttons work on, told when rows are done; `scambi`:
+    // the engine of the report and province checks, which holds the province rows (none: no province row).
+    // Registers the handlers of the buttons and menu items below and of the tick box `visualizza_doppi`; the
+    // row click of `Lista_err_orario` is the error views' (`ErrorViews`).
     ErrorChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
                 ExchangeChecks* scambi);
 
     // ErrorStep.
     bool control_time_Click(StationRun& run) override;
     void aggiorna_punt_class_Click(StationRun& run) override;
-    void visualizza_qso_doppi_Click(StationRun& run) override;
     void pannelli_a_riposo() override;
 
     // The buttons of the time rows and the console's menu items.
@@ -57,7 +56,7 @@ public:
     void Azzera_punteggio_Click();
 
     // The bookings of the report/serial rows (`Lista_err_orario` while it shows them) and of the province
-    // rows (`Lista_err_prov`), with their continuations to the province check and the score confirmation.
+    // rows (`Lista_err_prov`); the driver is told when the rows are done and opens what follows.
     void conf_err_RST_Click();
     void conf_err_PRO_Click();
     // Lists report or province rows as the exchange checks do (the list shows their texts, the bookings read
@@ -101,12 +100,6 @@ private:
     // The time rows and the doubts all decided: the two logs of a time pair closed, and the driver told,
     // which opens the stage that follows.
     void orari_decisi(StationRun& run);
-    // The end of a report or province booking: the province check and the score confirmation when the
-    // chain has reached them.
-    void dopo_prenotazione_scambi(StationRun& run, bool da_provincia);
-    // The province check of the exchange checks; without them, the console's buttons brought back. Only
-    // while the station's check is open.
-    void controllo_province(StationRun& run);
     // The unique-call and locator panels brought back to rest for the next station: what the not-in-log
     // check hid shown again, the frame's title and messages reset.
     void riposa_pannelli_unici();

@@ -67,7 +67,7 @@ void ErrorChecks::dopo_riga_scambio(StationRun& run, std::string_view lista, std
     }
     screen_.text(indice_loc, std::to_string(run.stazione.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(run.stazione.n_errori_lista()));
-    dopo_prenotazione_scambi(run, da_provincia);
+    run.driver.righe_decise(da_provincia ? StadioCatena::province : StadioCatena::rapporto);
 }
 
 void ErrorChecks::conf_err_RST_Click() {
@@ -95,21 +95,6 @@ void ErrorChecks::conf_err_PRO_Click() {
             return voce_prov_ric(r.partner, r.numero, r.scambio, r.provincia, r.km);
         },
         msg_errori::kCodaConfErrPro, true);
-}
-
-void ErrorChecks::dopo_prenotazione_scambi(StationRun& run, bool da_provincia) {
-    const StazioneInEsame& st = run.stazione;
-    const bool vuota = da_provincia ? righe_provincia().empty() : righe_rapporto().empty();
-    if (st.unici_terminati() && vuota && !lista().righe_in_sospeso() && run.driver.n_dubbi_locatore() == 0) {
-        if (!da_provincia)
-            controllo_province(run);
-        if (righe_provincia().empty()) {
-            accendi_conferma(screen_);
-            aggiorna_punt_class_Click(run);
-        }
-    }
-    if (st.saltato() && vuota)
-        aggiorna_punt_class_Click(run);
 }
 
 } // namespace volpe

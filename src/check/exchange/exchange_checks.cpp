@@ -21,16 +21,8 @@ constexpr std::string_view kCodaConvalida = "   6 Contatta il fornitore del soft
 
 } // namespace
 
-void accendi_conferma(Screen& screen) {
-    screen.background(aggiorna_punt_class, colours::kGreen);
-    screen.enabled(aggiorna_punt_class, true);
-    screen.background(cek_rst, Colour::button_face());
-    screen.enabled(cek_rst, false);
-}
-
-ExchangeChecks::ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
-                               ErrorStep& catena)
-    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), catena_(catena),
+ExchangeChecks::ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs)
+    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs),
       provincia_(screen, Lista_err_prov) {
     console_.comandi().registra_lista(Lista_err_prov, provincia_);
     console_.comandi().gestore_pulsante(convalida_qso_prov, [this] { convalida_qso_prov_Click(); });
@@ -53,7 +45,6 @@ const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
 void ExchangeChecks::cek_rst_Click(StationRun& run) {
     if (!run.driver.controllo_aperto())
         return;
-    const StazioneInEsame& st = run.stazione;
     const CheckOptions& opzioni = console_.opzioni();
     int passo = 1;
     const auto segnala = [&](const std::exception& e) {
@@ -116,14 +107,6 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
             screen_.enabled(unici, true);
             screen_.enabled(elenco, false);
         }
-        if (rapporti.empty() && !in_sospeso) {
-            Cek_pro_Click(run);
-            if (provincia_.empty()) {
-                accendi_conferma(screen_);
-                for (std::string_view b : {database, Tutti_call, Tutti_loc})
-                    screen_.enabled(b, false);
-            }
-        }
         if (!rapporti.empty() || !provincia_.empty())
             screen_.background(kmerr, colours::kRed);
 
@@ -135,17 +118,13 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         console_.abilita_pulsanti();
 
         passo = 8;
-        bool confermato = false;
-        if (st.unici_terminati() && rapporti.empty() && provincia_.empty() && !in_sospeso) {
-            accendi_conferma(screen_);
-            catena_.aggiorna_punt_class_Click(run);
-            confermato = true;
-        }
         if (!rapporti.empty())
             console_.comandi().seleziona(Lista_err_orario, 0);
-        // After "SALTA" an empty check ends the station with the confirmation, once.
-        if (st.saltato() && rapporti.empty() && !confermato)
-            catena_.aggiorna_punt_class_Click(run);
+        run.driver.righe_decise(StadioCatena::rapporto);
+        // A check that found nothing to decide leaves no doubt to look up.
+        if (rapporti.empty() && !in_sospeso && provincia_.empty())
+            for (std::string_view b : {database, Tutti_call, Tutti_loc})
+                screen_.enabled(b, false);
     });
 }
 
@@ -251,7 +230,6 @@ void ExchangeChecks::convalida_qso_prov_Click() {
 }
 
 void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
-    const StazioneInEsame& st = run.stazione;
     int passo = 1;
     in_trap(dialogs_, passo, kCodaConvalida, [&] {
         apri_convalida(
@@ -266,25 +244,11 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
 
         passo = 3;
         screen_.visible(Frame_Classifica_gene_banda, true);
-        const bool finito = st.unici_terminati() && provincia_.empty() &&
-                            run.driver.n_dubbi_locatore() == 0 &&
-                            !run.driver.lista_err_orario().righe_in_sospeso();
-        bool confermato = false;
-        if (finito) {
-            accendi_conferma(screen_);
-            catena_.aggiorna_punt_class_Click(run);
-            confermato = true;
-        }
-        if (st.unici_terminati())
-            return;
-        // After "SALTA" the last row waived ends the station with the confirmation, once.
-        if (st.saltato() && provincia_.empty() && !confermato)
-            catena_.aggiorna_punt_class_Click(run);
+        run.driver.righe_decise(StadioCatena::province);
     });
 }
 
 void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
-    const StazioneInEsame& st = run.stazione;
     int passo = 1;
     in_trap(dialogs_, passo, kCodaConvalida, [&] {
         apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class});
@@ -300,19 +264,7 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
                 screen_.enabled(b, false);
 
         passo = 3;
-        bool confermato = false;
-        if (st.unici_terminati() && rapporti.empty() && !run.driver.lista_err_orario().righe_in_sospeso() &&
-            run.driver.n_dubbi_locatore() == 0) {
-            Cek_pro_Click(run);
-            if (provincia_.empty()) {
-                accendi_conferma(screen_);
-                catena_.aggiorna_punt_class_Click(run);
-                confermato = true;
-            }
-        }
-        // After "SALTA" the last row waived ends the station with the confirmation, once.
-        if (st.saltato() && rapporti.empty() && !confermato)
-            catena_.aggiorna_punt_class_Click(run);
+        run.driver.righe_decise(StadioCatena::rapporto);
     });
 }
 

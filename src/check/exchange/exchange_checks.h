@@ -12,10 +12,10 @@
 // the run ends.
 //
 // It is the station driver's `ExchangeStep`: the driver starts the report check when the unique-call stage
-// ends or its button is pressed in its turn, and the province check's button in its turn. Both checks act
-// only while the station's check is open (`StationDriver::controllo_aperto`, which says so otherwise). The
-// score confirmation belongs to the error checks: it is reached through the `ErrorStep` given
-// (`aggiorna_punt_class_Click`).
+// ends or its button is pressed in its turn, and the province check once no report row waits. Each check,
+// and each row waived, tells the driver when its rows are done (`StationDriver::righe_decise`): the driver
+// opens what follows, up to the score confirmation. Both checks act only while the station's check is open
+// (`StationDriver::controllo_aperto`, which says so otherwise).
 
 #include "check/exchange/exchange_end.h"
 #include "check/exchange/fonte_scambi.h"
@@ -37,11 +37,10 @@ namespace volpe {
 
 class ExchangeChecks : public VistaProvince, public ExchangeStep {
 public:
-    // `driver`: the chain whose station the buttons work on; `catena`: the error checks whose score
-    // confirmation ends a check. Registers the rows of `Lista_err_prov`, the handler of `convalida_qso_prov`
-    // and that of the tick box "RST + NUM" (`Check_RST_NUM`).
-    ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
-                   ErrorStep& catena);
+    // `driver`: the chain whose station the buttons work on, told when the rows are done. Registers the rows
+    // of `Lista_err_prov`, the handler of `convalida_qso_prov` and that of the tick box "RST + NUM"
+    // (`Check_RST_NUM`).
+    ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
 
     // ExchangeStep.
     void cek_rst_Click(StationRun& run) override;
@@ -51,8 +50,8 @@ public:
     // The waiver of the chosen province row; the button acts on the station in hand.
     void convalida_qso_prov_Click();
     void convalida_qso_prov_Click(StationRun& run);
-    // `convalida_qso_time` on a report row: the row goes (nothing is written) and the chain goes on as after
-    // a report booking: the province check once the last row is gone, then the confirmation.
+    // `convalida_qso_time` on a report row: the row goes (nothing is written) and the driver is told, as
+    // after a report booking.
     void convalida_riga_rapporto(StationRun& run);
     // The check box "RST + NUM": ticked, the reports are compared with the numbers. Unticked at start.
     void Check_RST_NUM_Click(bool spuntato) { rst_num_ = spuntato; }
@@ -88,15 +87,11 @@ private:
     StationDriver& driver_;
     Screen& screen_;
     Dialogs& dialogs_;
-    ErrorStep& catena_;
     FonteScambi fonte_;
     bool rst_num_ = false;
     ListaConsole<RigaErrProvincia> provincia_;
     bool province_visibili_ = false;
     std::string qrb_riga_errore_;
 };
-
-// The checks all done: the score confirmation lit and enabled, the report check put out.
-void accendi_conferma(Screen& screen);
 
 } // namespace volpe

@@ -21,6 +21,13 @@ namespace volpe {
 
 using namespace ctl::check;
 
+void accendi_conferma(Screen& screen) {
+    screen.background(aggiorna_punt_class, colours::kGreen);
+    screen.enabled(aggiorna_punt_class, true);
+    screen.background(cek_rst, Colour::button_face());
+    screen.enabled(cek_rst, false);
+}
+
 StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorStep& errori,
                              UniqueStep& unici, LocatorStep& locatori, ExchangeStep& scambi)
     : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
@@ -434,12 +441,59 @@ void StationDriver::righe_decise(StadioCatena stadio) {
     // refusal says that it was skipped.
     StatoCatena senza_salto = s;
     senza_salto.saltato = false;
-    if (stadio == StadioCatena::locatori_e_orari && stadio_in_turno(senza_salto) == StadioCatena::unici &&
-        !s.unici_terminati)
-        avvia_unici();
-    else if (stadio == StadioCatena::unici && stadio_in_turno(s) == StadioCatena::rapporto &&
-             !s.rapporto_controllato)
-        apri_controllo_rapporto();
+    switch (stadio) {
+    case StadioCatena::locatori_e_orari:
+        if (stadio_in_turno(senza_salto) == StadioCatena::unici && !s.unici_terminati)
+            avvia_unici();
+        break;
+    case StadioCatena::unici:
+        if (stadio_in_turno(s) == StadioCatena::rapporto && !s.rapporto_controllato)
+            apri_controllo_rapporto();
+        break;
+    case StadioCatena::rapporto:
+        dopo_rapporti();
+        break;
+    case StadioCatena::province:
+        dopo_province();
+        break;
+    case StadioCatena::conferma:
+        break;
+    }
+}
+
+void StationDriver::dopo_rapporti() {
+    const StatoCatena s = stato_catena();
+    bool confermato = false;
+    if (s.rapporti == 0 && s.orari == 0 && s.dubbi == 0) {
+        StationRun r = run();
+        scambi_.Cek_pro_Click(r);
+        // Nothing listed: the confirmation is lit, and run once the unique-call stage has ended.
+        if (scambi_.n_province_da_decidere() == 0) {
+            accendi_conferma(screen_);
+            if (s.unici_terminati) {
+                conferma(false);
+                confermato = true;
+            }
+        }
+    }
+    // After "SALTA" the last report row decided ends the station with the confirmation, once.
+    if (s.saltato && s.rapporti == 0 && !confermato)
+        conferma(false);
+}
+
+void StationDriver::dopo_province() {
+    const StatoCatena s = stato_catena();
+    if (s.unici_terminati && s.province == 0 && s.rapporti == 0 && s.orari == 0 && s.dubbi == 0)
+        conferma(true);
+    else if (s.saltato && s.province == 0)
+        conferma(false);
+}
+
+void StationDriver::conferma(bool accendi) {
+    if (accendi)
+        accendi_conferma(screen_);
+    StationRun r = run();
+    errori_.aggiorna_punt_class_Click(r);
 }
 
 void StationDriver::offri_stadio_dopo_unici() {

@@ -73,8 +73,8 @@ public:
     virtual ~ErrorStep() = default;
     // False when the time check stopped the station's check (its message shown): the station is let go.
     virtual bool control_time_Click(StationRun& run) = 0;
+    // The score confirmation that closes the station's check.
     virtual void aggiorna_punt_class_Click(StationRun& run) = 0;
-    virtual void visualizza_qso_doppi_Click(StationRun& run) = 0;
     // The panels of a check brought back to rest for the next station, as the score confirmation leaves
     // them: the province list put away with its verdicts, title, count and column titles, the unique-call
     // frame as a check opens it (what the not-in-log check hid shown again, its title and messages reset).
@@ -89,9 +89,10 @@ public:
 class ExchangeStep {
 public:
     virtual ~ExchangeStep() = default;
-    // The report and serial-number check; with no report row to decide it goes on to the province check and
-    // to the score confirmation, as far as the rows it finds allow.
+    // The report and serial-number check: its rows listed, then the driver told that the report rows are done
+    // (`righe_decise`), which opens the province check when none waits.
     virtual void cek_rst_Click(StationRun& run) = 0;
+    // The province check: its rows listed and the first one chosen.
     virtual void Cek_pro_Click(StationRun& run) = 0;
     // The province rows listed and not yet booked or waived: what holds the score confirmation back.
     virtual std::size_t n_province_da_decidere() const = 0;
@@ -102,9 +103,6 @@ class UniqueStep {
 public:
     virtual ~UniqueStep() = default;
     virtual void unici_Click(StationRun& run) = 0;
-    // The not-in-log check; false when it could not run (after its message): the chain stops there and the
-    // station stays under check.
-    virtual bool not_Click(StationRun& run) = 0;
     virtual void riempi_lista_simili(StationRun& run) = 0;
     // What the searches, the report check and the turn of the stages ask of the unique calls listed now
     // (`Call_unici`): how many are left to decide, and the call of the chosen one (trailing blanks removed;
@@ -113,6 +111,9 @@ public:
     bool unici_da_decidere() const { return n_unici_da_decidere() > 0; }
     virtual std::optional<std::string> call_unico_scelto() const = 0;
 };
+
+// The checks all done: the score confirmation lit and enabled, the report check put out.
+void accendi_conferma(Screen& screen);
 
 class StationDriver {
 public:
@@ -138,11 +139,13 @@ public:
     void Cek_pro_Click();
 
     // A stage tells the driver that the rows it listed are all decided, or that it listed none: the locator
-    // doubts and the time rows (`locatori_e_orari`), the unique calls and the not-in-log rows (`unici`). The
-    // driver works out the turn from what the chain holds (`stato_catena`) and, when the turn has passed to a
-    // stage that has not run for the station, opens it: the unique-call check, or the report check, which
-    // goes on to the province check and the score confirmation as far as its rows allow. While rows of the
-    // stage still wait nothing happens.
+    // doubts and the time rows (`locatori_e_orari`), the unique calls and the not-in-log rows (`unici`), the
+    // report rows (`rapporto`), the province rows (`province`). The driver works out the turn from what the
+    // chain holds (`stato_catena`) and, when the turn has passed to a stage that has not run for the
+    // station, opens it: the unique-call check, the report check, the province check once no report row
+    // waits, and the score confirmation once the unique-call stage has ended and no row of any stage waits.
+    // After "SALTA" a stage whose rows are done ends the station with the confirmation (its row saved as not
+    // checked). While rows still wait nothing happens.
     void righe_decise(StadioCatena stadio);
     // The unique-call stage has no row left to show (a view of its rows pressed over empty lists): the stage
     // that follows it, the report check, is offered (its frame shown with its button in focus) and not
@@ -251,6 +254,14 @@ private:
     // The report check started: the ranking frame shown, the two logs closed, `cek_rst` green, the offer's
     // frame put away, then the check on the station in hand.
     void avvia_controllo_rapporto();
+    // The report rows done: the province check once no row of the earlier stages waits, then the
+    // confirmation lit when it lists nothing, and run when the unique-call stage has ended; after "SALTA",
+    // the confirmation.
+    void dopo_rapporti();
+    // The province rows done: the confirmation once nothing else waits; after "SALTA", the confirmation.
+    void dopo_province();
+    // The score confirmation, its button lit first when `accendi`.
+    void conferma(bool accendi);
 
     // Under the folder's guard, cuts the station's error list back (one change of its own); false, after
     // its message, when the guard refuses or the list is missing.

@@ -286,10 +286,6 @@ bool UniqueChecks::fine_stadio(bool avvia_rst) {
     return true;
 }
 
-bool UniqueChecks::not_Click(StationRun& run) {
-    return notlog_.not_Click(run);
-}
-
 void UniqueChecks::riempi_lista_simili(StationRun&) {
     console_.archivi().assicura_archivi();
     if (voci_.scelta() == nullptr)

@@ -128,7 +128,7 @@ template <class Base> struct ConScambi : Base {
         this->fai_controlli(&scambi);
         this->rinvio_scambi.checks = &scambi;
     }
-    ExchangeChecks scambi{*this->console, *this->driver, this->screen, this->dialogs, this->rinvio};
+    ExchangeChecks scambi{*this->console, *this->driver, this->screen, this->dialogs};
     QsoSearch ricerche{*this->console, *this->driver, scambi, this->screen, this->dialogs, this->beeper};
 };
 

@@ -22,6 +22,7 @@ struct Catena : test::ChecksStandIn {
     void cek_rst_Click(StationRun& run) override { scambi->cek_rst_Click(run); }
     void Cek_pro_Click(StationRun& run) override { scambi->Cek_pro_Click(run); }
     void aggiorna_punt_class_Click(StationRun&) override { ++conferme; }
+    std::size_t n_province_da_decidere() const override { return scambi->n_province_da_decidere(); }
 };
 
 struct ScambiFixture : ConsoleFixture {
@@ -50,7 +51,7 @@ struct ScambiFixture : ConsoleFixture {
     LocatorStepLater rinvio_locatori;
     StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori, catena};
     LocatorChecks locatori{*console, driver, screen, dialogs};
-    ExchangeChecks scambi{*console, driver, screen, dialogs, catena};
+    ExchangeChecks scambi{*console, driver, screen, dialogs};
     QsoSearch ricerche{*console, driver, scambi, screen, dialogs, beeper};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationLibraries librerie;

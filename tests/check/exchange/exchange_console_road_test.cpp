@@ -70,7 +70,7 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori, rinvio_scambi);
     LocatorChecks locatori(*f.console, driver, f.screen, dialogs);
     rinvio_locatori.checks = &locatori;
-    ExchangeChecks scambi(*f.console, driver, f.screen, dialogs, rinvio);
+    ExchangeChecks scambi(*f.console, driver, f.screen, dialogs);
     QsoSearch ricerche(*f.console, driver, scambi, f.screen, dialogs, f.beeper);
     ErrorChecks controlli(*f.console, f.screen, dialogs, driver, &scambi);
     rinvio.checks = &controlli;
