@@ -2,9 +2,14 @@
 
 namespace volpe {
 
+ConsolePerScambi parti_scambi(CheckConsole& console) {
+    return {console.comandi(), console.in_esame(), console.opzioni(), console.frame_log(), console};
+}
+
 CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : stazione_(console, screen, dialogs, *this, *this, *this, *this),
-      locatori_(console, stazione_, screen, dialogs), scambi_(console, stazione_, screen, dialogs),
+      locatori_(console, stazione_, screen, dialogs),
+      scambi_(parti_scambi(console), stazione_, screen, dialogs),
       ricerche_(console, stazione_, scambi_, screen, dialogs, beeper),
       errori_(console, screen, dialogs, stazione_, &scambi_),
       viste_(console, stazione_, ricerche_, scambi_, screen, dialogs),

@@ -21,13 +21,13 @@ constexpr std::string_view kCodaConvalida = "   6 Contatta il fornitore del soft
 
 } // namespace
 
-ExchangeChecks::ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs)
+ExchangeChecks::ExchangeChecks(ConsolePerScambi console, StationDriver& driver, Screen& screen,
+                               Dialogs& dialogs)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs),
       provincia_(screen, Lista_err_prov) {
-    console_.comandi().registra_lista(Lista_err_prov, provincia_);
-    console_.comandi().gestore_pulsante(convalida_qso_prov, [this] { convalida_qso_prov_Click(); });
-    console_.comandi().gestore_spunta(Check_RST_NUM,
-                                      [this](bool spuntato) { Check_RST_NUM_Click(spuntato); });
+    console_.comandi.registra_lista(Lista_err_prov, provincia_);
+    console_.comandi.gestore_pulsante(convalida_qso_prov, [this] { convalida_qso_prov_Click(); });
+    console_.comandi.gestore_spunta(Check_RST_NUM, [this](bool spuntato) { Check_RST_NUM_Click(spuntato); });
 }
 
 const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
@@ -45,7 +45,7 @@ const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
 void ExchangeChecks::cek_rst_Click(StationRun& run) {
     if (!run.driver.controllo_aperto())
         return;
-    const CheckOptions& opzioni = console_.opzioni();
+    const CheckOptions& opzioni = console_.opzioni;
     int passo = 1;
     const auto segnala = [&](const std::exception& e) {
         dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
@@ -80,7 +80,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 3;
         const TabellaScambi& t = tabella(run, passo);
-        const std::string& call = console_.in_esame().call_in_esame();
+        const std::string& call = console_.in_esame.call_in_esame();
         if (const auto titolo = intestazione_err_rapporto(call.size()))
             screen_.caption(Label11, *titolo);
 
@@ -90,7 +90,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
             controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1().valore == 1}, &barre);
         barre.fine();
         rapporti.mostra_rapporti(std::move(esito.righe));
-        console_.imposta_barra_orizzontale(Lista_err_orario);
+        console_.pulsanti.imposta_barra_orizzontale(Lista_err_orario);
 
         passo = 5;
         mostra_esito(Lista_err_orario, rapporti.size(), " Errori di RAPPORTO",
@@ -115,11 +115,11 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         screen_.visible(cerca_qso2, false);
         screen_.visible(cerca_senza_like, true);
         screen_.background(Picture_semaf, colours::kGreen);
-        console_.abilita_pulsanti();
+        console_.pulsanti.abilita_pulsanti();
 
         passo = 8;
         if (!rapporti.empty())
-            console_.comandi().seleziona(Lista_err_orario, 0);
+            console_.comandi.seleziona(Lista_err_orario, 0);
         run.driver.righe_decise(StadioCatena::rapporto);
         // A check that found nothing to decide leaves no doubt to look up.
         if (rapporti.empty() && !in_sospeso && provincia_.empty())
@@ -189,7 +189,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
 
         passo = 3;
         const TabellaScambi& t = tabella(run, passo);
-        const std::string& call = console_.in_esame().call_in_esame();
+        const std::string& call = console_.in_esame.call_in_esame();
         screen_.caption(Label11, kIntestazioneErrProvincia);
 
         passo = 4;
@@ -201,7 +201,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         barre.fine();
         for (RigaErrProvincia& r : esito.righe)
             provincia_.aggiungi(std::move(r));
-        console_.imposta_barra_orizzontale(Lista_err_prov);
+        console_.pulsanti.imposta_barra_orizzontale(Lista_err_prov);
 
         passo = 5;
         mostra_esito(Lista_err_prov, provincia_.size(), " Errori di Province",
@@ -218,9 +218,9 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
             screen_.background(kmerr, colours::kRed);
         }
         screen_.visible(Frame_chk_rst, false);
-        console_.abilita_pulsanti();
+        console_.pulsanti.abilita_pulsanti();
         if (!provincia_.empty())
-            console_.comandi().seleziona(Lista_err_prov, 0);
+            console_.comandi.seleziona(Lista_err_prov, 0);
     });
 }
 
@@ -269,7 +269,7 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
 }
 
 void ExchangeChecks::apri_convalida(std::initializer_list<std::string_view> pulsanti) {
-    console_.frame_log().mostra(false);
+    console_.frame_log.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     for (std::string_view b : pulsanti)
         screen_.visible(b, true);
@@ -279,7 +279,7 @@ void ExchangeChecks::dopo_riga_convalidata(std::string_view lista, std::size_t r
     screen_.caption(ctl::errori::n_errori_time, std::to_string(righe));
     screen_.background(kmerr, Colour::button_face());
     if (righe != 0)
-        console_.comandi().seleziona(lista, 0);
+        console_.comandi.seleziona(lista, 0);
 }
 
 } // namespace volpe

@@ -21,7 +21,11 @@
 #include "check/exchange/fonte_scambi.h"
 #include "check/exchange/province_check.h"
 #include "check/exchange/report_check.h"
+#include "check/run/check_options.h"
+#include "check/run/comandi_console.h"
+#include "check/run/frame_log_errori.h"
 #include "check/run/lista_console.h"
+#include "check/run/pulsanti_console.h"
 #include "check/run/station_driver.h"
 #include "check/run/vista_province.h"
 #include "common/dialogs.h"
@@ -35,12 +39,22 @@
 
 namespace volpe {
 
+// What the report and province checks reach of the console: its controls' handlers and lists, the station
+// under check and the options (read only), the frame of the two logs, and its buttons.
+struct ConsolePerScambi {
+    ComandiConsole& comandi;
+    const StazioneInEsame& in_esame;
+    const CheckOptions& opzioni;
+    FrameLogErrori& frame_log;
+    PulsantiConsole& pulsanti;
+};
+
 class ExchangeChecks : public VistaProvince, public ExchangeStep {
 public:
     // `driver`: the chain whose station the buttons work on, told when the rows are done. Registers the rows
     // of `Lista_err_prov`, the handler of `convalida_qso_prov` and that of the tick box "RST + NUM"
     // (`Check_RST_NUM`).
-    ExchangeChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
+    ExchangeChecks(ConsolePerScambi console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
 
     // ExchangeStep.
     void cek_rst_Click(StationRun& run) override;
@@ -83,7 +97,7 @@ private:
     void mostra_esito(std::string_view lista, std::size_t righe, std::string_view titolo,
                       const std::string& messaggio);
 
-    CheckConsole& console_;
+    ConsolePerScambi console_;
     StationDriver& driver_;
     Screen& screen_;
     Dialogs& dialogs_;

@@ -25,6 +25,7 @@
 #include "check/run/lampeggio_console.h"
 #include "check/run/lista_console.h"
 #include "check/run/lista_errori_console.h"
+#include "check/run/pulsanti_console.h"
 #include "check/run/reference_archives.h"
 #include "check/run/stazione_in_esame.h"
 #include "common/dialogs.h"
@@ -64,7 +65,7 @@ struct VoceClassifica {
     std::string testo() const { return ordinale == 0 ? riga : voce_classifica(riga, ordinale); }
 };
 
-class CheckConsole {
+class CheckConsole : public PulsantiConsole {
 public:
     CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
                  Beeper& beeper);
@@ -117,8 +118,8 @@ public:
     // "uscita": a check in progress is first dropped when the operator says so, as "Exit" drops it; then the
     // console is left, with the warning about unsaved data unless a check was just dropped.
     void exit_Click();
-    void chiudi_Click();
-    void abilita_pulsanti();
+    void chiudi_Click() override;
+    void abilita_pulsanti() override;
     void nasondi_Click();
     // The blinking warnings and their timer (the window's `Timer1` ticks through this).
     LampeggioConsole& lampeggio() { return lampeggio_; }
@@ -154,9 +155,10 @@ public:
     // The category colours, as the filing or a load last worked them out.
     void applica_colori();
 
-    // Asks the window to give `lista` a horizontal scroll extent exactly when its widest item does not fit
-    // (`estensione_orizzontale`, list_extent.h); the engines that fill a list call it after the fill.
-    void imposta_barra_orizzontale(std::string_view lista) { host_.imposta_barra_orizzontale(lista); }
+    // PulsantiConsole: the window gives the list its horizontal scroll extent.
+    void imposta_barra_orizzontale(std::string_view lista) override {
+        host_.imposta_barra_orizzontale(lista);
+    }
 
     // Loading (the chooser).
     void elenco_Click();

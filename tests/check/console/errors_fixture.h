@@ -2,6 +2,7 @@
 // The console fixture with a station driver, the error checks and a station in hand: pools written by hand
 // (`tracciato_somma_qso` lines), the station's classification row and its error list as the intake starts it.
 
+#include "check/console/catena_controlli.h"
 #include "check/console/error_checks.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/locator/locator_checks.h"
@@ -128,7 +129,7 @@ template <class Base> struct ConScambi : Base {
         this->fai_controlli(&scambi);
         this->rinvio_scambi.checks = &scambi;
     }
-    ExchangeChecks scambi{*this->console, *this->driver, this->screen, this->dialogs};
+    ExchangeChecks scambi{parti_scambi(*this->console), *this->driver, this->screen, this->dialogs};
     QsoSearch ricerche{*this->console, *this->driver, scambi, this->screen, this->dialogs, this->beeper};
 };
 

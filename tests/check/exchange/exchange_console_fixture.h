@@ -2,6 +2,7 @@
 // The console with the report and province steps, the searches and the views over the recording fakes, and
 // the stores of a small contest written by hand: the station QZ1ABC of 1A and its partners.
 
+#include "check/console/catena_controlli.h"
 #include "check/console/error_views.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/exchange/exchange_fixture.h"
@@ -51,7 +52,7 @@ struct ScambiFixture : ConsoleFixture {
     LocatorStepLater rinvio_locatori;
     StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori, catena};
     LocatorChecks locatori{*console, driver, screen, dialogs};
-    ExchangeChecks scambi{*console, driver, screen, dialogs};
+    ExchangeChecks scambi{parti_scambi(*console), driver, screen, dialogs};
     QsoSearch ricerche{*console, driver, scambi, screen, dialogs, beeper};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationLibraries librerie;

@@ -5,6 +5,7 @@
 // station only, with the partner and the QSO's km; no other entry is written; each station's row shows its
 // errors and km lost, and its list ends with one score block.
 #include "app/contest_tree.h"
+#include "check/console/catena_controlli.h"
 #include "check/console/error_checks.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/locator/locator_checks.h"
@@ -70,7 +71,7 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori, rinvio_scambi);
     LocatorChecks locatori(*f.console, driver, f.screen, dialogs);
     rinvio_locatori.checks = &locatori;
-    ExchangeChecks scambi(*f.console, driver, f.screen, dialogs);
+    ExchangeChecks scambi(parti_scambi(*f.console), driver, f.screen, dialogs);
     QsoSearch ricerche(*f.console, driver, scambi, f.screen, dialogs, f.beeper);
     ErrorChecks controlli(*f.console, f.screen, dialogs, driver, &scambi);
     rinvio.checks = &controlli;

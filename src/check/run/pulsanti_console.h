@@ -1,0 +1,26 @@
+#pragma once
+// The console's own buttons and lists as the stages ask for them, without the rest of the console: the
+// buttons of the ranking frame shown again (`chiudi_Click`, which also closes the two logs, and
+// `abilita_pulsanti`) and a list given its horizontal scroll extent after a fill (`imposta_barra_orizzontale`).
+// The console implements it; the chain hands it to the stages that use it.
+
+#include <string_view>
+
+namespace volpe {
+
+class PulsantiConsole {
+public:
+    virtual ~PulsantiConsole() = default;
+    virtual void chiudi_Click() = 0;
+    virtual void abilita_pulsanti() = 0;
+    // Asks the window to give `lista` a horizontal scroll extent exactly when its widest item does not fit
+    // (`estensione_orizzontale`, list_extent.h); the engines that fill a list call it after the fill.
+    virtual void imposta_barra_orizzontale(std::string_view lista) = 0;
+
+protected:
+    PulsantiConsole() = default;
+    PulsantiConsole(const PulsantiConsole&) = default;
+    PulsantiConsole& operator=(const PulsantiConsole&) = default;
+};
+
+} // namespace volpe
