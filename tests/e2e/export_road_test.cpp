@@ -6,6 +6,7 @@
 // from the station's row and pool lines; both categories are complete with their prizes, and the PDF has the
 // pages the model gives.
 
+#include "check/console/catena_controlli.h"
 #include "check/locator/locator_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
@@ -101,7 +102,7 @@ struct Console {
         : console(ConsoleContext{paths, contest, "0.3.9", ricarica, colori}, NoWindow::screen(), dialogs,
                   host, beeper),
           driver(console, NoWindow::screen(), dialogs, checks, checks, rinvio_locatori, checks),
-          locatori(console, driver, NoWindow::screen(), dialogs) {
+          locatori(parti_locatori(console), driver, NoWindow::screen(), dialogs) {
         console.archivi().dati().archivio_caricato = 1;
         console.archivi().dati().dati_caricati = 1;
         rinvio_locatori.checks = &locatori;

@@ -6,9 +6,14 @@ ConsolePerScambi parti_scambi(CheckConsole& console) {
     return {console.comandi(), console.in_esame(), console.opzioni(), console.frame_log(), console};
 }
 
+ConsolePerLocatori parti_locatori(CheckConsole& console) {
+    return {console.comandi(),   console.in_esame(), console.classifica(),    console.spunte(),
+            console.frame_log(), console.archivi(),  console.call_proposta(), console};
+}
+
 CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : stazione_(console, screen, dialogs, *this, *this, *this, *this),
-      locatori_(console, stazione_, screen, dialogs),
+      locatori_(parti_locatori(console), stazione_, screen, dialogs),
       scambi_(parti_scambi(console), stazione_, screen, dialogs),
       ricerche_(console, stazione_, scambi_, screen, dialogs, beeper),
       errori_(console, screen, dialogs, stazione_, &scambi_),

@@ -29,6 +29,7 @@ namespace volpe {
 // What each engine of the chain is given of the console: the parts it uses and nothing else writable. The
 // chain builds them; the tests that build one engine alone take them from here too.
 ConsolePerScambi parti_scambi(CheckConsole& console);
+ConsolePerLocatori parti_locatori(CheckConsole& console);
 
 class CatenaControlli : private LocatorStep, private ErrorStep, private UniqueStep, private ExchangeStep {
 public:

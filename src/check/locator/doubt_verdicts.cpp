@@ -59,7 +59,7 @@ void LocatorChecks::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
         colore_infoloc_ = Colour::button_face();
         screen_.caption(infoloc, "");
         if (!dubbi_.empty())
-            console_.comandi().seleziona(Lista_dubbi, 0);
+            console_.comandi.seleziona(Lista_dubbi, 0);
     }
     if (dubbi_.empty()) {
         for (std::string_view b :
@@ -70,8 +70,8 @@ void LocatorChecks::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
     }
     if (mostra_conteggio_dubbi() && da_call)
         screen_.focus(unici);
-    screen_.text(indice_loc, std::to_string(console_.in_esame().n_errori_lista()));
-    screen_.text(indice_cal, std::to_string(console_.in_esame().n_errori_lista()));
+    screen_.text(indice_loc, std::to_string(console_.in_esame.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(console_.in_esame.n_errori_lista()));
     driver_.run().stazione.chiudi_dubbio();
     if (!dubbi_.empty()) {
         if (colore_infoloc_ == colours::kRed)
@@ -107,11 +107,11 @@ void LocatorChecks::QSO_ok_Click() {
             screen_.caption(infoloc, "");
             screen_.background(evidenzia, colours::kLightGrey);
             screen_.foreground(evidenzia, colours::kRed);
-            console_.chiudi_Click();
+            console_.pulsanti.chiudi_Click();
             togli_dubbio_in_esame();
             svuota_locatori();
             if (!dubbi_.empty())
-                console_.comandi().seleziona(Lista_dubbi, 0);
+                console_.comandi.seleziona(Lista_dubbi, 0);
         }
     }
     if (dubbi_.empty()) {
@@ -121,8 +121,8 @@ void LocatorChecks::QSO_ok_Click() {
         screen_.background(Locatore_in_log_arrivato, Colour::window_background());
     }
     mostra_conteggio_dubbi();
-    screen_.text(indice_loc, std::to_string(console_.in_esame().n_errori_lista()));
-    screen_.text(indice_cal, std::to_string(console_.in_esame().n_errori_lista()));
+    screen_.text(indice_loc, std::to_string(console_.in_esame.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(console_.in_esame.n_errori_lista()));
     if (!dubbi_.empty()) {
         if (colore_infoloc_ == colours::kRed)
             screen_.focus(conferma_errore);

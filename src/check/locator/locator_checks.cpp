@@ -20,10 +20,11 @@ constexpr Colour kBlu = Colour::rgb(0, 0, 255);
 
 } // namespace
 
-LocatorChecks::LocatorChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs)
+LocatorChecks::LocatorChecks(ConsolePerLocatori console, StationDriver& driver, Screen& screen,
+                             Dialogs& dialogs)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), dubbi_(screen, Lista_dubbi),
       locatori_(screen, Lista_locatori) {
-    ComandiConsole& comandi = console_.comandi();
+    ComandiConsole& comandi = console_.comandi;
     comandi.registra_lista(Lista_dubbi, dubbi_);
     comandi.registra_lista(Lista_locatori, locatori_);
     comandi.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
@@ -52,7 +53,7 @@ void LocatorChecks::azzera_locatori() {
 }
 
 void LocatorChecks::controlla_locatori_stazione(StationRun& run) {
-    RisultatoLocatori esito = controllo_locatori(run.librerie, console_.classifica().categoria());
+    RisultatoLocatori esito = controllo_locatori(run.librerie, console_.classifica.categoria());
     for (const std::string& testo : esito.locatori_errati)
         dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
                                  Icon::Critical, 1});
@@ -69,10 +70,10 @@ void LocatorChecks::mostra_dubbi_locatore() {
     for (std::string_view c : {Label3, Lista_err_orario, Label11, Frame_Controllo_locatori, Lista_dubbi})
         screen_.visible(c, true);
     screen_.visible(Bar2, false);
-    if (dubbi_.empty() && console_.spunte().visualizza_messaggi())
+    if (dubbi_.empty() && console_.spunte.visualizza_messaggi())
         dialogs_.message(msg_stazione::kSenzaLocatoriErrati);
     if (!dubbi_.empty())
-        console_.comandi().seleziona(Lista_dubbi, 0);
+        console_.comandi.seleziona(Lista_dubbi, 0);
     screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
     if (dubbi_.empty())
         mostra_dubbi_vuoti();
@@ -108,7 +109,7 @@ void LocatorChecks::Lista_dubbi_Click() {
         screen_.background(b, Colour::button_face());
     for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
         screen_.enabled(b, false);
-    console_.frame_log().mostra(false);
+    console_.frame_log.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.caption(Locatore_in_log_arrivato, "");
     svuota_locatori();

@@ -9,8 +9,14 @@
 // unique-call check once no time error is left either.
 
 #include "check/run/call_in_vista.h"
+#include "check/run/classifica_in_mano.h"
+#include "check/run/comandi_console.h"
+#include "check/run/console_archives.h"
+#include "check/run/console_menu_ticks.h"
 #include "check/run/error_list.h"
+#include "check/run/frame_log_errori.h"
 #include "check/run/lista_console.h"
+#include "check/run/pulsanti_console.h"
 #include "check/run/qso_della_stazione.h"
 #include "check/run/riga_locatori.h"
 #include "check/run/station_driver.h"
@@ -25,11 +31,25 @@
 
 namespace volpe {
 
+// What the locator stage reaches of the console: its controls' handlers and lists, the station under check,
+// the classification and the menu ticks (read only), the frame of the two logs, the reference archives its
+// look-ups read (and load when needed), the call last chosen (told when a doubt is chosen) and its buttons.
+struct ConsolePerLocatori {
+    ComandiConsole& comandi;
+    const StazioneInEsame& in_esame;
+    const ClassificaInMano& classifica;
+    const ConsoleMenuTicks& spunte;
+    FrameLogErrori& frame_log;
+    ArchiviConsole& archivi;
+    CallProposta& call;
+    PulsantiConsole& pulsanti;
+};
+
 class LocatorChecks : public LocatorStep, private CallInVista {
 public:
     // Registers the rows of `Lista_dubbi` and `Lista_locatori`, their click handlers, and the handlers of the
     // frame's verdicts and look-ups.
-    LocatorChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
+    LocatorChecks(ConsolePerLocatori console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
 
     // LocatorStep.
     void azzera_locatori() override;
@@ -101,7 +121,7 @@ private:
     bool mostra_conteggio_dubbi();
     void apri_call(const std::string& call);
 
-    CheckConsole& console_;
+    ConsolePerLocatori console_;
     StationDriver& driver_;
     Screen& screen_;
     Dialogs& dialogs_;

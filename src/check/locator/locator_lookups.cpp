@@ -11,7 +11,7 @@ using namespace ctl::check;
 
 void LocatorChecks::scegli_call(std::string call) {
     call_dubbio_ = std::move(call);
-    console_.proponi_call(*this);
+    console_.call.proponi(*this);
 }
 
 void LocatorChecks::svuota_locatori() {
@@ -19,14 +19,14 @@ void LocatorChecks::svuota_locatori() {
 }
 
 void LocatorChecks::Tutti_call_Click() {
-    console_.archivi().assicura_archivi();
+    console_.archivi.assicura_archivi();
     // With no doubt selected there is no call: an empty text would match every book row.
     const QsoDellaStazione* dubbio = dubbi_.scelta();
     if (dubbio == nullptr)
         return;
     const std::string call_selezionato = dubbio->call_lavorato();
     scegli_call(call_selezionato);
-    const auto& book = console_.archivi().dati().archivio_call;
+    const auto& book = console_.archivi.dati().archivio_call;
     const std::string ultimi4 = right(call_selezionato, 4);
     const std::string ultimi3 = right(call_selezionato, 3);
     for (const VoceBook& v : book)
@@ -45,7 +45,7 @@ void LocatorChecks::Tutti_call_Click() {
 }
 
 void LocatorChecks::Tutti_loc_Click() {
-    console_.archivi().carica_archivi();
+    console_.archivi.carica_archivi();
     const QsoDellaStazione* dubbio = dubbi_.scelta();
     if (dubbio == nullptr)
         return;
@@ -54,7 +54,7 @@ void LocatorChecks::Tutti_loc_Click() {
     const std::string quadrato = left(locatore_selezionato_, 4);
     locatori_.aggiungi(RigaLocatori::ricerca_in(quadrato));
     if (!quadrato.empty())
-        for (const VoceBook& v : console_.archivi().dati().archivio_call)
+        for (const VoceBook& v : console_.archivi.dati().archivio_call)
             if (v.locatore().find(quadrato) != std::string::npos)
                 locatori_.aggiungi(RigaLocatori::da_book(v));
     locatori_.aggiungi(RigaLocatori::intestazione("            ricerca terminata"));
@@ -63,17 +63,17 @@ void LocatorChecks::Tutti_loc_Click() {
 
 void LocatorChecks::database_Click() {
     bool trovato = false;
-    if (!console_.archivi().dati().dati_caricati) {
+    if (!console_.archivi.dati().dati_caricati) {
         screen_.visible(Bar2, true);
-        console_.archivi().carica_archivi();
+        console_.archivi.carica_archivi();
         screen_.visible(Bar2, false);
     }
-    if (console_.archivi().dati().archivio_assente == 1)
+    if (console_.archivi.dati().archivio_assente == 1)
         return;
     locatori_.aggiungi(RigaLocatori::intestazione(std::string(33, '-')));
     locatori_.aggiungi(RigaLocatori::intestazione("       Libreria interna"));
-    const std::string& call = console_.call_selezionato();
-    const ElencoBook& book = console_.archivi().dati().archivio_call;
+    const std::string& call = console_.call.call();
+    const ElencoBook& book = console_.archivi.dati().archivio_call;
     for (std::size_t k : book.con_call(call)) {
         locatori_.aggiungi(RigaLocatori::da_book(book[k]));
         trovato = true;
@@ -87,7 +87,7 @@ void LocatorChecks::database_Click() {
     if (!trovato)
         screen_.caption(Locatore_in_log_arrivato, "");
     screen_.background(database, Colour::button_face());
-    console_.imposta_barra_orizzontale(Lista_locatori);
+    console_.pulsanti.imposta_barra_orizzontale(Lista_locatori);
 }
 
 void LocatorChecks::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {
@@ -107,11 +107,11 @@ void LocatorChecks::apri_call(const std::string& call) {
 }
 
 void LocatorChecks::internet_Click() {
-    apri_call(console_.call_selezionato());
+    apri_call(console_.call.call());
 }
 
 void LocatorChecks::internet2_Click() {
-    apri_call(console_.call_selezionato());
+    apri_call(console_.call.call());
     screen_.enabled(internet2, false);
 }
 
@@ -135,7 +135,7 @@ void LocatorChecks::Lista_locatori_Click() {
         return;
     locatore_mappa_ = riga->locatore;
     screen_.caption(vedi_locator, "Visualizza in mappa il locatore : " + locatore_mappa_);
-    console_.imposta_barra_orizzontale(Lista_locatori);
+    console_.pulsanti.imposta_barra_orizzontale(Lista_locatori);
 }
 
 } // namespace volpe

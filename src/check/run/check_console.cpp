@@ -28,11 +28,6 @@ CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dia
     registra_gestori();
 }
 
-const std::string& CheckConsole::call_selezionato() const {
-    static const std::string nessuna;
-    return scelta_da_ != nullptr ? scelta_da_->call_in_vista() : nessuna;
-}
-
 void CheckConsole::opzione_book(bool on) {
     opzioni_.imposta_Check5(on);
     spunta(Check5, on);

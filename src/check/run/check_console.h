@@ -225,8 +225,10 @@ public:
     // stage that chose last (each stage tells the console as it chooses; the call stays the stage's own).
     // The archive's search proposes it, "DB e log esteri" and the two web look-ups take it; empty before
     // any choice. The console keeps a reference to the stage: the stages of the chain outlive every use.
-    void proponi_call(const CallInVista& stadio) { scelta_da_ = &stadio; }
-    const std::string& call_selezionato() const;
+    void proponi_call(const CallInVista& stadio) { call_proposta_.proponi(stadio); }
+    const std::string& call_selezionato() const { return call_proposta_.call(); }
+    // The same, for the stages that choose a call and the look-ups that take it.
+    CallProposta& call_proposta() { return call_proposta_; }
 
 private:
     // The console's own controls registered with their handlers (`ComandiConsole`).
@@ -278,7 +280,7 @@ private:
     ClassificaInMano classifica_;
     LampeggioConsole lampeggio_;
     bool cancellazione_abilitata_ = false;
-    const CallInVista* scelta_da_ = nullptr;
+    CallProposta call_proposta_;
     FrameLogErrori frame_log_;
     ListaConsole<VoceClassifica> lista_classifica_;
     StazioneInEsame stazione_;

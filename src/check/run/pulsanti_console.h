@@ -1,8 +1,8 @@
 #pragma once
 // The console's own buttons and lists as the stages ask for them, without the rest of the console: the
 // buttons of the ranking frame shown again (`chiudi_Click`, which also closes the two logs, and
-// `abilita_pulsanti`) and a list given its horizontal scroll extent after a fill (`imposta_barra_orizzontale`).
-// The console implements it; the chain hands it to the stages that use it.
+// `abilita_pulsanti`) and a list given its horizontal scroll extent after a fill
+// (`imposta_barra_orizzontale`). The console implements it; the chain hands it to the stages that use it.
 
 #include <string_view>
 

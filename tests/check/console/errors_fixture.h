@@ -72,7 +72,7 @@ struct ErrorsFixture : ConsoleFixture {
         rinvio_scambi.checks = &unici;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici, rinvio_locatori,
                                                  rinvio_scambi);
-        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         if (!con_scambi)
             fai_controlli(nullptr);

@@ -69,7 +69,7 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     test::LocatorStepLater rinvio_locatori;
     test::ExchangeStepLater rinvio_scambi;
     StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori, rinvio_scambi);
-    LocatorChecks locatori(*f.console, driver, f.screen, dialogs);
+    LocatorChecks locatori(parti_locatori(*f.console), driver, f.screen, dialogs);
     rinvio_locatori.checks = &locatori;
     ExchangeChecks scambi(parti_scambi(*f.console), driver, f.screen, dialogs);
     QsoSearch ricerche(*f.console, driver, scambi, f.screen, dialogs, f.beeper);

@@ -3,6 +3,7 @@
 // a category 1A of station rows written for the test, their error lists, the band library and the station
 // list, and the click on a station row.
 
+#include "check/console/catena_controlli.h"
 #include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
@@ -72,7 +73,7 @@ struct DriverFixture : ConsoleFixture {
         console->archivi().dati().book_letto = true;
         test::ChecksStandIn& c = poi ? *poi : checks;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori, c);
-        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
     }
 

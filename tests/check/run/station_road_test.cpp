@@ -3,6 +3,7 @@
 // of the later checks that ends each station with no further error. Each station's doubts are exactly the
 // faults injected into its log, every filed station ends once in its classification, checked, the file
 // sorted, and the stores and error lists are byte for byte what the intake wrote.
+#include "check/console/catena_controlli.h"
 #include "check/locator/locator_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/console_fakes.h"
@@ -98,7 +99,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         NoFurtherError checks;
         test::LocatorStepLater rinvio_locatori;
         StationDriver driver(console, screen, dialogs, checks, checks, rinvio_locatori, checks);
-        LocatorChecks locatori(console, driver, screen, dialogs);
+        LocatorChecks locatori(parti_locatori(console), driver, screen, dialogs);
         rinvio_locatori.checks = &locatori;
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         const int stazioni = static_cast<int>(console.classifica().righe().size()) - 1;

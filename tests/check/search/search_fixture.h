@@ -2,6 +2,7 @@
 // A console with its station driver and the search engine over the recording fakes, and writers of the
 // pool lines and foreign files the searches read.
 
+#include "check/console/catena_controlli.h"
 #include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
@@ -31,7 +32,7 @@ struct SearchFixture : ConsoleFixture {
     explicit SearchFixture(test::ChecksStandIn* poi = nullptr) {
         test::ChecksStandIn& c = poi ? *poi : checks;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori, c);
-        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerca = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());

@@ -4,6 +4,7 @@
 // planted error among them on both sides, and nothing else (the 10-minute pairs never); the faulty side
 // books it, the partner waives it; every station ends with its tempi.txt line ready.
 #include "app/contest_tree.h"
+#include "check/console/catena_controlli.h"
 #include "check/console/error_checks.h"
 #include "check/locator/locator_checks.h"
 #include "check/run/console_controls.h"
@@ -110,7 +111,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     test::LocatorStepLater rinvio_locatori;
     test::ChecksStandIn scambi;
     StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici, rinvio_locatori, scambi);
-    LocatorChecks locatori(*f.console, driver, f.screen, f.dialogs);
+    LocatorChecks locatori(parti_locatori(*f.console), driver, f.screen, f.dialogs);
     rinvio_locatori.checks = &locatori;
     ErrorChecks controlli(*f.console, f.screen, f.dialogs, driver, nullptr);
     rinvio.checks = &controlli;

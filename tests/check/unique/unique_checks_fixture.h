@@ -3,6 +3,7 @@
 // error checks that counts the starts of the report check, the not-in-log stage, the searches and the
 // unique-call engine, and a contest written for the station IQ1AAA in JN45AB of category 1A.
 
+#include "check/console/catena_controlli.h"
 #include "check/locator/locator_checks.h"
 #include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/console_controls.h"
@@ -38,7 +39,7 @@ struct UniqueChecksFixture : ConsoleFixture {
     UniqueChecksFixture() {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori,
                                                  checks);
-        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogChecks>(*console, *driver, *ricerche, screen, dialogs);

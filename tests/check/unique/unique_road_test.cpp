@@ -4,6 +4,7 @@
 // is listed as absent with the unique-call mark suggested; nothing else is listed. Through the console, each
 // station's doubts and unique calls are then booked as the frames suggest: every planted fault ends as its
 // entry in the station's error list, and nothing else does.
+#include "check/console/catena_controlli.h"
 #include "check/locator/locator_checks.h"
 #include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/check_console.h"
@@ -187,7 +188,7 @@ struct CatenaUnici {
     UniqueStepLater rinvio;
     LocatorStepLater rinvio_locatori;
     StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori, errori};
-    LocatorChecks locatori{console, driver, screen, dialogs};
+    LocatorChecks locatori{parti_locatori(console), driver, screen, dialogs};
     ProvinceStandIn province;
     QsoSearch ricerche{console, driver, province, screen, dialogs, beeper};
     NotInLogChecks notlog{console, driver, ricerche, screen, dialogs};

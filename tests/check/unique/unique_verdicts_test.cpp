@@ -1,6 +1,7 @@
 // The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
 // locator check's call and locator, each written through the error list's booking, and the chain after the
 // last one.
+#include "check/console/catena_controlli.h"
 #include "check/locator/locator_checks.h"
 #include "check/run/console_messages.h"
 #include "check/run/error_list.h"
@@ -152,7 +153,7 @@ struct Dubbi : ConsoleFixture {
         console->archivi().dati().book_letto = true;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori,
                                                  checks);
-        locatori = std::make_unique<LocatorChecks>(*console, *driver, screen, dialogs);
+        locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogChecks>(*console, *driver, *ricerche, screen, dialogs);
