@@ -11,6 +11,16 @@ ConsolePerLocatori parti_locatori(CheckConsole& console) {
             console.frame_log(), console.archivi(),  console.call_proposta(), console};
 }
 
+ConsolePerNotInLog parti_notlog(CheckConsole& console) {
+    return {console.comandi(),
+            console.in_esame(),
+            console.opzioni(),
+            console.classifica(),
+            console.lampeggio(),
+            console.frame_log(),
+            console};
+}
+
 CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : stazione_(console, screen, dialogs, *this, *this, *this, *this),
       locatori_(parti_locatori(console), stazione_, screen, dialogs),
@@ -18,7 +28,7 @@ CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs&
       ricerche_(console, stazione_, scambi_, screen, dialogs, beeper),
       errori_(console, screen, dialogs, stazione_, &scambi_),
       viste_(console, stazione_, ricerche_, scambi_, screen, dialogs),
-      notlog_(console, stazione_, ricerche_, screen, dialogs),
+      notlog_(parti_notlog(console), stazione_, ricerche_, screen, dialogs),
       unici_(console, stazione_, screen, dialogs, notlog_, ricerche_) {}
 
 } // namespace volpe

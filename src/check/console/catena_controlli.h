@@ -30,6 +30,7 @@ namespace volpe {
 // chain builds them; the tests that build one engine alone take them from here too.
 ConsolePerScambi parti_scambi(CheckConsole& console);
 ConsolePerLocatori parti_locatori(CheckConsole& console);
+ConsolePerNotInLog parti_notlog(CheckConsole& console);
 
 class CatenaControlli : private LocatorStep, private ErrorStep, private UniqueStep, private ExchangeStep {
 public:

@@ -90,7 +90,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
             controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1().valore == 1}, &barre);
         barre.fine();
         rapporti.mostra_rapporti(std::move(esito.righe));
-        console_.pulsanti.imposta_barra_orizzontale(Lista_err_orario);
+        console_.azioni.imposta_barra_orizzontale(Lista_err_orario);
 
         passo = 5;
         mostra_esito(Lista_err_orario, rapporti.size(), " Errori di RAPPORTO",
@@ -115,7 +115,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         screen_.visible(cerca_qso2, false);
         screen_.visible(cerca_senza_like, true);
         screen_.background(Picture_semaf, colours::kGreen);
-        console_.pulsanti.abilita_pulsanti();
+        console_.azioni.abilita_pulsanti();
 
         passo = 8;
         if (!rapporti.empty())
@@ -201,7 +201,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         barre.fine();
         for (RigaErrProvincia& r : esito.righe)
             provincia_.aggiungi(std::move(r));
-        console_.pulsanti.imposta_barra_orizzontale(Lista_err_prov);
+        console_.azioni.imposta_barra_orizzontale(Lista_err_prov);
 
         passo = 5;
         mostra_esito(Lista_err_prov, provincia_.size(), " Errori di Province",
@@ -218,7 +218,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
             screen_.background(kmerr, colours::kRed);
         }
         screen_.visible(Frame_chk_rst, false);
-        console_.pulsanti.abilita_pulsanti();
+        console_.azioni.abilita_pulsanti();
         if (!provincia_.empty())
             console_.comandi.seleziona(Lista_err_prov, 0);
     });

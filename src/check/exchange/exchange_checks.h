@@ -21,11 +21,11 @@
 #include "check/exchange/fonte_scambi.h"
 #include "check/exchange/province_check.h"
 #include "check/exchange/report_check.h"
+#include "check/run/azioni_console.h"
 #include "check/run/check_options.h"
 #include "check/run/comandi_console.h"
 #include "check/run/frame_log_errori.h"
 #include "check/run/lista_console.h"
-#include "check/run/pulsanti_console.h"
 #include "check/run/station_driver.h"
 #include "check/run/vista_province.h"
 #include "common/dialogs.h"
@@ -46,7 +46,7 @@ struct ConsolePerScambi {
     const StazioneInEsame& in_esame;
     const CheckOptions& opzioni;
     FrameLogErrori& frame_log;
-    PulsantiConsole& pulsanti;
+    AzioniConsole& azioni;
 };
 
 class ExchangeChecks : public VistaProvince, public ExchangeStep {

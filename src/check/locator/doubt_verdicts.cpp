@@ -107,7 +107,7 @@ void LocatorChecks::QSO_ok_Click() {
             screen_.caption(infoloc, "");
             screen_.background(evidenzia, colours::kLightGrey);
             screen_.foreground(evidenzia, colours::kRed);
-            console_.pulsanti.chiudi_Click();
+            console_.azioni.chiudi_Click();
             togli_dubbio_in_esame();
             svuota_locatori();
             if (!dubbi_.empty())

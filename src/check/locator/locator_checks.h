@@ -8,6 +8,7 @@
 // When the last doubt is decided it tells the driver (`StationDriver::righe_decise`), which starts the
 // unique-call check once no time error is left either.
 
+#include "check/run/azioni_console.h"
 #include "check/run/call_in_vista.h"
 #include "check/run/classifica_in_mano.h"
 #include "check/run/comandi_console.h"
@@ -16,7 +17,6 @@
 #include "check/run/error_list.h"
 #include "check/run/frame_log_errori.h"
 #include "check/run/lista_console.h"
-#include "check/run/pulsanti_console.h"
 #include "check/run/qso_della_stazione.h"
 #include "check/run/riga_locatori.h"
 #include "check/run/station_driver.h"
@@ -42,7 +42,7 @@ struct ConsolePerLocatori {
     FrameLogErrori& frame_log;
     ArchiviConsole& archivi;
     CallProposta& call;
-    PulsantiConsole& pulsanti;
+    AzioniConsole& azioni;
 };
 
 class LocatorChecks : public LocatorStep, private CallInVista {

@@ -87,7 +87,7 @@ void LocatorChecks::database_Click() {
     if (!trovato)
         screen_.caption(Locatore_in_log_arrivato, "");
     screen_.background(database, Colour::button_face());
-    console_.pulsanti.imposta_barra_orizzontale(Lista_locatori);
+    console_.azioni.imposta_barra_orizzontale(Lista_locatori);
 }
 
 void LocatorChecks::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {
@@ -135,7 +135,7 @@ void LocatorChecks::Lista_locatori_Click() {
         return;
     locatore_mappa_ = riga->locatore;
     screen_.caption(vedi_locator, "Visualizza in mappa il locatore : " + locatore_mappa_);
-    console_.pulsanti.imposta_barra_orizzontale(Lista_locatori);
+    console_.azioni.imposta_barra_orizzontale(Lista_locatori);
 }
 
 } // namespace volpe

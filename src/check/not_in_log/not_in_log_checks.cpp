@@ -24,14 +24,14 @@ constexpr std::string_view kInUsoNotInLog = "  <il file \xE8 in uso da altro pro
 
 } // namespace
 
-NotInLogChecks::NotInLogChecks(CheckConsole& console, StationDriver& driver, LogSearches& ricerche,
+NotInLogChecks::NotInLogChecks(ConsolePerNotInLog console, StationDriver& driver, LogSearches& ricerche,
                                Screen& screen, Dialogs& dialogs)
     : console_(console), driver_(driver), ricerche_(ricerche), screen_(screen), dialogs_(dialogs) {
-    console_.comandi().gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
-    console_.comandi().gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
-    console_.comandi().gestore_pulsante(no_errore, [this] { no_errore_Click(); });
-    console_.comandi().gestore_pulsante(NO_in_log, [this] { NO_in_log_Click(); });
-    console_.comandi().gestore_pulsante(not_, [this] { premi_not(); });
+    console_.comandi.gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
+    console_.comandi.gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
+    console_.comandi.gestore_pulsante(no_errore, [this] { no_errore_Click(); });
+    console_.comandi.gestore_pulsante(NO_in_log, [this] { NO_in_log_Click(); });
+    console_.comandi.gestore_pulsante(not_, [this] { premi_not(); });
 }
 
 void NotInLogChecks::colora_verdetto() {
@@ -52,7 +52,7 @@ void NotInLogChecks::prepara_lista() {
                                Prob_call_corretto, indice_cal, Label1, Label14, Label32, call_scorretto,
                                Label18, lista_call_unici, Label13, Line2, Line3, Line4, Line5, Line6, Line7})
         screen_.visible(c, false);
-    console_.lampeggio().mostra_troppi_numeri(false);
+    console_.lampeggio.mostra_troppi_numeri(false);
     // The time check's summary belongs to the stages before.
     screen_.text(Messaggio, "");
     screen_.caption(Label22, " NOT in LOG");
@@ -60,7 +60,7 @@ void NotInLogChecks::prepara_lista() {
 }
 
 bool NotInLogChecks::not_Click(StationRun& run) {
-    const CheckOptions& opzioni = console_.opzioni();
+    const CheckOptions& opzioni = console_.opzioni;
     messaggio_.clear();
     if (opzioni.NOT_IN_LOG().valore != 0) {
         const bool no_errori_altrui = opzioni.check12().valore != 0;
@@ -72,7 +72,7 @@ bool NotInLogChecks::not_Click(StationRun& run) {
         prepara_lista();
         const RisultatoNotInLog esito = controllo_not_in_log(
             run.librerie,
-            DatiNotInLog{run.stazione.locatore(), console_.classifica().categoria(), no_errori_altrui});
+            DatiNotInLog{run.stazione.locatore(), console_.classifica.categoria(), no_errori_altrui});
         if (esito.stato != StatoNotInLog::Eseguito) {
             messaggio_ = esito.messaggio;
             dialogs_.message(esito.messaggio);
@@ -86,11 +86,11 @@ bool NotInLogChecks::not_Click(StationRun& run) {
                 screen_.visible(c, false);
             righe().aggiungi(riga);
             if (!riga.errore_altrui)
-                console_.imposta_barra_orizzontale(lista_notlog);
+                console_.azioni.imposta_barra_orizzontale(lista_notlog);
             screen_.visible(NO_in_log, true);
             screen_.visible(no_errore, true);
             verdetti_visibili_ = true;
-            console_.comandi().seleziona(Lista_simili, 0);
+            console_.comandi.seleziona(Lista_simili, 0);
             colora_verdetto();
             for (std::string_view c :
                  {internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore, messaggio_unici,
@@ -107,7 +107,7 @@ bool NotInLogChecks::not_Click(StationRun& run) {
 }
 
 void NotInLogChecks::Lista_simili_Click() {
-    console_.chiudi_Click();
+    console_.azioni.chiudi_Click();
     const ListaErrOrario& orario = driver_.lista_err_orario();
     if ((!orario.vista_errore_tempo() && !orario.vista_numeri()) || verdetti_visibili_)
         colora_verdetto();
@@ -123,7 +123,7 @@ void NotInLogChecks::premi_not() {
     StoreSnapshot& snapshot = driver_.snapshot();
     snapshot.aggiorna();
     snapshot.libreria_ita_est().aggiorna();
-    const StationLibraries libs(snapshot, console_.in_esame().call_in_esame());
+    const StationLibraries libs(snapshot, console_.in_esame.call_in_esame());
     StationRun run = driver_.run(libs, snapshot);
     not_Click(run);
 }
@@ -158,14 +158,14 @@ void NotInLogChecks::vedi_log2_Click() {
             dialogs_.show(MessageBox{std::string(kSelezionaQso), std::string(kTitoloVisualizza)});
         } else {
             partner = rtrim(scelta->partner);
-            screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
+            screen_.caption(Label16, " Log in esame : " + console_.in_esame.call_in_esame());
             screen_.caption(Label17, "");
         }
-        const std::string& call = console_.in_esame().call_in_esame();
+        const std::string& call = console_.in_esame.call_in_esame();
         bool con_partner = false;
         if (scelta != nullptr) {
             linea = 4;
-            driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
+            driver_.snapshot().aggiorna_ricerche(console_.classifica.categoria());
             const PoolIndicizzato& pool = driver_.snapshot().ricerche().pool_categoria();
             if (!pool.esiste()) {
                 dialogs_.message(kPoolMancante);
@@ -183,11 +183,11 @@ void NotInLogChecks::vedi_log2_Click() {
             }
             con_partner = ricordata >= 0;
             if (n > 0)
-                console_.comandi().seleziona(List_log_call_esame, ricordata);
+                console_.comandi.seleziona(List_log_call_esame, ricordata);
         }
 
         linea = 5;
-        console_.frame_log().mostra(true);
+        console_.frame_log.mostra(true);
         screen_.visible(Frame_Classifica_gene_banda, false);
         const std::string cerca = "Cerca il qso di " + call + " nel log di " + partner;
         screen_.caption(cerca_qso2, cerca);
@@ -211,7 +211,7 @@ void NotInLogChecks::vedi_log2_Click() {
                       std::string(" "),
                       "Il call " + partner + " sopra evidenziato \xE8 un probabile NOT IN LOG."})
                     ricerche_.aggiungi_log_corrispondente(std::move(riga));
-                console_.lampeggio().lampeggia_linee();
+                console_.lampeggio.lampeggia_linee();
             }
             if (esiti.scambio == 1) {
                 for (std::string riga :
@@ -228,16 +228,16 @@ void NotInLogChecks::vedi_log2_Click() {
 }
 
 void NotInLogChecks::NO_in_log_Click() {
-    const StazioneInEsame& st = console_.in_esame();
+    const StazioneInEsame& st = console_.in_esame;
     screen_.caption(no_errore, "NO error");
-    console_.lampeggio().ferma_lampeggio();
+    console_.lampeggio.ferma_lampeggio();
     screen_.visible(vis_err2, true);
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
 
     if (righe().not_in_log_scelta() == nullptr) {
-        console_.beep();
-        console_.beep();
+        console_.azioni.beep();
+        console_.azioni.beep();
     } else {
         const RigaNotInLog riga = *righe().not_in_log_scelta();
         const std::size_t k = static_cast<std::size_t>(righe().indice());
@@ -260,13 +260,13 @@ void NotInLogChecks::NO_in_log_Click() {
         righe().togli(k);
         --n_unici_da_esaminare_;
         if (!righe().empty()) {
-            console_.comandi().seleziona(Lista_simili, 0);
+            console_.comandi.seleziona(Lista_simili, 0);
             colora_verdetto();
         }
     }
 
     screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
-    console_.frame_log().mostra(false);
+    console_.frame_log.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.caption(cerca_qso2, kCercaErroreCall);
     screen_.caption(cerca_senza_like, kCercaErroreCall);
@@ -292,8 +292,8 @@ void NotInLogChecks::righe_finite() {
 }
 
 void NotInLogChecks::no_errore_Click() {
-    const StazioneInEsame& st = console_.in_esame();
-    console_.lampeggio().ferma_lampeggio();
+    const StazioneInEsame& st = console_.in_esame;
+    console_.lampeggio.ferma_lampeggio();
     screen_.visible(vis_err2, true);
     screen_.caption(no_errore, "NO error");
 
@@ -303,9 +303,9 @@ void NotInLogChecks::no_errore_Click() {
         righe().togli(static_cast<std::size_t>(righe().indice()));
         --n_unici_da_esaminare_;
         if (n_unici_da_esaminare_ > 0 && !righe().empty())
-            console_.comandi().seleziona(Lista_simili, 0);
+            console_.comandi.seleziona(Lista_simili, 0);
         colora_verdetto();
-        console_.comandi().svuota_lista(lista_call_unici);
+        console_.comandi.svuota_lista(lista_call_unici);
     }
     if (n_unici_da_esaminare_ == 0)
         righe().svuota();
@@ -314,7 +314,7 @@ void NotInLogChecks::no_errore_Click() {
     screen_.caption(cerca_senza_like, kCercaErroreCall);
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica})
         screen_.visible(c, true);
-    console_.frame_log().mostra(false);
+    console_.frame_log.mostra(false);
     if (righe().empty()) {
         for (std::string_view c : {lista_notlog, NO_in_log, no_errore, vedi_log2})
             screen_.visible(c, false);

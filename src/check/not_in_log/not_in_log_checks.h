@@ -10,18 +10,37 @@
 // could not run gives its message and stops the chain.
 
 #include "check/not_in_log/not_in_log.h"
+#include "check/run/azioni_console.h"
+#include "check/run/check_options.h"
+#include "check/run/classifica_in_mano.h"
+#include "check/run/comandi_console.h"
 #include "check/run/error_list.h"
+#include "check/run/frame_log_errori.h"
+#include "check/run/lampeggio_console.h"
 #include "check/run/log_searches.h"
 #include "check/run/not_in_log_step.h"
 #include "check/run/station_driver.h"
 
 namespace volpe {
 
+// What the not-in-log stage reaches of the console: its controls' handlers and lists, the station under
+// check, the options and the classification (read only), the blinking warnings, the frame of the two logs
+// and the console's window actions.
+struct ConsolePerNotInLog {
+    ComandiConsole& comandi;
+    const StazioneInEsame& in_esame;
+    const CheckOptions& opzioni;
+    const ClassificaInMano& classifica;
+    LampeggioConsole& lampeggio;
+    FrameLogErrori& frame_log;
+    AzioniConsole& azioni;
+};
+
 class NotInLogChecks : public NotInLogStep {
 public:
     // Registers the row click of `Lista_simili` and the buttons `vedi_log2`, `NO_in_log`, `no_errore` and the
     // hidden `not` (the check on the station under check, its split made afresh from the stores).
-    NotInLogChecks(CheckConsole& console, StationDriver& driver, LogSearches& ricerche, Screen& screen,
+    NotInLogChecks(ConsolePerNotInLog console, StationDriver& driver, LogSearches& ricerche, Screen& screen,
                    Dialogs& dialogs);
 
     // Appends the station's missing reverse QSOs to the two lists (the caller empties `Lista_simili` first
@@ -61,7 +80,7 @@ private:
     // rows are done.
     void righe_finite();
 
-    CheckConsole& console_;
+    ConsolePerNotInLog console_;
     StationDriver& driver_;
     LogSearches& ricerche_;
     Screen& screen_;

@@ -14,6 +14,7 @@
 // step (a log filed meanwhile) takes the file as it now is and puts the station's row into it, matched by
 // call, so no row written since the load is lost.
 
+#include "check/run/azioni_console.h"
 #include "check/run/call_in_vista.h"
 #include "check/run/check_options.h"
 #include "check/run/classifica_in_mano.h"
@@ -25,7 +26,6 @@
 #include "check/run/lampeggio_console.h"
 #include "check/run/lista_console.h"
 #include "check/run/lista_errori_console.h"
-#include "check/run/pulsanti_console.h"
 #include "check/run/reference_archives.h"
 #include "check/run/stazione_in_esame.h"
 #include "common/dialogs.h"
@@ -65,7 +65,7 @@ struct VoceClassifica {
     std::string testo() const { return ordinale == 0 ? riga : voce_classifica(riga, ordinale); }
 };
 
-class CheckConsole : public PulsantiConsole {
+class CheckConsole : public AzioniConsole {
 public:
     CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
                  Beeper& beeper);
@@ -127,7 +127,7 @@ public:
     // `Frame_Log_errori_tempo`, the frame of the two logs side by side.
     FrameLogErrori& frame_log() { return frame_log_; }
     const FrameLogErrori& frame_log() const { return frame_log_; }
-    void beep() { beeper_.beep(); }
+    void beep() override { beeper_.beep(); }
     void elimina_L_Click();
     void Label7_Click();
     void OM_UN_ok_Click();
@@ -155,7 +155,7 @@ public:
     // The category colours, as the filing or a load last worked them out.
     void applica_colori();
 
-    // PulsantiConsole: the window gives the list its horizontal scroll extent.
+    // AzioniConsole: the window gives the list its horizontal scroll extent.
     void imposta_barra_orizzontale(std::string_view lista) override {
         host_.imposta_barra_orizzontale(lista);
     }

@@ -1,5 +1,6 @@
 // The not-in-log stage in the console: the check filling both lists, the row click, the waiver and the end
 // of the stage that starts the report check.
+#include "check/console/catena_controlli.h"
 #include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/station_driver.h"
@@ -32,7 +33,7 @@ struct ConContatore {
 // The driver's later checks count the starts of the report check.
 struct NotInLogFixture : ConContatore, SearchFixture {
     NotInLogFixture() : SearchFixture(&conta) {
-        check = std::make_unique<NotInLogChecks>(*console, *driver, *ricerca, screen, dialogs);
+        check = std::make_unique<NotInLogChecks>(parti_notlog(*console), *driver, *ricerca, screen, dialogs);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         // Its check in progress, as the driver's start leaves it.
         driver->run().stazione.prendi(riga_da_prendere("QZ2ABC", "JN45AB"), {});

@@ -42,7 +42,8 @@ struct UniqueChecksFixture : ConsoleFixture {
         locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
-        notlog = std::make_unique<NotInLogChecks>(*console, *driver, *ricerche, screen, dialogs);
+        notlog =
+            std::make_unique<NotInLogChecks>(parti_notlog(*console), *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueChecks>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         // Its check in progress, as the driver's start leaves it.

@@ -191,7 +191,7 @@ struct CatenaUnici {
     LocatorChecks locatori{parti_locatori(console), driver, screen, dialogs};
     ProvinceStandIn province;
     QsoSearch ricerche{console, driver, province, screen, dialogs, beeper};
-    NotInLogChecks notlog{console, driver, ricerche, screen, dialogs};
+    NotInLogChecks notlog{parti_notlog(console), driver, ricerche, screen, dialogs};
     UniqueChecks unici{console, driver, screen, dialogs, notlog, ricerche};
 };
 

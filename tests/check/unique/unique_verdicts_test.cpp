@@ -156,7 +156,8 @@ struct Dubbi : ConsoleFixture {
         locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
-        notlog = std::make_unique<NotInLogChecks>(*console, *driver, *ricerche, screen, dialogs);
+        notlog =
+            std::make_unique<NotInLogChecks>(parti_notlog(*console), *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueChecks>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         scrivi_classifica(cla("1A"), {riga_stazione("QZ1AA", "500")});
         console->Option1_Click();

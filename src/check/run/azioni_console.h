@@ -8,19 +8,20 @@
 
 namespace volpe {
 
-class PulsantiConsole {
+class AzioniConsole {
 public:
-    virtual ~PulsantiConsole() = default;
+    virtual ~AzioniConsole() = default;
     virtual void chiudi_Click() = 0;
     virtual void abilita_pulsanti() = 0;
     // Asks the window to give `lista` a horizontal scroll extent exactly when its widest item does not fit
     // (`estensione_orizzontale`, list_extent.h); the engines that fill a list call it after the fill.
     virtual void imposta_barra_orizzontale(std::string_view lista) = 0;
+    virtual void beep() = 0;
 
 protected:
-    PulsantiConsole() = default;
-    PulsantiConsole(const PulsantiConsole&) = default;
-    PulsantiConsole& operator=(const PulsantiConsole&) = default;
+    AzioniConsole() = default;
+    AzioniConsole(const AzioniConsole&) = default;
+    AzioniConsole& operator=(const AzioniConsole&) = default;
 };
 
 } // namespace volpe
