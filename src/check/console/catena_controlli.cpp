@@ -21,11 +21,16 @@ ConsolePerNotInLog parti_notlog(CheckConsole& console) {
             console};
 }
 
+ConsolePerRicerche parti_ricerche(CheckConsole& console) {
+    return {console.comandi(),        console.in_esame(),  console.classifica(),
+            console.contesto().paths, console.frame_log(), console};
+}
+
 CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : stazione_(console, screen, dialogs, *this, *this, *this, *this),
       locatori_(parti_locatori(console), stazione_, screen, dialogs),
       scambi_(parti_scambi(console), stazione_, screen, dialogs),
-      ricerche_(console, stazione_, scambi_, screen, dialogs, beeper),
+      ricerche_(parti_ricerche(console), stazione_, scambi_, screen, dialogs, beeper),
       errori_(console, screen, dialogs, stazione_, &scambi_),
       viste_(console, stazione_, ricerche_, scambi_, screen, dialogs),
       notlog_(parti_notlog(console), stazione_, ricerche_, screen, dialogs),

@@ -31,6 +31,7 @@ namespace volpe {
 ConsolePerScambi parti_scambi(CheckConsole& console);
 ConsolePerLocatori parti_locatori(CheckConsole& console);
 ConsolePerNotInLog parti_notlog(CheckConsole& console);
+ConsolePerRicerche parti_ricerche(CheckConsole& console);
 
 class CatenaControlli : private LocatorStep, private ErrorStep, private UniqueStep, private ExchangeStep {
 public:

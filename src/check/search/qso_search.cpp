@@ -40,13 +40,13 @@ private:
     QsoSearch& s_;
 };
 
-QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, const VistaProvince& province,
+QsoSearch::QsoSearch(ConsolePerRicerche console, StationDriver& driver, const VistaProvince& province,
                      Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : console_(console), driver_(driver), province_(province), screen_(screen), dialogs_(dialogs),
       beeper_(beeper), esame_(screen, List_log_call_esame), corrisp_(screen, List_log_corrispondente) {
-    console_.comandi().registra_lista(List_log_call_esame, esame_);
-    console_.comandi().registra_lista(List_log_corrispondente, corrisp_);
-    console_.comandi().gestore_lista(List_log_call_esame, [this] { List_log_call_esame_Click(); });
+    console_.comandi.registra_lista(List_log_call_esame, esame_);
+    console_.comandi.registra_lista(List_log_corrispondente, corrisp_);
+    console_.comandi.gestore_lista(List_log_call_esame, [this] { List_log_call_esame_Click(); });
     const std::pair<std::string_view, void (QsoSearch::*)()> pulsanti[] = {
         {cerca_qso2, &QsoSearch::cerca_qso2_Click},
         {cerca_qso_rst, &QsoSearch::cerca_qso_rst_Click},
@@ -59,13 +59,13 @@ QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, const VistaPr
         {Nonelui, &QsoSearch::Nonelui_Click},
         {infoloc, &QsoSearch::infoloc_Click},
     };
-    console_.comandi().gestori_pulsanti(*this, pulsanti);
-    console_.comandi().gestore_tasto(
+    console_.comandi.gestori_pulsanti(*this, pulsanti);
+    console_.comandi.gestore_tasto(
         Text2, [this](int tasto, std::string_view testo) { return Text2_KeyPress(tasto, testo); });
 }
 
 void QsoSearch::aggiorna() {
-    driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
+    driver_.snapshot().aggiorna_ricerche(console_.classifica.categoria());
 }
 
 std::string QsoSearch::partner_esame_scelto() const {
@@ -86,7 +86,7 @@ void QsoSearch::cerca_qso2_Click() {
 
 EsitiRicerca QsoSearch::cerca_qso_partner(QsoInEsame qso) {
     if (qso == QsoInEsame::Assente) {
-        const std::string& call = console_.in_esame().call_in_esame();
+        const std::string& call = console_.in_esame.call_in_esame();
         for (std::string riga : {std::string(m::kQsoNonEsiste) + call, std::string(),
                                  std::string(m::kProblemaProgramma), std::string()})
             aggiungi_log_corrispondente(std::move(riga));
@@ -104,7 +104,7 @@ EsitiRicerca QsoSearch::cerca_qso_partner(QsoInEsame qso) {
         }
         linea = 3;
         svuota_corrispondente();
-        const std::string call_in_esame = console_.in_esame().call_in_esame();
+        const std::string call_in_esame = console_.in_esame.call_in_esame();
         const std::string cut = partner_esame_scelto();
         screen_.caption(Label16, "Log del call in esame : " + call_in_esame);
         screen_.caption(Label17, "log di:" + cut + "   non c'\xE8 " + call_in_esame);
@@ -159,7 +159,7 @@ void QsoSearch::cerca_qso_rst_Click() {
     in_trap(senza_messaggio, [&] {
         const std::string partner = call_da_cercare_;
         svuota_log_call_esame();
-        const std::string call = console_.in_esame().call_in_esame();
+        const std::string call = console_.in_esame.call_in_esame();
         const PoolIndicizzato& pool = driver_.snapshot().ricerche().pool_categoria();
         // A missing category pool leaves the list empty and no label changed.
         if (!pool.esiste())
@@ -168,7 +168,7 @@ void QsoSearch::cerca_qso_rst_Click() {
         for (RigaLogEsame& riga : t.righe)
             aggiungi_log_call_esame(std::move(riga));
         if (t.prima_con >= 0) {
-            console_.comandi().seleziona(List_log_call_esame, t.prima_con);
+            console_.comandi.seleziona(List_log_call_esame, t.prima_con);
             cerca_qso2_Click();
             screen_.enabled(Nonelui, true);
             screen_.enabled(cerca_qso3, true);
@@ -180,7 +180,7 @@ void QsoSearch::cerca_qso_rst_Click() {
 void QsoSearch::mostra_numeri() {
     // The two numbers of the chosen report row, for a call under exam of 3 to 10 characters.
     const RigaErrRapporto* rapporto = driver_.lista_err_orario().rapporto_scelto();
-    const std::size_t n = console_.in_esame().call_in_esame().size();
+    const std::size_t n = console_.in_esame.call_in_esame().size();
     const bool numeri = rapporto != nullptr && n >= 3 && n <= 10;
     screen_.caption(ha_ricevuto, numeri ? rapporto->numero_ricevuto() : std::string());
     screen_.caption(ha_trasmesso, numeri ? rapporto->numero_inviato() : std::string());
@@ -195,9 +195,9 @@ void QsoSearch::cerca_qso3_Click() {
     in_trap(dialogs_, linea, m::kCodaCercaQso3, [&] {
         svuota_corrispondente();
         const std::string partner = call_da_cercare_;
-        const std::string locatore = console_.in_esame().locatore();
+        const std::string locatore = console_.in_esame.locatore();
         linea = 2;
-        screen_.caption(Label16, " Log del call in esame : " + console_.in_esame().call_in_esame());
+        screen_.caption(Label16, " Log del call in esame : " + console_.in_esame.call_in_esame());
         screen_.caption(Label17, " log di:" + partner);
         linea = 3;
         const StoreSnapshot& snap = driver_.snapshot();
@@ -214,7 +214,7 @@ void QsoSearch::cerca_qso3_Click() {
         linea = 4;
         aggiungi_log_corrispondente(" ");
         linea = 5;
-        const std::string banda = banda_da_categoria(console_.classifica().categoria());
+        const std::string banda = banda_da_categoria(console_.classifica.categoria());
         screen_.caption(Label_banda, "Banda " + banda);
         linea = 6;
         if (!snap.esteri().file_banda().esiste()) {
@@ -248,13 +248,13 @@ void QsoSearch::Cerca_con_like_Click() {
             svuota_corrispondente();
             linea = 3;
             const std::string partner = partner_esame_scelto();
-            screen_.caption(Label16, " Log del call in esame : " + console_.in_esame().call_in_esame());
+            screen_.caption(Label16, " Log del call in esame : " + console_.in_esame.call_in_esame());
             screen_.caption(Label17, " log di:" + partner);
             linea = 5;
             const bool messaggi = !driver_.lista_err_orario().vista_errore_tempo() &&
                                   !driver_.lista_err_orario().vista_numeri();
             RisultatoSimili simili = ricerca_simili(driver_.snapshot().esteri().est_tutti_log(),
-                                                    console_.in_esame().call_in_esame(), partner, messaggi);
+                                                    console_.in_esame.call_in_esame(), partner, messaggi);
             for (std::string& riga : simili.righe)
                 aggiungi_log_corrispondente(std::move(riga));
             if (simili.info_errati)
@@ -263,7 +263,7 @@ void QsoSearch::Cerca_con_like_Click() {
                 throw VolpeError(5, "est-tutti_log.qso: a line too short for its layout");
         }
         linea = 7;
-        console_.imposta_barra_orizzontale(List_log_corrispondente);
+        console_.azioni.imposta_barra_orizzontale(List_log_corrispondente);
     });
 }
 
@@ -275,7 +275,7 @@ void QsoSearch::cerca_senza_like_Click() {
         const StoreSnapshot& snap = driver_.snapshot();
         linea = 2;
         const std::string partner = partner_esame_scelto();
-        screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
+        screen_.caption(Label16, " Log in esame : " + console_.in_esame.call_in_esame());
         linea = 3;
         // The partner's locator, looked up with the partner as the row writes it.
         std::string locatore;
@@ -285,7 +285,7 @@ void QsoSearch::cerca_senza_like_Click() {
         if (locatore.empty()) {
             if (!snap.partecipanti().presente())
                 throw EndProgram(std::string(m::kPartecipantiMancanti) +
-                                 (console_.contesto().paths.field_day()).string() +
+                                 (console_.paths.field_day()).string() +
                                  std::string(m::kPartecipantiMancantiCoda));
             const auto& righe = snap.partecipanti().con_call(partner);
             if (!righe.empty())
@@ -295,13 +295,13 @@ void QsoSearch::cerca_senza_like_Click() {
         screen_.caption(Label17, " log di:" + partner + " - " + locatore);
         linea = 8;
         RisultatoEsatto esatto = ricerca_esatta(snap.ricerche().pool_contest(), snap.esteri().file_banda(),
-                                                console_.in_esame().call_in_esame(), partner);
+                                                console_.in_esame.call_in_esame(), partner);
         for (std::string& riga : esatto.righe)
             aggiungi_log_corrispondente(std::move(riga));
         if (esatto.trovato_nel_pool)
             return;
         linea = 10;
-        screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
+        screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica.categoria()));
         if (esatto.banda_mancante)
             dialogs_.message(std::string(m::kIlLogDi) + call_from_file_name(partner) +
                              std::string(m::kNonPervenuto));
@@ -325,7 +325,7 @@ void QsoSearch::List_log_call_esame_Click() {
     }
     screen_.caption(cerca_qso2, "");
     screen_.caption(cerca_senza_like, "");
-    if (!console_.frame_log().visibile())
+    if (!console_.frame_log.visibile())
         return;
     Aggiornamento a(*this);
     int linea = 4;
@@ -337,10 +337,10 @@ void QsoSearch::List_log_call_esame_Click() {
             throw VolpeError(5, "no row chosen in the log under exam");
         const std::string cut = riga->partner();
         linea = 6;
-        screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
+        screen_.caption(Label16, " Log in esame : " + console_.in_esame.call_in_esame());
         screen_.caption(Label17, " log di:" + cut);
         const std::string testo =
-            "Visualizza solo i qso di " + console_.in_esame().call_in_esame() + " nel log di " + cut;
+            "Visualizza solo i qso di " + console_.in_esame.call_in_esame() + " nel log di " + cut;
         screen_.caption(cerca_qso2, testo);
         screen_.caption(cerca_senza_like, testo);
         const std::string partner = call_from_file_name(cut);
@@ -348,7 +348,7 @@ void QsoSearch::List_log_call_esame_Click() {
         const PoolIndicizzato& pool = driver_.snapshot().ricerche().pool_contest();
         if (!pool.esiste())
             throw VolpeError(errnum::kFileNotFound, "contest pool missing");
-        LogPartner l = log_partner(pool, console_.in_esame().call_in_esame(), partner);
+        LogPartner l = log_partner(pool, console_.in_esame.call_in_esame(), partner);
         for (std::string& r : l.righe)
             aggiungi_log_corrispondente(std::move(r));
         linea = 9;
@@ -390,16 +390,16 @@ void QsoSearch::log_calldacercare_Click() {
     Aggiornamento a(*this);
     int linea = 3;
     in_trap(dialogs_, linea, m::kCodaCallDaCercare, [&] {
-        console_.frame_log().mostra(true);
+        console_.frame_log.mostra(true);
         screen_.visible(Frame_Classifica_gene_banda, false);
         svuota_corrispondente();
         svuota_log_call_esame();
         linea = 4;
         const std::string unico = driver_.controlli_unici().call_unico_scelto().value_or(std::string());
         linea = 5;
-        screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
+        screen_.caption(Label16, " Log in esame : " + console_.in_esame.call_in_esame());
         screen_.caption(Label17, "");
-        const std::string call = console_.in_esame().call_in_esame();
+        const std::string call = console_.in_esame.call_in_esame();
         linea = 6;
         const StoreSnapshot& snap = driver_.snapshot();
         if (!snap.ricerche().pool_categoria().esiste())
@@ -441,7 +441,7 @@ void QsoSearch::log_calldacercare_Click() {
             return;
         }
         linea = 12;
-        screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
+        screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica.categoria()));
         int da_scegliere = -1;
         // A missing band file counts as a log without the QSO.
         for (std::size_t k : snap.esteri().file_banda().del_titolare(cercato)) {
@@ -490,7 +490,7 @@ void QsoSearch::Nonelui_Click() {
     in_trap(dialogs_, linea, m::kCodaNonelui, [&] {
         const std::string partner = call_da_cercare_;
         linea = 2;
-        const std::string call = console_.in_esame().call_in_esame();
+        const std::string call = console_.in_esame.call_in_esame();
         svuota_log_call_esame();
         linea = 3;
         const PoolIndicizzato& pool = driver_.snapshot().ricerche().pool_categoria();
@@ -501,7 +501,7 @@ void QsoSearch::Nonelui_Click() {
             aggiungi_log_call_esame(std::move(riga));
         linea = 4;
         if (t.prima_con >= 0)
-            console_.comandi().seleziona(List_log_call_esame, t.prima_con);
+            console_.comandi.seleziona(List_log_call_esame, t.prima_con);
         linea = 5;
         cerca_qso3_Click();
         linea = 6;

@@ -21,13 +21,18 @@
 // returns); a missing file is met as each handler states below. `EndProgram` is thrown where the program
 // must end (the station list missing for the exact search, the category pool missing for "Non è lui ?").
 
+#include "check/run/azioni_console.h"
 #include "check/run/check_console.h"
+#include "check/run/classifica_in_mano.h"
+#include "check/run/comandi_console.h"
+#include "check/run/frame_log_errori.h"
 #include "check/run/log_searches.h"
 #include "check/run/station_driver.h"
 #include "check/run/vista_province.h"
 #include "check/search/partner_search.h"
 #include "common/dialogs.h"
 #include "common/screen.h"
+#include "contest/contest_paths.h"
 
 #include <optional>
 #include <string>
@@ -36,10 +41,22 @@
 
 namespace volpe {
 
+// What the searches reach of the console: its controls' handlers and lists, the station under check and the
+// classification (read only), the program folder's paths, the frame of the two logs and the console's
+// window actions.
+struct ConsolePerRicerche {
+    ComandiConsole& comandi;
+    const StazioneInEsame& in_esame;
+    const ClassificaInMano& classifica;
+    const ContestPaths& paths;
+    FrameLogErrori& frame_log;
+    AzioniConsole& azioni;
+};
+
 class QsoSearch : public LogSearches {
 public:
-    QsoSearch(CheckConsole& console, StationDriver& driver, const VistaProvince& province, Screen& screen,
-              Dialogs& dialogs, Beeper& beeper);
+    QsoSearch(ConsolePerRicerche console, StationDriver& driver, const VistaProvince& province,
+              Screen& screen, Dialogs& dialogs, Beeper& beeper);
 
     const std::string& call_da_cercare() const override { return call_da_cercare_; }
     void imposta_call_da_cercare(std::string call) override { call_da_cercare_ = std::move(call); }
@@ -98,7 +115,7 @@ private:
     void fall_back(const std::string& call_corrispondente);
     void mostra_numeri();
 
-    CheckConsole& console_;
+    ConsolePerRicerche console_;
     StationDriver& driver_;
     const VistaProvince& province_;
     Screen& screen_;

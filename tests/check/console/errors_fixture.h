@@ -130,7 +130,8 @@ template <class Base> struct ConScambi : Base {
         this->rinvio_scambi.checks = &scambi;
     }
     ExchangeChecks scambi{parti_scambi(*this->console), *this->driver, this->screen, this->dialogs};
-    QsoSearch ricerche{*this->console, *this->driver, scambi, this->screen, this->dialogs, this->beeper};
+    QsoSearch ricerche{
+        parti_ricerche(*this->console), *this->driver, scambi, this->screen, this->dialogs, this->beeper};
 };
 
 } // namespace volpe::test

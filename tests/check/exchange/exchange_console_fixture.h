@@ -53,7 +53,7 @@ struct ScambiFixture : ConsoleFixture {
     StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori, catena};
     LocatorChecks locatori{parti_locatori(*console), driver, screen, dialogs};
     ExchangeChecks scambi{parti_scambi(*console), driver, screen, dialogs};
-    QsoSearch ricerche{*console, driver, scambi, screen, dialogs, beeper};
+    QsoSearch ricerche{parti_ricerche(*console), driver, scambi, screen, dialogs, beeper};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationLibraries librerie;
 };

@@ -72,7 +72,7 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     LocatorChecks locatori(parti_locatori(*f.console), driver, f.screen, dialogs);
     rinvio_locatori.checks = &locatori;
     ExchangeChecks scambi(parti_scambi(*f.console), driver, f.screen, dialogs);
-    QsoSearch ricerche(*f.console, driver, scambi, f.screen, dialogs, f.beeper);
+    QsoSearch ricerche(parti_ricerche(*f.console), driver, scambi, f.screen, dialogs, f.beeper);
     ErrorChecks controlli(*f.console, f.screen, dialogs, driver, &scambi);
     rinvio.checks = &controlli;
     rinvio_scambi.checks = &scambi;

@@ -34,7 +34,8 @@ struct SearchFixture : ConsoleFixture {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori, c);
         locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
-        ricerca = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
+        ricerca =
+            std::make_unique<QsoSearch>(parti_ricerche(*console), *driver, province, screen, dialogs, beeper);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         console->frame_log().mostra(true);
     }

@@ -190,7 +190,7 @@ struct CatenaUnici {
     StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori, errori};
     LocatorChecks locatori{parti_locatori(console), driver, screen, dialogs};
     ProvinceStandIn province;
-    QsoSearch ricerche{console, driver, province, screen, dialogs, beeper};
+    QsoSearch ricerche{parti_ricerche(console), driver, province, screen, dialogs, beeper};
     NotInLogChecks notlog{parti_notlog(console), driver, ricerche, screen, dialogs};
     UniqueChecks unici{console, driver, screen, dialogs, notlog, ricerche};
 };

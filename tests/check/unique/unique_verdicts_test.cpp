@@ -155,7 +155,8 @@ struct Dubbi : ConsoleFixture {
                                                  checks);
         locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
-        ricerche = std::make_unique<QsoSearch>(*console, *driver, province, screen, dialogs, beeper);
+        ricerche =
+            std::make_unique<QsoSearch>(parti_ricerche(*console), *driver, province, screen, dialogs, beeper);
         notlog =
             std::make_unique<NotInLogChecks>(parti_notlog(*console), *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueChecks>(*console, *driver, screen, dialogs, *notlog, *ricerche);
