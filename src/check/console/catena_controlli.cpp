@@ -26,13 +26,19 @@ ConsolePerRicerche parti_ricerche(CheckConsole& console) {
             console.contesto().paths, console.frame_log(), console};
 }
 
+ConsolePerViste parti_viste(CheckConsole& console) {
+    return {console.comandi(),      console.in_esame(),       console.classifica(),
+            console.opzioni(),      console.contesto().paths, console.frame_log(),
+            console.lista_errori(), console.archivi(),        console};
+}
+
 CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : stazione_(console, screen, dialogs, *this, *this, *this, *this),
       locatori_(parti_locatori(console), stazione_, screen, dialogs),
       scambi_(parti_scambi(console), stazione_, screen, dialogs),
       ricerche_(parti_ricerche(console), stazione_, scambi_, screen, dialogs, beeper),
       errori_(console, screen, dialogs, stazione_, &scambi_),
-      viste_(console, stazione_, ricerche_, scambi_, screen, dialogs),
+      viste_(parti_viste(console), stazione_, ricerche_, scambi_, screen, dialogs),
       notlog_(parti_notlog(console), stazione_, ricerche_, screen, dialogs),
       unici_(console, stazione_, screen, dialogs, notlog_, ricerche_) {}
 

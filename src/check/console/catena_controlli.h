@@ -32,6 +32,7 @@ ConsolePerScambi parti_scambi(CheckConsole& console);
 ConsolePerLocatori parti_locatori(CheckConsole& console);
 ConsolePerNotInLog parti_notlog(CheckConsole& console);
 ConsolePerRicerche parti_ricerche(CheckConsole& console);
+ConsolePerViste parti_viste(CheckConsole& console);
 
 class CatenaControlli : private LocatorStep, private ErrorStep, private UniqueStep, private ExchangeStep {
 public:

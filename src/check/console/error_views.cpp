@@ -29,15 +29,15 @@ constexpr std::string_view kMancaPoolContest =
 
 } // namespace
 
-ErrorViews::ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche,
+ErrorViews::ErrorViews(ConsolePerViste console, StationDriver& driver, QsoSearch& ricerche,
                        ExchangeChecks& scambi, Screen& screen, Dialogs& dialogs)
     : console_(console), driver_(driver), ricerche_(ricerche), scambi_(scambi), screen_(screen),
       dialogs_(dialogs) {
-    console_.comandi().gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
-    console_.comandi().gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
+    console_.comandi.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
+    console_.comandi.gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
     // The view button; the report and province steps' own buttons are the error checks'.
-    console_.comandi().gestore_pulsante(vis_log, [this] { vis_log_Click(); });
-    console_.comandi().gestore_pulsante(log_call, [this] { log_call_Click(); });
+    console_.comandi.gestore_pulsante(vis_log, [this] { vis_log_Click(); });
+    console_.comandi.gestore_pulsante(log_call, [this] { log_call_Click(); });
 }
 
 int ErrorViews::riempi_log_esame(const std::string& call, std::size_t coda, std::string_view cerca) {
@@ -70,7 +70,7 @@ void ErrorViews::Lista_err_orario_Click() {
         const std::optional<RigaInVista> v = riga_in_vista();
         if (!v)
             return;
-        const std::string c = console_.in_esame().call_in_esame();
+        const std::string c = console_.in_esame.call_in_esame();
         const std::string p = call_from_file_name(v->partner);
         passo = 5;
         intesta_vista(p, c);
@@ -94,7 +94,7 @@ bool ErrorViews::apri_vista_riga(int& passo) {
         screen_.visible(cerca_qso2, false);
         screen_.visible(cerca_senza_like, false);
     }
-    console_.chiudi_Click();
+    console_.azioni.chiudi_Click();
     screen_.visible(Lbl_qso_err, false);
 
     // The duration summary has no view.
@@ -139,17 +139,17 @@ std::optional<RigaInVista> ErrorViews::riga_in_vista() {
 }
 
 void ErrorViews::intesta_vista(const std::string& p, const std::string& c) {
-    if (!console_.in_esame().rapporto_controllato() && !driver_.lista_err_orario().vista_numeri()) {
+    if (!console_.in_esame.rapporto_controllato() && !driver_.lista_err_orario().vista_numeri()) {
         screen_.caption(ha_ricevuto, "");
         screen_.caption(ha_trasmesso, "");
     }
     screen_.caption(Label16, " Log in esame : " + c);
     screen_.caption(Label17, " log del corrisp. :" + p);
-    console_.frame_log().nomina_corrispondente(p);
+    console_.frame_log.nomina_corrispondente(p);
 }
 
 void ErrorViews::mostra_log_esame(const RigaInVista& v, const std::string& p, const std::string& c) {
-    driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
+    driver_.snapshot().aggiorna_ricerche(console_.classifica.categoria());
     riempi_log_esame(c, kCodaSommaQso, {});
     const std::size_t e = ricerche_.log_call_esame().size();
     const int n = static_cast<int>(val(v.numero));
@@ -158,7 +158,7 @@ void ErrorViews::mostra_log_esame(const RigaInVista& v, const std::string& p, co
         ricerche_.svuota_corrispondente();
         dialogs_.message(m::numero_oltre(p, c));
     } else if (n >= 1) {
-        console_.comandi().seleziona(List_log_call_esame, n - 1);
+        console_.comandi.seleziona(List_log_call_esame, n - 1);
         screen_.caption(Label17, " log del corrisp. :" + p);
     } else {
         ricerche_.mostra_scelta_log_call_esame(-1);
@@ -191,7 +191,7 @@ bool ErrorViews::mostra_log_partner(const RigaInVista& v, const std::string& p, 
 
     // Not in the contest pool: the band file of the foreign logs.
     passo = 8;
-    screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
+    screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica.categoria()));
     const PoolIndicizzato& banda = snap.esteri().file_banda();
     if (!banda.esiste()) {
         for (const std::string& l : {std::string(m::kNonVisualizzabileFinestra), std::string(),
@@ -224,9 +224,9 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
     Confronto esito;
     if (!driver_.lista_err_orario().vista_numeri()) {
         if (!nomina_partner) {
-            console_.frame_log().mostra(true);
+            console_.frame_log.mostra(true);
             screen_.visible(Frame_Classifica_gene_banda, false);
-            console_.archivi().nascondi_archivio();
+            console_.archivi.nascondi_archivio();
             nascondi_pulsanti_classifica();
             dialogs_.message(m::non_corrisponde_tempo(c));
             screen_.visible(cerca_qso2, false);
@@ -237,7 +237,7 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
         screen_.text(Lbl_qso_err, "");
     } else {
         if (!nomina_partner) {
-            console_.frame_log().mostra(true);
+            console_.frame_log.mostra(true);
             screen_.visible(Frame_Classifica_gene_banda, false);
             screen_.enabled(elenco, false);
             screen_.visible(cerca_qso_rst, true);
@@ -252,7 +252,7 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
             screen_.visible(cerca_qso2, false);
             screen_.visible(Lbl_qso_err, true);
             screen_.text(Lbl_qso_err, m::qso_non_corrisponde(c, v.numero, p));
-            console_.archivi().nascondi_archivio();
+            console_.archivi.nascondi_archivio();
             nascondi_pulsanti_classifica();
         }
         if (doppio_in_esame) {
@@ -265,7 +265,7 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
 }
 
 void ErrorViews::mostra_numeri_vista(const RigaInVista& v, const std::string& c) {
-    const bool numeri = c.size() >= 3 && c.size() <= 10 && console_.in_esame().rapporto_controllato() &&
+    const bool numeri = c.size() >= 3 && c.size() <= 10 && console_.in_esame.rapporto_controllato() &&
                         driver_.lista_err_orario().vista_numeri();
     screen_.caption(ha_ricevuto, numeri ? v.n1 : "");
     screen_.caption(ha_trasmesso, numeri ? v.n2 : "");
@@ -277,7 +277,7 @@ void ErrorViews::avvisa_doppi(const RigaInVista& v, const std::string& p, const 
                               const Confronto& confronto) {
     if (confronto.diverso) {
         const auto righe_doppi =
-            try_read_lines(file_di_riferimento(console_.contesto().paths.field_day(), names::kEstDoppi));
+            try_read_lines(file_di_riferimento(console_.paths.field_day(), names::kEstDoppi));
         if (!righe_doppi)
             return;
         bool colpo = false;
@@ -303,7 +303,7 @@ void ErrorViews::avvisa_doppi(const RigaInVista& v, const std::string& p, const 
 void ErrorViews::Lista_err_prov_Click() {
     int passo = 1;
     in_trap(dialogs_, passo, m::kCodaVista, [&] {
-        console_.chiudi_Click();
+        console_.azioni.chiudi_Click();
 
         passo = 2;
         for (std::string_view c : {Lbl_qso_err, convalida_qso_time, conf_err_time})
@@ -323,7 +323,7 @@ void ErrorViews::Lista_err_prov_Click() {
             screen_.caption(l, "");
         for (std::string_view c : {Label26, Locatore_in_log_arrivato, vedi_locator})
             screen_.visible(c, false);
-        const std::string call = console_.in_esame().call_in_esame();
+        const std::string call = console_.in_esame.call_in_esame();
         screen_.caption(conf_err_PRO, "Conferma errore Provincia a:  " + call);
 
         passo = 3;
@@ -343,10 +343,10 @@ void ErrorViews::Lista_err_prov_Click() {
         const std::string& partner = riga.partner;
         screen_.caption(Label16, " Log in esame : " + call);
         screen_.caption(Label17, " log del corrisp. :" + partner);
-        console_.frame_log().nomina_corrispondente(partner);
+        console_.frame_log.nomina_corrispondente(partner);
 
         passo = 5;
-        driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
+        driver_.snapshot().aggiorna_ricerche(console_.classifica.categoria());
         int posizione = riempi_log_esame(call, kCodaSommaQso, partner);
         // Of two QSOs with the partner (one per mode), the one the row is about, not merely the first.
         if (const int esatta =
@@ -363,7 +363,7 @@ void ErrorViews::Lista_err_prov_Click() {
         // 2A-IW9U.edi beside IW9U/6's 1A-IW9U.edi) is never taken for it. The call it is filed under is the
         // one searched for.
         const std::string base = call_from_file_name(pulisci_call(partner));
-        const ContestPaths& paths = console_.contesto().paths;
+        const ContestPaths& paths = console_.paths;
         std::optional<std::vector<std::string>> log;
         const std::string cat = driver_.snapshot().partecipanti().categoria(partner);
         if (!partner.empty() && is_allowed_call(partner) && is_known_category(cat))
@@ -401,15 +401,15 @@ void ErrorViews::vis_log_Click() {
             dialogs_.message(m::kSelezionaUnQso);
             return;
         }
-        console_.archivi().nascondi_archivio();
+        console_.archivi.nascondi_archivio();
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
-        const bool extra = console_.opzioni().check12().valore == 0 &&
+        const bool extra = console_.opzioni.check12().valore == 0 &&
                            !driver_.lista_err_orario().vista_numeri() &&
                            !driver_.lista_err_orario().vista_errore_tempo();
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
-        console_.frame_log().mostra(true);
+        console_.frame_log.mostra(true);
         screen_.visible(Label_info_errati, false);
         if (!driver_.lista_err_orario().vista_numeri()) {
             screen_.caption(ha_ricevuto, "");
@@ -435,16 +435,16 @@ void ErrorViews::log_call_Click() {
     int passo = 1;
     in_trap(dialogs_, passo, m::kCodaLogCall, [&] {
         const bool extra =
-            console_.opzioni().check12().valore == 0 && !driver_.lista_err_orario().vista_numeri() &&
-            !driver_.lista_err_orario().vista_errore_tempo() && console_.in_esame().unici_terminati();
+            console_.opzioni.check12().valore == 0 && !driver_.lista_err_orario().vista_numeri() &&
+            !driver_.lista_err_orario().vista_errore_tempo() && console_.in_esame.unici_terminati();
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
         if (driver_.lista_err_orario().vista_numeri()) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
-        if (console_.lista_errori().visibile())
-            console_.lista_errori().nascondi();
+        if (console_.lista_errori.visibile())
+            console_.lista_errori.nascondi();
 
         passo = 2;
         ricerche_.svuota_corrispondente();
@@ -462,16 +462,16 @@ void ErrorViews::log_call_Click() {
             dialogs_.message(m::kSelezionaUnQsoUnici, m::kVisualizzaLog);
         } else {
             const std::string& u = *scelto;
-            screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
+            screen_.caption(Label16, " Log in esame : " + console_.in_esame.call_in_esame());
             screen_.caption(Label17, "");
-            driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
-            const int posizione = riempi_log_esame(console_.in_esame().call_in_esame(), kCodaVistaPool, u);
+            driver_.snapshot().aggiorna_ricerche(console_.classifica.categoria());
+            const int posizione = riempi_log_esame(console_.in_esame.call_in_esame(), kCodaVistaPool, u);
             if (!ricerche_.log_call_esame().empty())
                 ricerche_.mostra_scelta_log_call_esame(posizione);
         }
 
         passo = 4;
-        console_.frame_log().mostra(true);
+        console_.frame_log.mostra(true);
         screen_.visible(Frame_Classifica_gene_banda, false);
     });
 }

@@ -31,11 +31,27 @@ struct RigaInVista {
     std::string n1, n2; // the two numbers of a report row (empty for a time row)
 };
 
+// What the views of the error rows reach of the console: its controls' handlers and lists, the station
+// under check, the classification and the options (read only), the program folder's paths, the frame of
+// the two logs, the station's error list shown or put away, the archive window put away, and the console's
+// window actions.
+struct ConsolePerViste {
+    ComandiConsole& comandi;
+    const StazioneInEsame& in_esame;
+    const ClassificaInMano& classifica;
+    const CheckOptions& opzioni;
+    const ContestPaths& paths;
+    FrameLogErrori& frame_log;
+    ListaErroriConsole& lista_errori;
+    ArchiviConsole& archivi;
+    AzioniConsole& azioni;
+};
+
 class ErrorViews {
 public:
     // Registers the two list views as the click handlers of `Lista_err_orario` and `Lista_err_prov`, and the
     // button `vis_log` with the console.
-    ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche, ExchangeChecks& scambi,
+    ErrorViews(ConsolePerViste console, StationDriver& driver, QsoSearch& ricerche, ExchangeChecks& scambi,
                Screen& screen, Dialogs& dialogs);
 
     void Lista_err_orario_Click();
@@ -76,7 +92,7 @@ private:
     int riempi_log_esame(const std::string& call, std::size_t coda, std::string_view cerca);
     void nascondi_pulsanti_classifica();
 
-    CheckConsole& console_;
+    ConsolePerViste console_;
     StationDriver& driver_;
     QsoSearch& ricerche_;
     ExchangeChecks& scambi_;

@@ -54,7 +54,7 @@ struct ScambiFixture : ConsoleFixture {
     LocatorChecks locatori{parti_locatori(*console), driver, screen, dialogs};
     ExchangeChecks scambi{parti_scambi(*console), driver, screen, dialogs};
     QsoSearch ricerche{parti_ricerche(*console), driver, scambi, screen, dialogs, beeper};
-    ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
+    ErrorViews viste{parti_viste(*console), driver, ricerche, scambi, screen, dialogs};
     StationLibraries librerie;
 };
 
