@@ -32,12 +32,27 @@ ConsolePerViste parti_viste(CheckConsole& console) {
             console.lista_errori(), console.archivi(),        console};
 }
 
+ConsolePerErrori parti_errori(CheckConsole& console) {
+    return {console.comandi(),
+            console.in_esame(),
+            console.opzioni(),
+            console.classifica(),
+            console.spunte(),
+            console.contesto().paths,
+            console.frame_log(),
+            console.lampeggio(),
+            console.lista_errori(),
+            console.archivi(),
+            console,
+            console};
+}
+
 CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : stazione_(console, screen, dialogs, *this, *this, *this, *this),
       locatori_(parti_locatori(console), stazione_, screen, dialogs),
       scambi_(parti_scambi(console), stazione_, screen, dialogs),
       ricerche_(parti_ricerche(console), stazione_, scambi_, screen, dialogs, beeper),
-      errori_(console, screen, dialogs, stazione_, &scambi_),
+      errori_(parti_errori(console), screen, dialogs, stazione_, &scambi_),
       viste_(parti_viste(console), stazione_, ricerche_, scambi_, screen, dialogs),
       notlog_(parti_notlog(console), stazione_, ricerche_, screen, dialogs),
       unici_(console, stazione_, screen, dialogs, notlog_, ricerche_) {}

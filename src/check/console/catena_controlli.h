@@ -33,6 +33,7 @@ ConsolePerLocatori parti_locatori(CheckConsole& console);
 ConsolePerNotInLog parti_notlog(CheckConsole& console);
 ConsolePerRicerche parti_ricerche(CheckConsole& console);
 ConsolePerViste parti_viste(CheckConsole& console);
+ConsolePerErrori parti_errori(CheckConsole& console);
 
 class CatenaControlli : private LocatorStep, private ErrorStep, private UniqueStep, private ExchangeStep {
 public:

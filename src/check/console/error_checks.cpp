@@ -91,7 +91,7 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
             std::string(44, ' ') + "FINAL SCORE            " + stampato(finale)};
 }
 
-ErrorChecks::ErrorChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+ErrorChecks::ErrorChecks(ConsolePerErrori console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
                          ExchangeChecks* scambi)
     : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {
     const std::pair<std::string_view, void (ErrorChecks::*)()> pulsanti[] = {
@@ -103,9 +103,9 @@ ErrorChecks::ErrorChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs
         {visualizza_qso_doppi, &ErrorChecks::visualizza_qso_doppi_Click},
         {ctl::errori::Azzera_punteggio, &ErrorChecks::Azzera_punteggio_Click},
     };
-    console_.comandi().gestori_pulsanti(*this, pulsanti);
-    console_.comandi().gestore_spunta(visualizza_doppi,
-                                      [this](bool spuntato) { visualizza_doppi_Click(spuntato); });
+    console_.comandi.gestori_pulsanti(*this, pulsanti);
+    console_.comandi.gestore_spunta(visualizza_doppi,
+                                    [this](bool spuntato) { visualizza_doppi_Click(spuntato); });
 }
 
 StationRun ErrorChecks::run() {
@@ -156,9 +156,9 @@ bool ErrorChecks::control_time_Click(StationRun& run) {
         screen_.refresh();
         screen_.background(kmerr, Colour::button_face());
 
-        const std::string call = console_.in_esame().call_in_esame();
+        const std::string call = console_.in_esame.call_in_esame();
 
-        if (console_.opzioni().controllo_orario_disattivo() != 1) {
+        if (console_.opzioni.controllo_orario_disattivo() != 1) {
             linea = 4;
             const std::size_t errata = snap.pool().prima_ora_non_numerica();
             if (errata != static_cast<std::size_t>(-1)) {
@@ -176,7 +176,7 @@ bool ErrorChecks::control_time_Click(StationRun& run) {
             }
 
             linea = 8;
-            const bool doppi = console_.spunte().spunta_visualizza_doppi();
+            const bool doppi = console_.spunte.spunta_visualizza_doppi();
             BarreConfronto barre(screen_, ctl::errori::Bar1, {}, snap.pool().righe().size());
             ConfrontoOrari c = confronta_orari(snap, call, doppi, &barre);
             if (c.ha_qso)
@@ -233,15 +233,15 @@ bool ErrorChecks::control_time_Click(StationRun& run) {
 
 bool ErrorChecks::riepilogo(StationRun& run, bool nel_controllo) {
     StazioneInEsame& st = run.stazione;
-    const std::string& call = console_.in_esame().call_in_esame();
+    const std::string& call = console_.in_esame.call_in_esame();
     std::vector<std::string> righe;
     const RisultatoDurata d =
-        calcola_durata_contest(run.snapshot, console_.classifica().categoria(), call, righe);
+        calcola_durata_contest(run.snapshot, console_.classifica.categoria(), call, righe);
     if (d.esito == EsitoDurata::NessunQso && !nel_controllo) {
         // A station with no QSO in its pool still gets its summary (0 hours, 0 minutes, no times) and its
         // tempi.txt line, then the warning that its QSOs were not found.
         righe = righe_durata(d.durata, call);
-        st.registra_durata(tracciato_tempi(console_.classifica().categoria(), call, 0, 0, 0));
+        st.registra_durata(tracciato_tempi(console_.classifica.categoria(), call, 0, 0, 0));
         lista().mostra_riepilogo(std::move(righe));
         lista().mostra_log_errore_tempo(false);
         dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
@@ -253,8 +253,8 @@ bool ErrorChecks::riepilogo(StationRun& run, bool nel_controllo) {
     if (d.esito != EsitoDurata::Calcolata) {
         const std::string testo =
             d.esito == EsitoDurata::NessunQso
-                ? messaggio_senza_qso(console_.classifica().categoria(), call)
-                : messaggio_ora_riepilogo(d.ultima_riga, console_.classifica().categoria(), call, 17);
+                ? messaggio_senza_qso(console_.classifica.categoria(), call)
+                : messaggio_ora_riepilogo(d.ultima_riga, console_.classifica.categoria(), call, 17);
         if (nel_controllo) {
             dialogs_.message(testo);
         } else {
@@ -272,10 +272,10 @@ bool ErrorChecks::riepilogo(StationRun& run, bool nel_controllo) {
 }
 
 void ErrorChecks::visualizza_qso_doppi_Click() {
-    if (console_.spunte().inverti_qso_doppi()) {
+    if (console_.spunte.inverti_qso_doppi()) {
         screen_.checked(visualizza_qso_doppi, true);
         screen_.checked(visualizza_doppi, true);
-        console_.controllo_orario_con_doppi();
+        console_.azioni.controllo_orario_con_doppi();
     } else {
         screen_.checked(visualizza_qso_doppi, false);
         screen_.checked(visualizza_doppi, false);
@@ -283,14 +283,14 @@ void ErrorChecks::visualizza_qso_doppi_Click() {
 }
 
 void ErrorChecks::visualizza_doppi_Click(bool spuntato) {
-    console_.spunte().spunta_doppi(spuntato);
+    console_.spunte.spunta_doppi(spuntato);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Booking and waiving a time row.
 
 void ErrorChecks::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
-    console_.frame_log().mostra(false);
+    console_.frame_log.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})
         screen_.visible(b, true);
@@ -342,7 +342,7 @@ void ErrorChecks::conf_err_time_Click() {
 
     // The continuation, also after a press with no row selected.
     if (riepilogo_durata() == 0 && !lista().orari().empty()) {
-        console_.comandi().seleziona(Lista_err_orario, 0);
+        console_.comandi.seleziona(Lista_err_orario, 0);
     } else if (riepilogo_durata() == 0) {
         screen_.background(kmerr, Colour::button_face());
         for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
@@ -398,7 +398,7 @@ void ErrorChecks::convalida_qso_time_Click() {
             }
             linea = 3;
             if (n != 0)
-                console_.comandi().seleziona(Lista_err_orario, 0);
+                console_.comandi.seleziona(Lista_err_orario, 0);
         }
 
         linea = 4;

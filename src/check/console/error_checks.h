@@ -33,13 +33,33 @@ namespace volpe {
 
 class ExchangeChecks;
 
+// What the error checks reach of the console: its controls' handlers and lists, the station under check
+// and the options (read only), the classification in hand (the confirmation puts the station's row back
+// through its methods), the menu ticks of the duplicates, the program folder's paths, the frame of the two
+// logs, the blinking warnings, the station's error list, the archive window put away, the save of the
+// classification and the console's window actions.
+struct ConsolePerErrori {
+    ComandiConsole& comandi;
+    const StazioneInEsame& in_esame;
+    const CheckOptions& opzioni;
+    ClassificaInMano& classifica;
+    ConsoleMenuTicks& spunte;
+    const ContestPaths& paths;
+    FrameLogErrori& frame_log;
+    LampeggioConsole& lampeggio;
+    ListaErroriConsole& lista_errori;
+    ArchiviConsole& archivi;
+    SalvataggioConsole& salvataggio;
+    AzioniConsole& azioni;
+};
+
 class ErrorChecks : public ErrorStep {
 public:
     // `driver`: the chain whose station and snapshot the buttons work on, told when rows are done; `scambi`:
     // the engine of the report and province checks, which holds the province rows (none: no province row).
     // Registers the handlers of the buttons and menu items below and of the tick box `visualizza_doppi`; the
     // row click of `Lista_err_orario` is the error views' (`ErrorViews`).
-    ErrorChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+    ErrorChecks(ConsolePerErrori console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
                 ExchangeChecks* scambi);
 
     // ErrorStep.
@@ -106,7 +126,7 @@ private:
     // The confirmation itself, without the once-per-press guard.
     void conferma_punteggio(StationRun& run);
 
-    CheckConsole& console_;
+    ConsolePerErrori console_;
     Screen& screen_;
     Dialogs& dialogs_;
     StationDriver& driver_;

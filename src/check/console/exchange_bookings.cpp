@@ -59,7 +59,7 @@ void ErrorChecks::prenota_riga_scambio(Lista& righe, std::string_view lista, con
 void ErrorChecks::dopo_riga_scambio(StationRun& run, std::string_view lista, std::size_t rimaste,
                                     bool da_provincia) {
     if (rimaste != 0) {
-        console_.comandi().seleziona(lista, 0);
+        console_.comandi.seleziona(lista, 0);
     } else {
         screen_.background(kmerr, Colour::button_face());
         for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})

@@ -42,7 +42,7 @@ void ErrorChecks::riposa_pannelli_unici() {
     // call and the lists of the unique calls and renamed the frame.
     screen_.visible(messaggio_locatore, true);
     screen_.background(messaggio_locatore, colours::kLightRed);
-    console_.lampeggio().mostra_troppi_numeri(false);
+    console_.lampeggio.mostra_troppi_numeri(false);
     for (std::string_view c :
          {List2_unici, Call_unici, lista_call_unici, num_unici, indice_cal, cerca_probabile,
           Prob_call_corretto, Label1, Label14, Label18, Label13, call_scorretto, Label32})
@@ -76,9 +76,9 @@ void ErrorChecks::pannelli_a_riposo() {
 
 void ErrorChecks::conferma_punteggio(StationRun& run) {
     // The confirmation writes the station's files: only under the lock of the program folder.
-    if (!cartella_riservata(console_.contesto().paths, dialogs_))
+    if (!cartella_riservata(console_.paths, dialogs_))
         return;
-    ClassificaInMano& classifica = console_.classifica();
+    ClassificaInMano& classifica = console_.classifica;
     int linea = 1;
     in_trap(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
         pannelli_a_riposo();
@@ -90,11 +90,11 @@ void ErrorChecks::conferma_punteggio(StationRun& run) {
         }
 
         linea = 4;
-        console_.frame_log().chiudi();
+        console_.frame_log.chiudi();
         screen_.background(infoloc, Colour::button_face());
         screen_.caption(infoloc, "");
         for (std::string_view l : {Lista_dubbi, Lista_locatori})
-            console_.comandi().svuota_lista(l);
+            console_.comandi.svuota_lista(l);
         svuota_lista();
         riepilogo_durata_ = 0;
         screen_.background(kmerr, Colour::button_face());
@@ -117,14 +117,14 @@ void ErrorChecks::conferma_punteggio(StationRun& run) {
         linea = 6;
         // The backup of the classification, the classification sorted with the station's row and the
         // station's score block are one change of the files: one commit per confirmed station.
-        const ContestPaths& paths = console_.contesto().paths;
+        const ContestPaths& paths = console_.paths;
         Transazione chiusura(paths);
         std::optional<CheckConsole::ClassificaOrdinata> ordinata;
         if (!classifica.file().empty()) {
             // What this console last wrote in both files is known: the change need not read them back.
             chiusura.sostituisci(classifica.file_scorta(), classifica.scorta(), classifica.scorta_nota());
             int linea_ordina = 0;
-            ordinata = console_.classifica_ordinata(linea_ordina);
+            ordinata = console_.salvataggio.classifica_ordinata(linea_ordina);
             chiusura.sostituisci(classifica.file(), ordinata->byte, classifica.file_noto());
         }
 
@@ -150,12 +150,12 @@ void ErrorChecks::conferma_punteggio(StationRun& run) {
         chiusura.esegui();
         run.stazione.conferma_punteggio();
         if (ordinata)
-            console_.classifica_scritta(std::move(*ordinata), chiusura);
+            console_.salvataggio.classifica_scritta(std::move(*ordinata), chiusura);
 
         linea = 9;
         screen_.caption(Text3, "");
         screen_.enabled(load_cla_banda, true);
-        console_.lista_errori().nascondi();
+        console_.lista_errori.nascondi();
         screen_.caption(vis_err, "Visualizza errori");
         screen_.background(vis_err, Colour::button_face());
         screen_.visible(ordina, true);
@@ -163,12 +163,12 @@ void ErrorChecks::conferma_punteggio(StationRun& run) {
         screen_.background(ordina, colours::kGreen);
         classifica.segna_da_salvare();
         screen_.visible(Bar2, false);
-        console_.archivi().nascondi_archivio();
+        console_.archivi.nascondi_archivio();
         screen_.focus(ordina);
         if (ordinata)
-            console_.ordina_dopo_conferma();
+            console_.salvataggio.ordina_dopo_conferma();
         else
-            console_.ordina_Click();
+            console_.salvataggio.ordina_Click();
     });
 }
 
@@ -178,7 +178,8 @@ void ErrorChecks::Azzera_punteggio_Click() {
     const std::string& call = st.call_in_esame();
     // The reset acts on the station in hand only while its row is the one chosen in the classification: a
     // row clicked and not taken, or none, names no station to reset.
-    if (call.empty() || console_.classifica().righe().empty() || !console_.stazione_in_mano_scelta()) {
+    if (call.empty() || console_.classifica.righe().empty() ||
+        !console_.salvataggio.stazione_in_mano_scelta()) {
         dialogs_.message(msg_errori::kAzzeraNessunaStazione);
         return;
     }
@@ -188,7 +189,7 @@ void ErrorChecks::Azzera_punteggio_Click() {
     if (a != Answer::Yes)
         return;
     // The reset rewrites the station's list: only under the folder's guard.
-    if (!cartella_riservata(console_.contesto().paths, dialogs_))
+    if (!cartella_riservata(console_.paths, dialogs_))
         return;
     const bool riuscito = in_trap(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
         // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.
@@ -197,10 +198,9 @@ void ErrorChecks::Azzera_punteggio_Click() {
         screen_.caption(evidenzia, st.evidenzia());
         // The list back to what the intake wrote.
         if (const auto percorso =
-                lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(), call))
+                lista_errori_in_console(console_.paths, console_.classifica.categoria(), call))
             if (auto righe = try_read_lines(*percorso))
-                sostituisci_file(console_.contesto().paths, *percorso,
-                                 join_crlf(lista_errori_tagliata(*righe)));
+                sostituisci_file(console_.paths, *percorso, join_crlf(lista_errori_tagliata(*righe)));
         st.lista_riportata();
     });
     if (!riuscito)

@@ -17,6 +17,9 @@ public:
     // (`estensione_orizzontale`, list_extent.h); the engines that fill a list call it after the fill.
     virtual void imposta_barra_orizzontale(std::string_view lista) = 0;
     virtual void beep() = 0;
+    // The declared duplicates shown: the time check runs, "no control time" unticked, and the label of the
+    // time check says so.
+    virtual void controllo_orario_con_doppi() = 0;
 
 protected:
     AzioniConsole() = default;

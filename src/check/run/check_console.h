@@ -27,6 +27,7 @@
 #include "check/run/lista_console.h"
 #include "check/run/lista_errori_console.h"
 #include "check/run/reference_archives.h"
+#include "check/run/salvataggio_console.h"
 #include "check/run/stazione_in_esame.h"
 #include "common/dialogs.h"
 #include "common/screen.h"
@@ -65,7 +66,7 @@ struct VoceClassifica {
     std::string testo() const { return ordinale == 0 ? riga : voce_classifica(riga, ordinale); }
 };
 
-class CheckConsole : public AzioniConsole {
+class CheckConsole : public AzioniConsole, public SalvataggioConsole {
 public:
     CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
                  Beeper& beeper);
@@ -89,7 +90,7 @@ public:
     void togli_assegna_errore_qso();
     // The declared duplicates shown: the time check runs, "no control time" unticked, and the label of the
     // time check says so.
-    void controllo_orario_con_doppi();
+    void controllo_orario_con_doppi() override;
     // The menu ticks without a flag in `CheckOptions`: read through the const accessor, changed through
     // its methods (the menu handlers, the station's start, the duplicate view).
     const ConsoleMenuTicks& spunte() const { return spunte_; }
@@ -149,7 +150,7 @@ public:
     void mostra_classifica();
     // The row chosen in `listacall_banda` is the station in hand's: the commands on "the station" (the reset
     // of its score) act on it only then, so that they never act on a station other than the one chosen.
-    bool stazione_in_mano_scelta() const;
+    bool stazione_in_mano_scelta() const override;
     // Row `indice` of `listacall_banda` shown chosen (-1 none), without running the list's click.
     void mostra_scelta_classifica(int indice) { lista_classifica_.mostra_scelta(indice); }
     // The category colours, as the filing or a load last worked them out.
@@ -180,17 +181,16 @@ public:
     bool pool_in_ordine_per(std::string_view riga);
 
     // Save and sort.
-    void ordina_Click();
+    void ordina_Click() override;
     // The same, right after the score confirmation saved the sorted classification with the station's files
     // (`classifica_scritta`): the rows in hand are what the file holds, nothing is written again.
-    void ordina_dopo_conferma();
+    void ordina_dopo_conferma() override;
     // The classification as a save writes it now: the station's row (`evidenzia`) put back on its row, the
     // rows sorted (the file as it now is when another step changed it since the console read it), and
     // their bytes. `linea` follows the statements for the error report.
-    using ClassificaOrdinata = ClassificaInMano::Salvataggio;
-    ClassificaOrdinata classifica_ordinata(int& linea);
+    ClassificaOrdinata classifica_ordinata(int& linea) override;
     // After `t` wrote `c`: the rows and the file content the console holds, the station's row found again.
-    void classifica_scritta(ClassificaOrdinata c, const Transazione& t);
+    void classifica_scritta(ClassificaOrdinata c, const Transazione& t) override;
 
     // Option menus.
     void no_control_time_Click();

@@ -79,7 +79,7 @@ struct ErrorsFixture : ConsoleFixture {
     }
     // The error checks, with the report and province checks `scambi` (or none).
     void fai_controlli(ExchangeChecks* scambi) {
-        controlli = std::make_unique<ErrorChecks>(*console, screen, dialogs, *driver, scambi);
+        controlli = std::make_unique<ErrorChecks>(parti_errori(*console), screen, dialogs, *driver, scambi);
         rinvio.checks = controlli.get();
     }
 

@@ -73,7 +73,7 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     rinvio_locatori.checks = &locatori;
     ExchangeChecks scambi(parti_scambi(*f.console), driver, f.screen, dialogs);
     QsoSearch ricerche(parti_ricerche(*f.console), driver, scambi, f.screen, dialogs, f.beeper);
-    ErrorChecks controlli(*f.console, f.screen, dialogs, driver, &scambi);
+    ErrorChecks controlli(parti_errori(*f.console), f.screen, dialogs, driver, &scambi);
     rinvio.checks = &controlli;
     rinvio_scambi.checks = &scambi;
     scambi.Check_RST_NUM_Click(true);

@@ -113,7 +113,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici, rinvio_locatori, scambi);
     LocatorChecks locatori(parti_locatori(*f.console), driver, f.screen, f.dialogs);
     rinvio_locatori.checks = &locatori;
-    ErrorChecks controlli(*f.console, f.screen, f.dialogs, driver, nullptr);
+    ErrorChecks controlli(parti_errori(*f.console), f.screen, f.dialogs, driver, nullptr);
     rinvio.checks = &controlli;
     std::set<Riga> trovate;
     int stazioni = 0;
