@@ -47,6 +47,20 @@ ConsolePerErrori parti_errori(CheckConsole& console) {
             console};
 }
 
+ConsolePerUnici parti_unici(CheckConsole& console) {
+    return {console.comandi(),
+            console.in_esame(),
+            console.opzioni(),
+            console.classifica(),
+            console.spunte(),
+            console.archivi(),
+            console.lampeggio(),
+            console.frame_log(),
+            console.lista_errori(),
+            console.call_proposta(),
+            console};
+}
+
 CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : stazione_(console, screen, dialogs, *this, *this, *this, *this),
       locatori_(parti_locatori(console), stazione_, screen, dialogs),
@@ -55,6 +69,6 @@ CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs&
       errori_(parti_errori(console), screen, dialogs, stazione_, &scambi_),
       viste_(parti_viste(console), stazione_, ricerche_, scambi_, screen, dialogs),
       notlog_(parti_notlog(console), stazione_, ricerche_, screen, dialogs),
-      unici_(console, stazione_, screen, dialogs, notlog_, ricerche_) {}
+      unici_(parti_unici(console), stazione_, screen, dialogs, notlog_, ricerche_) {}
 
 } // namespace volpe

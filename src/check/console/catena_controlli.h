@@ -34,6 +34,7 @@ ConsolePerNotInLog parti_notlog(CheckConsole& console);
 ConsolePerRicerche parti_ricerche(CheckConsole& console);
 ConsolePerViste parti_viste(CheckConsole& console);
 ConsolePerErrori parti_errori(CheckConsole& console);
+ConsolePerUnici parti_unici(CheckConsole& console);
 
 class CatenaControlli : private LocatorStep, private ErrorStep, private UniqueStep, private ExchangeStep {
 public:

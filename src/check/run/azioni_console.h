@@ -20,6 +20,8 @@ public:
     // The declared duplicates shown: the time check runs, "no control time" unticked, and the label of the
     // time check says so.
     virtual void controllo_orario_con_doppi() = 0;
+    // The unique-call check switches "assegna errore qso" off (its tick goes with it).
+    virtual void togli_assegna_errore_qso() = 0;
 
 protected:
     AzioniConsole() = default;

@@ -87,7 +87,7 @@ public:
     // each menu's tick from the value it writes.
     const CheckOptions& opzioni() const { return opzioni_; }
     // The unique-call check switches "assegna errore qso" off (its tick goes with it).
-    void togli_assegna_errore_qso();
+    void togli_assegna_errore_qso() override;
     // The declared duplicates shown: the time check runs, "no control time" unticked, and the label of the
     // time check says so.
     void controllo_orario_con_doppi() override;

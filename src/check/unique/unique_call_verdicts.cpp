@@ -17,8 +17,8 @@ using namespace ctl::check;
 std::optional<QsoDellaStazione> UniqueChecks::qso_scelto(bool fuoco) {
     const VoceUnico* voce = voci_.scelta();
     if (voce == nullptr) {
-        console_.beep();
-        console_.beep();
+        console_.azioni.beep();
+        console_.azioni.beep();
         dopo_verdetto(fuoco);
         return std::nullopt;
     }
@@ -42,9 +42,9 @@ void UniqueChecks::error_call_unici_Click() {
     apri_prenotazione_unici();
     frame_.troppi_numeri_visibile = false;
     frame_.timer = false;
-    console_.lampeggio().mostra_troppi_numeri(false);
-    console_.lampeggio().timer(false);
-    const StazioneInEsame& st = console_.in_esame();
+    console_.lampeggio.mostra_troppi_numeri(false);
+    console_.lampeggio.timer(false);
+    const StazioneInEsame& st = console_.in_esame;
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
     const auto scelto = qso_scelto(true);

@@ -19,26 +19,26 @@ namespace volpe {
 
 using namespace ctl::check;
 
-UniqueChecks::UniqueChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+UniqueChecks::UniqueChecks(ConsolePerUnici console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
                            NotInLogStep& notlog, LogSearches& ricerche)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog),
       ricerche_(ricerche), voci_(screen, Call_unici),
       scelta_call_unici_(screen, lista_call_unici, frame_.lista_call_unici),
       scelta_list2_(screen, List2_unici, frame_.list2_unici) {
-    console_.comandi().registra_lista(Call_unici, voci_);
-    console_.comandi().registra_lista(lista_call_unici, scelta_call_unici_);
-    console_.comandi().registra_lista(List2_unici, scelta_list2_);
-    console_.comandi().gestore_lista(Call_unici, [this] { Call_unici_Click(); });
-    console_.comandi().gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
-    console_.comandi().gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
-    console_.comandi().gestore_pulsante(ctl::check::cerca_probabile, [this] { cerca_probabile_Click(); });
-    console_.comandi().gestore_pulsante(ctl::check::cerca_su_tutto, [this] { cerca_su_tutto_Click(); });
-    console_.comandi().gestore_pulsante(ctl::check::ric_in_quel_locatore,
-                                        [this] { ric_in_quel_locatore_Click(); });
-    console_.comandi().gestore_pulsante(massimo5, [this] { massimo5_Click(); });
-    console_.comandi().gestore_pulsante(error_call_unici, [this] { error_call_unici_Click(); });
-    console_.comandi().gestore_pulsante(Errore_locatore, [this] { Errore_locatore_Click(); });
-    console_.comandi().gestore_pulsante(marca_unico, [this] { marca_unico_Click(); });
+    console_.comandi.registra_lista(Call_unici, voci_);
+    console_.comandi.registra_lista(lista_call_unici, scelta_call_unici_);
+    console_.comandi.registra_lista(List2_unici, scelta_list2_);
+    console_.comandi.gestore_lista(Call_unici, [this] { Call_unici_Click(); });
+    console_.comandi.gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
+    console_.comandi.gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
+    console_.comandi.gestore_pulsante(ctl::check::cerca_probabile, [this] { cerca_probabile_Click(); });
+    console_.comandi.gestore_pulsante(ctl::check::cerca_su_tutto, [this] { cerca_su_tutto_Click(); });
+    console_.comandi.gestore_pulsante(ctl::check::ric_in_quel_locatore,
+                                      [this] { ric_in_quel_locatore_Click(); });
+    console_.comandi.gestore_pulsante(massimo5, [this] { massimo5_Click(); });
+    console_.comandi.gestore_pulsante(error_call_unici, [this] { error_call_unici_Click(); });
+    console_.comandi.gestore_pulsante(Errore_locatore, [this] { Errore_locatore_Click(); });
+    console_.comandi.gestore_pulsante(marca_unico, [this] { marca_unico_Click(); });
 }
 
 void UniqueChecks::passa_alle_ricerche(const std::optional<std::string>& da_cercare) {
@@ -64,16 +64,16 @@ std::optional<std::string> UniqueChecks::call_unico_scelto() const {
 
 DatiUnici UniqueChecks::dati() const {
     return DatiUnici{altre_,
-                     console_.archivi().dati(),
+                     console_.archivi.dati(),
                      snapshot_in_uso().libreria_totale().elenco(),
                      snapshot_in_uso().partecipanti().elenco(),
-                     console_.in_esame().call_in_esame(),
+                     console_.in_esame.call_in_esame(),
                      opz_massimo_5_,
-                     console_.spunte().visualizza_messaggi()};
+                     console_.spunte.visualizza_messaggi()};
 }
 
 void UniqueChecks::aggiorna_indice(const StationRun& run) {
-    const ReferenceArchives& a = console_.archivi().dati();
+    const ReferenceArchives& a = console_.archivi.dati();
     const StoreSnapshot& snapshot = run.snapshot;
     const bool stesso_snapshot = indici_.unici && &indici_.unici->snapshot() == &snapshot &&
                                  indici_.indicizzazioni == snapshot.librerie().indicizzazioni();
@@ -111,15 +111,15 @@ void UniqueChecks::mostra_simili(ElencoScelto<RigaSimile> simili) {
 
 void UniqueChecks::mostra_frame(const std::optional<std::string>& da_cercare) {
     applica(frame_, screen_);
-    console_.lampeggio().mostra_troppi_numeri(frame_.troppi_numeri_visibile);
-    console_.lampeggio().timer(frame_.timer);
+    console_.lampeggio.mostra_troppi_numeri(frame_.troppi_numeri_visibile);
+    console_.lampeggio.timer(frame_.timer);
     passa_alle_ricerche(da_cercare);
 }
 
 void UniqueChecks::unici_Click(StationRun& run) {
     if (!run.driver.stadio_unici_aperto())
         return;
-    const CheckOptions& opzioni = console_.opzioni();
+    const CheckOptions& opzioni = console_.opzioni;
     const StazioneInEsame& st = run.stazione;
     int linea = 1;
     in_trap(dialogs_, linea, msg_unici::kCodaUnici, [&] {
@@ -140,7 +140,7 @@ void UniqueChecks::unici_Click(StationRun& run) {
                 trim(upper_ascii(dialogs_.ask(msg_unici::kCallForzato, msg_unici::kTitoloErrorCall)));
             // No call given: the option goes off, and its tick with it.
             if (risposta.empty())
-                console_.togli_assegna_errore_qso();
+                console_.azioni.togli_assegna_errore_qso();
             forzato_.call = risposta;
         }
 
@@ -148,7 +148,7 @@ void UniqueChecks::unici_Click(StationRun& run) {
         // The red light again: the exchange checks that turned it green are still to come.
         screen_.visible(Picture_semaf, true);
         screen_.background(Picture_semaf, colours::kRed);
-        console_.lista_errori().nascondi();
+        console_.lista_errori.nascondi();
         screen_.caption(vis_err2, "Visualizza errori");
         screen_.background(vis_err2, Colour::button_face());
         screen_.text(unici_call, "0");
@@ -156,7 +156,7 @@ void UniqueChecks::unici_Click(StationRun& run) {
         for (std::string_view c :
              {Frame_Controllo_locatori, Frame_chk_rst, messaggio_locatore, NO_in_log, no_errore, vedi_log2})
             screen_.visible(c, false);
-        console_.frame_log().chiudi();
+        console_.frame_log.chiudi();
         for (std::string_view c :
              {internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore, messaggio_unici, ok_call_unici,
               marca_unico, error_call_unici, OM_UN_ok, log_calldacercare, log_call,
@@ -174,12 +174,12 @@ void UniqueChecks::unici_Click(StationRun& run) {
         // with its colour.
         svuota_dettaglio_unico();
         driver_.lista_simili().svuota_simili();
-        screen_.caption(nome_del_log, console_.in_esame().call_in_esame() + " - " + st.locatore());
+        screen_.caption(nome_del_log, console_.in_esame.call_in_esame() + " - " + st.locatore());
         notlog_.unici_elencati(0);
         voci_.svuota();
         screen_.text(num_unici, "0");
-        screen_.caption(Label_cate, console_.classifica().categoria());
-        screen_.text(call_in_esame, console_.in_esame().call_in_esame());
+        screen_.caption(Label_cate, console_.classifica.categoria());
+        screen_.text(call_in_esame, console_.in_esame.call_in_esame());
         screen_.text(loca_in_esame, st.locatore());
 
         linea = 7;
@@ -202,12 +202,12 @@ void UniqueChecks::unici_Click(StationRun& run) {
         linea = 16;
         if (esito.forzato_elencato) {
             forzato_.elencato = 1;
-            console_.togli_assegna_errore_qso();
+            console_.azioni.togli_assegna_errore_qso();
         }
 
         linea = 17;
         if (voci_.empty()) {
-            if (console_.spunte().visualizza_messaggi())
+            if (console_.spunte.visualizza_messaggi())
                 dialogs_.message(msg_unici::kSenzaUnici);
             screen_.visible(aggiorna_punt_class, true);
             screen_.caption(messaggio_unici, "");
@@ -218,7 +218,7 @@ void UniqueChecks::unici_Click(StationRun& run) {
         linea = 19;
         if (!voci_.empty()) {
             screen_.visible(Frame_unici, true);
-            console_.comandi().seleziona(Call_unici, 0);
+            console_.comandi.seleziona(Call_unici, 0);
             // The entrant's own declaration of the selected call.
             const ElencoPartecipanti& stazioni = run.snapshot.partecipanti().elenco();
             for (std::size_t k : stazioni.con_call(verdetto_.call_selezionato)) {
@@ -249,7 +249,7 @@ void UniqueChecks::unici_Click(StationRun& run) {
             screen_.enabled(Frame_unici, true);
             screen_.focus(ok_call_unici);
         }
-        console_.imposta_barra_orizzontale(Call_unici);
+        console_.azioni.imposta_barra_orizzontale(Call_unici);
         screen_.visible(Bar2, false);
     });
 }
@@ -287,7 +287,7 @@ bool UniqueChecks::fine_stadio(bool avvia_rst) {
 }
 
 void UniqueChecks::riempi_lista_simili(StationRun&) {
-    console_.archivi().assicura_archivi();
+    console_.archivi.assicura_archivi();
     if (voci_.scelta() == nullptr)
         return;
     ElencoScelto<RigaSimile> simili = driver_.lista_simili().simili();
@@ -307,14 +307,14 @@ void UniqueChecks::Call_unici_Click() {
         verdetto_ = std::move(dettaglio.verdetto);
         // The entry's call is the one the web and archive look-ups now take, as a doubt's call is in the
         // locator frame.
-        console_.proponi_call(*this);
+        console_.call.proponi(*this);
         const int scelta = simili.scelta;
         mostra_frame(dettaglio.da_cercare);
         mostra_simili(std::move(simili));
         for (const MessageBox& box : frame_.avvisi)
             dialogs_.show(box);
         if (scelta >= 0)
-            console_.comandi().seleziona(Lista_simili, scelta);
+            console_.comandi.seleziona(Lista_simili, scelta);
     });
 }
 
@@ -360,18 +360,18 @@ void UniqueChecks::togli_selezionata() {
         StationRun r = run();
         r.stazione.termina_unici();
     } else {
-        console_.comandi().seleziona(Call_unici, 0);
+        console_.comandi.seleziona(Call_unici, 0);
     }
 }
 
 void UniqueChecks::dopo_verdetto(bool fuoco) {
-    const StazioneInEsame& st = console_.in_esame();
+    const StazioneInEsame& st = console_.in_esame;
     if (voci_.empty()) {
         scelta_call_unici_.svuota();
         driver_.lista_simili().svuota_simili();
     }
     screen_.text(num_unici, std::to_string(voci_.size()));
-    console_.frame_log().chiudi();
+    console_.frame_log.chiudi();
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica, Picture_semaf})
         screen_.visible(c, true);
     const auto fine = [&] {
@@ -386,7 +386,7 @@ void UniqueChecks::dopo_verdetto(bool fuoco) {
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
-    console_.abilita_pulsanti();
+    console_.azioni.abilita_pulsanti();
     // The focus on the verdict the chosen same-locator call suggests: the unique call itself, or another.
     const VoceUnico* voce = voci_.scelta();
     const RigaLocatoreUnico* stesso_locatore = frame_.lista_call_unici.scelto();

@@ -30,12 +30,30 @@
 
 namespace volpe {
 
+// What the unique-call stage reaches of the console: its controls' handlers and lists, the station under
+// check, the options, the classification and the menu ticks (read only), the reference archives its
+// look-ups read (and load when needed), the blinking warnings, the frame of the two logs, the station's error
+// list put away, the call last chosen (told when a unique call is chosen) and the console's window actions.
+struct ConsolePerUnici {
+    ComandiConsole& comandi;
+    const StazioneInEsame& in_esame;
+    const CheckOptions& opzioni;
+    const ClassificaInMano& classifica;
+    const ConsoleMenuTicks& spunte;
+    ArchiviConsole& archivi;
+    LampeggioConsole& lampeggio;
+    FrameLogErrori& frame_log;
+    ListaErroriConsole& lista_errori;
+    CallProposta& call;
+    AzioniConsole& azioni;
+};
+
 class UniqueChecks : public UniqueStep, private CallInVista {
 public:
     // Registers the rows of `Call_unici`, `lista_call_unici` and `List2_unici`, the click handlers of the
     // first two and of the frame's buttons. `ricerche`: the searches whose partner-log search the frame arms
     // (the call to search and the entries they read).
-    UniqueChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+    UniqueChecks(ConsolePerUnici console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
                  NotInLogStep& notlog, LogSearches& ricerche);
 
     // The check of the station whose check is in progress; refused, with its message, outside a check and
@@ -107,7 +125,7 @@ private:
     void aggiorna_indice(const StationRun& run);
 
     // What the stage is given.
-    CheckConsole& console_;
+    ConsolePerUnici console_;
     StationDriver& driver_;
     Screen& screen_;
     Dialogs& dialogs_;

@@ -45,7 +45,8 @@ struct UniqueChecksFixture : ConsoleFixture {
             std::make_unique<QsoSearch>(parti_ricerche(*console), *driver, province, screen, dialogs, beeper);
         notlog =
             std::make_unique<NotInLogChecks>(parti_notlog(*console), *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueChecks>(*console, *driver, screen, dialogs, *notlog, *ricerche);
+        engine = std::make_unique<UniqueChecks>(parti_unici(*console), *driver, screen, dialogs, *notlog,
+                                                *ricerche);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         // Its check in progress, as the driver's start leaves it.
         driver->run().stazione.prendi(riga_da_prendere("IQ1AAA", "JN45AB"), {});

@@ -192,7 +192,7 @@ struct CatenaUnici {
     ProvinceStandIn province;
     QsoSearch ricerche{parti_ricerche(console), driver, province, screen, dialogs, beeper};
     NotInLogChecks notlog{parti_notlog(console), driver, ricerche, screen, dialogs};
-    UniqueChecks unici{console, driver, screen, dialogs, notlog, ricerche};
+    UniqueChecks unici{parti_unici(console), driver, screen, dialogs, notlog, ricerche};
 };
 
 // station, entry type, partner, corrected value (trimmed)

@@ -159,7 +159,8 @@ struct Dubbi : ConsoleFixture {
             std::make_unique<QsoSearch>(parti_ricerche(*console), *driver, province, screen, dialogs, beeper);
         notlog =
             std::make_unique<NotInLogChecks>(parti_notlog(*console), *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueChecks>(*console, *driver, screen, dialogs, *notlog, *ricerche);
+        engine = std::make_unique<UniqueChecks>(parti_unici(*console), *driver, screen, dialogs, *notlog,
+                                                *ricerche);
         scrivi_classifica(cla("1A"), {riga_stazione("QZ1AA", "500")});
         console->Option1_Click();
         write_crlf(lista(), std::vector<std::string>(6, "intestazione"));
