@@ -52,7 +52,7 @@ namespace {
 struct NessunAltroErrore : test::ChecksStandIn {
     void unici_Click(StationRun& run) override {
         run.stazione.scelta_nuova();
-        run.console.ordina_Click();
+        console->ordina_Click();
     }
 };
 
@@ -106,6 +106,7 @@ struct Console {
         console.archivi().dati().archivio_caricato = 1;
         console.archivi().dati().dati_caricati = 1;
         rinvio_locatori.checks = &locatori;
+        checks.console = &console;
     }
     ReloadFlags ricarica;
     CategoryColours colori;

@@ -22,18 +22,20 @@
 namespace volpe::test {
 
 struct ChecksStandIn : ErrorStep, UniqueStep, ExchangeStep {
+    // The console whose buttons and save the stand-in uses: set by the fixture that builds the driver.
+    CheckConsole* console = nullptr;
     bool control_time_Click(StationRun&) override {
         // No time comparison: no time error is listed and the chain goes on.
         return true;
     }
-    void cek_rst_Click(StationRun& run) override { run.console.abilita_pulsanti(); }
-    void Cek_pro_Click(StationRun& run) override { run.console.abilita_pulsanti(); }
+    void cek_rst_Click(StationRun&) override { console->abilita_pulsanti(); }
+    void Cek_pro_Click(StationRun&) override { console->abilita_pulsanti(); }
     void aggiorna_punt_class_Click(StationRun&) override {}
     void pannelli_a_riposo() override {}
     std::size_t n_province_da_decidere() const override { return 0; }
-    void unici_Click(StationRun& run) override {
-        run.console.nasondi_Click();
-        run.console.ordina_Click();
+    void unici_Click(StationRun&) override {
+        console->nasondi_Click();
+        console->ordina_Click();
     }
     void riempi_lista_simili(StationRun&) override {}
     // The unique calls a test plants for the searches: how many are left and the chosen one's call.

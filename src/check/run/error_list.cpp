@@ -124,9 +124,9 @@ std::vector<std::string> intestazione_ricreata(const DatiIntestazione& d) {
 }
 
 DatiIntestazione dati_intestazione(const StationRun& run) {
-    const ContestSettings& imp = run.console.contesto().impostazioni;
+    const ContestSettings& imp = run.console.impostazioni;
     return {imp.nome_contest_scelto, imp.anno_contest,          run.stazione.call_in_esame(),
-            run.stazione.locatore(), run.stazione.dichiarati(), run.console.classifica().categoria()};
+            run.stazione.locatore(), run.stazione.dichiarati(), run.console.classifica.categoria()};
 }
 
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
@@ -142,7 +142,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         return EsitoPrenotazione::Rifiutata;
     }
     // A booking writes the station's list: only under the lock of the program folder.
-    if (!cartella_riservata(run.console.contesto().paths, run.dialogs))
+    if (!cartella_riservata(run.console.paths, run.dialogs))
         return EsitoPrenotazione::Fallita;
     int linea = 1;
     // Every report names the list and the cause under the message.
@@ -164,7 +164,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         // The call names the list's file: only a call the call rule admits, of a console category.
         const std::string& call = st.call_in_esame();
         const auto ammessa =
-            lista_errori_in_console(run.console.contesto().paths, run.console.classifica().categoria(), call);
+            lista_errori_in_console(run.console.paths, run.console.classifica.categoria(), call);
         if (!ammessa)
             throw VolpeError(kNomeFileErrato, "call not admitted: " + call);
         const std::filesystem::path& percorso = *ammessa;
@@ -184,11 +184,10 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         }
 
         linea = 4;
-        appendi(run.console.contesto().paths, percorso,
-                tracciato_errore(st.n_errori_lista() + 1, p.voce) + "\r\n",
+        appendi(run.console.paths, percorso, tracciato_errore(st.n_errori_lista() + 1, p.voce) + "\r\n",
                 intestazione.empty() ? std::string() : join_crlf(intestazione));
         st.prenota(p.penalizza ? std::optional<Km>(p.km) : std::nullopt, p.partner);
-        run.console.classifica().segna_da_salvare();
+        run.console.classifica.segna_da_salvare();
 
         linea = 5;
         if (p.penalizza) {
@@ -199,11 +198,11 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         }
 
         linea = 6;
-        if (run.console.lista_errori().visibile()) {
-            run.console.lista_errori().carica();
-            if (!run.console.lista_errori().righe().empty())
-                run.console.comandi().seleziona(
-                    List_errori, static_cast<int>(run.console.lista_errori().righe().size()) - 1);
+        if (run.console.lista_errori.visibile()) {
+            run.console.lista_errori.carica();
+            if (!run.console.lista_errori.righe().empty())
+                run.console.comandi.seleziona(List_errori,
+                                              static_cast<int>(run.console.lista_errori.righe().size()) - 1);
         }
         return EsitoPrenotazione::Scritta;
     });

@@ -57,7 +57,14 @@ StationRun StationDriver::run() {
 }
 
 StationRun StationDriver::run(const StationLibraries& librerie, const StoreSnapshot& snapshot) {
-    return StationRun{console_, *this, st_, librerie, snapshot, screen_, dialogs_};
+    return StationRun{*this,
+                      st_,
+                      librerie,
+                      snapshot,
+                      screen_,
+                      dialogs_,
+                      {console_.contesto().impostazioni, console_.contesto().paths, console_.classifica(),
+                       console_.lista_errori(), console_.comandi()}};
 }
 
 void StationDriver::riporta_lista_errori(const std::filesystem::path& percorso,

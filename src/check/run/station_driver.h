@@ -35,18 +35,28 @@ namespace volpe {
 class StationDriver;
 struct Prenotazione;
 
-// What the seams reach: the console, the station under check, its libraries, the snapshot, the screen and
-// dialogs, and the driver's continuations. `stazione` is the one writable handle of the station under check
-// outside its driver: a stage reached is told to it here, and a booking goes through `prenota_errore` alone.
-// Everything else reads the station through `CheckConsole::in_esame()`.
+// What a booking reaches of the console: the contest's settings and paths, the classification in hand
+// (marked as to be saved), the station's error list shown again and its list control.
+struct ConsolePerPrenotazioni {
+    const ContestSettings& impostazioni;
+    const ContestPaths& paths;
+    ClassificaInMano& classifica;
+    ListaErroriConsole& lista_errori;
+    ComandiConsole& comandi;
+};
+
+// What the seams reach: the driver, the station under check, its libraries, the snapshot, the screen and
+// dialogs, and what a booking writes of the console. `stazione` is the one writable handle of the station
+// under check outside its driver: a stage reached is told to it here, and a booking goes through
+// `prenota_errore` alone. Everything else reads the station through the part it was given.
 struct StationRun {
-    CheckConsole& console;
     StationDriver& driver;
     StazioneInEsame& stazione;
     const StationLibraries& librerie;
     const StoreSnapshot& snapshot;
     Screen& screen;
     Dialogs& dialogs;
+    ConsolePerPrenotazioni console;
 };
 
 // The locator check of the station taken: its doubtful QSOs, which hold the station back with the time

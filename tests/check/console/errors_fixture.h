@@ -70,6 +70,7 @@ struct ErrorsFixture : ConsoleFixture {
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
         rinvio_scambi.checks = &unici;
+        unici.console = console.get();
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici, rinvio_locatori,
                                                  rinvio_scambi);
         locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);

@@ -35,6 +35,7 @@ struct ScambiFixture : ConsoleFixture {
         st.termina_unici();
         scambi.Check_RST_NUM_Click(false);
         catena.scambi = &scambi;
+        catena.console = console.get();
         rinvio_locatori.checks = &locatori;
     }
     // Writes the 1A pool (and an empty 2A pool) and the station list, then takes them in.

@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 struct NoFurtherError : test::ChecksStandIn {
     void unici_Click(StationRun& run) override {
         run.stazione.scelta_nuova();
-        run.console.ordina_Click();
+        console->ordina_Click();
     }
 };
 
@@ -98,6 +98,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         console.archivi().dati().dati_caricati = 1;
         NoFurtherError checks;
         test::LocatorStepLater rinvio_locatori;
+        checks.console = &console;
         StationDriver driver(console, screen, dialogs, checks, checks, rinvio_locatori, checks);
         LocatorChecks locatori(parti_locatori(console), driver, screen, dialogs);
         rinvio_locatori.checks = &locatori;

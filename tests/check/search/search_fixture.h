@@ -31,6 +31,7 @@ struct SearchFixture : ConsoleFixture {
     // `poi`: the driver's later checks (the stand-in `checks` when none are given).
     explicit SearchFixture(test::ChecksStandIn* poi = nullptr) {
         test::ChecksStandIn& c = poi ? *poi : checks;
+        c.console = console.get();
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori, c);
         locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();

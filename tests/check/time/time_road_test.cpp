@@ -110,6 +110,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     test::ErrorStepLater rinvio;
     test::LocatorStepLater rinvio_locatori;
     test::ChecksStandIn scambi;
+    scambi.console = f.console.get();
     StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici, rinvio_locatori, scambi);
     LocatorChecks locatori(parti_locatori(*f.console), driver, f.screen, f.dialogs);
     rinvio_locatori.checks = &locatori;

@@ -37,6 +37,7 @@ struct QsoU {
 // The station IQ1AAA in JN45AB of category 1A, under check.
 struct UniqueChecksFixture : ConsoleFixture {
     UniqueChecksFixture() {
+        checks.console = console.get();
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori,
                                                  checks);
         locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);

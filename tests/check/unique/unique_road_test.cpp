@@ -142,7 +142,7 @@ struct SaveAtReportCheck : test::ChecksStandIn {
     void cek_rst_Click(StationRun& run) override {
         ++stazioni;
         run.stazione.scelta_nuova();
-        run.console.ordina_Click();
+        console->ordina_Click();
     }
     int stazioni = 0;
 };
@@ -155,6 +155,7 @@ struct CatenaUnici {
         dialogs.answer_questions("considerare valido", Answer::Yes);
         rinvio.checks = &unici;
         rinvio_locatori.checks = &locatori;
+        errori.console = &console;
     }
 
     // Every station of `cat` taken in turn ("1°Vuoto", then "prossimo"); `decidi` settles the station in
