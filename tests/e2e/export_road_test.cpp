@@ -101,7 +101,7 @@ struct Console {
             test::ChecksStandIn& checks)
         : console(ConsoleContext{paths, contest, "0.3.9", ricarica, colori}, NoWindow::screen(), dialogs,
                   host, beeper),
-          driver(console, NoWindow::screen(), dialogs, checks, checks, rinvio_locatori, checks),
+          driver(parti_driver(console), NoWindow::screen(), dialogs, checks, checks, rinvio_locatori, checks),
           locatori(parti_locatori(console), driver, NoWindow::screen(), dialogs) {
         console.archivi().dati().archivio_caricato = 1;
         console.archivi().dati().dati_caricati = 1;

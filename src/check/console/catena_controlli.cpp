@@ -2,6 +2,23 @@
 
 namespace volpe {
 
+ConsolePerDriver parti_driver(CheckConsole& console) {
+    const ConsoleContext& ctx = console.contesto();
+    return {console.comandi(),
+            console.affida_stazione(),
+            console.classifica(),
+            ctx.impostazioni,
+            ctx.paths,
+            ctx.ricarica,
+            console.spunte(),
+            console.snapshot(),
+            console.frame_log(),
+            console.lista_errori(),
+            console.archivi(),
+            console.call_proposta(),
+            console};
+}
+
 ConsolePerScambi parti_scambi(CheckConsole& console) {
     return {console.comandi(), console.in_esame(), console.opzioni(), console.frame_log(), console};
 }
@@ -62,7 +79,7 @@ ConsolePerUnici parti_unici(CheckConsole& console) {
 }
 
 CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
-    : stazione_(console, screen, dialogs, *this, *this, *this, *this),
+    : stazione_(parti_driver(console), screen, dialogs, *this, *this, *this, *this),
       locatori_(parti_locatori(console), stazione_, screen, dialogs),
       scambi_(parti_scambi(console), stazione_, screen, dialogs),
       ricerche_(parti_ricerche(console), stazione_, scambi_, screen, dialogs, beeper),

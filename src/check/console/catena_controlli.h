@@ -28,6 +28,9 @@ namespace volpe {
 
 // What each engine of the chain is given of the console: the parts it uses and nothing else writable. The
 // chain builds them; the tests that build one engine alone take them from here too.
+// The driver's parts include the one writable reference of the station under check, which the console
+// hands out once (`CheckConsole::affida_stazione`).
+ConsolePerDriver parti_driver(CheckConsole& console);
 ConsolePerScambi parti_scambi(CheckConsole& console);
 ConsolePerLocatori parti_locatori(CheckConsole& console);
 ConsolePerNotInLog parti_notlog(CheckConsole& console);

@@ -66,7 +66,31 @@ struct VoceClassifica {
     std::string testo() const { return ordinale == 0 ? riga : voce_classifica(riga, ordinale); }
 };
 
-class CheckConsole : public AzioniConsole, public SalvataggioConsole {
+// The console's classification list and loads as the station driver works them: the row chosen, the list
+// brought to the rows in hand or emptied, the chooser of the classification, the reload test and the
+// pools' test before a station is taken, and "SALTA" after a dropped check. The console implements it; the
+// chain hands it to the driver.
+class ElencoConsole {
+public:
+    virtual ~ElencoConsole() = default;
+    virtual const ListaConsole<VoceClassifica>& lista_classifica() const = 0;
+    virtual void mostra_scelta_classifica(int indice) = 0;
+    virtual void mostra_stazione_in_mano() = 0;
+    virtual void mostra_classifica() = 0;
+    virtual void svuota_classifica() = 0;
+    virtual void elenco_Click() = 0;
+    virtual void cancellazione_vista() = 0;
+    virtual bool verifica_ricarica() = 0;
+    virtual bool pool_in_ordine_per(std::string_view riga) = 0;
+    virtual void nasondi_Click() = 0;
+
+protected:
+    ElencoConsole() = default;
+    ElencoConsole(const ElencoConsole&) = default;
+    ElencoConsole& operator=(const ElencoConsole&) = default;
+};
+
+class CheckConsole : public AzioniConsole, public SalvataggioConsole, public ElencoConsole {
 public:
     CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
                  Beeper& beeper);
@@ -121,7 +145,7 @@ public:
     void exit_Click();
     void chiudi_Click() override;
     void abilita_pulsanti() override;
-    void nasondi_Click();
+    void nasondi_Click() override;
     // The blinking warnings and their timer (the window's `Timer1` ticks through this).
     LampeggioConsole& lampeggio() { return lampeggio_; }
     const LampeggioConsole& lampeggio() const { return lampeggio_; }
@@ -140,19 +164,19 @@ public:
     // takes `titolo`.
     void apri_dal_menu(std::string_view titolo);
     // Lets the classification in hand go and empties its list.
-    void svuota_classifica();
+    void svuota_classifica() override;
     // The classification in hand as `listacall_banda` shows it, with the row the operator chose.
-    const ListaConsole<VoceClassifica>& lista_classifica() const { return lista_classifica_; }
+    const ListaConsole<VoceClassifica>& lista_classifica() const override { return lista_classifica_; }
     // `listacall_banda` shows the row of the station in hand chosen (found by its call, the rows may have
     // been sorted), or no row when none is in hand, without running the list's click.
-    void mostra_stazione_in_mano();
+    void mostra_stazione_in_mano() override;
     // `listacall_banda` brought to the rows in hand after a change of them, no row chosen.
-    void mostra_classifica();
+    void mostra_classifica() override;
     // The row chosen in `listacall_banda` is the station in hand's: the commands on "the station" (the reset
     // of its score) act on it only then, so that they never act on a station other than the one chosen.
     bool stazione_in_mano_scelta() const override;
     // Row `indice` of `listacall_banda` shown chosen (-1 none), without running the list's click.
-    void mostra_scelta_classifica(int indice) { lista_classifica_.mostra_scelta(indice); }
+    void mostra_scelta_classifica(int indice) override { lista_classifica_.mostra_scelta(indice); }
     // The category colours, as the filing or a load last worked them out.
     void applica_colori();
 
@@ -162,7 +186,7 @@ public:
     }
 
     // Loading (the chooser).
-    void elenco_Click();
+    void elenco_Click() override;
     void load_cla_banda_Click();
     void exit_frame_caricacla_Click();
     void Option1_Click();
@@ -172,13 +196,13 @@ public:
     // The test a station check makes before it starts: a stale classification (a reload warning was given,
     // or the file changed since the console read it) refuses with " E' obbligatorio ricaricare la
     // classiifca " and enables `elenco`. True when the check may start.
-    bool verifica_ricarica();
+    bool verifica_ricarica() override;
 
     // Before a station is taken: the category pools the checks read are brought up to date; a damaged one
     // (either category: the checks read both) refuses, naming its file and line, and so does a station
     // whose row has QSOs (`stazione_con_qso`) and whose category pool holds no line of it. True when the
     // check may start. Throws VolpeError 75 for a pool that exists and cannot be read.
-    bool pool_in_ordine_per(std::string_view riga);
+    bool pool_in_ordine_per(std::string_view riga) override;
 
     // Save and sort.
     void ordina_Click() override;
@@ -219,7 +243,7 @@ public:
     // again after a deletion (`cancellazione_vista`, which also clears the flag of the deleted log).
     void abilita_cancellazione() { cancellazione_abilitata_ = true; }
     bool cancellazione_abilitata() const { return cancellazione_abilitata_; }
-    void cancellazione_vista();
+    void cancellazione_vista() override;
 
     // The call last chosen: a doubt's call in the locator frame or the unique call in view, read from the
     // stage that chose last (each stage tells the console as it chooses; the call stays the stage's own).

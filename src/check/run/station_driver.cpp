@@ -28,14 +28,14 @@ void accendi_conferma(Screen& screen) {
     screen.enabled(cek_rst, false);
 }
 
-StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorStep& errori,
+StationDriver::StationDriver(ConsolePerDriver console, Screen& screen, Dialogs& dialogs, ErrorStep& errori,
                              UniqueStep& unici, LocatorStep& locatori, ExchangeStep& scambi)
     : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
-      locatori_(locatori), scambi_(scambi), snapshot_(console.snapshot()), st_(console.affida_stazione()),
+      locatori_(locatori), scambi_(scambi), snapshot_(console.snapshot), st_(console.stazione),
       err_orario_(screen), simili_(screen) {
-    console_.comandi().registra_lista(Lista_err_orario, err_orario_);
-    console_.comandi().registra_lista(Lista_simili, simili_);
-    console_.comandi().gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
+    console_.comandi.registra_lista(Lista_err_orario, err_orario_);
+    console_.comandi.registra_lista(Lista_simili, simili_);
+    console_.comandi.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
     const std::pair<std::string_view, void (StationDriver::*)()> pulsanti[] = {
         {primo_dacontrollare, &StationDriver::primo_dacontrollare_Click},
         {prossimo, &StationDriver::prossimo_Click},
@@ -45,10 +45,10 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
         {cek_rst, &StationDriver::cek_rst_Click},
         {Cek_pro, &StationDriver::Cek_pro_Click},
     };
-    console_.comandi().gestori_pulsanti(*this, pulsanti);
+    console_.comandi.gestori_pulsanti(*this, pulsanti);
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
-    console_.comandi().gestore_abbandono(
+    console_.comandi.gestore_abbandono(
         [this] { return st_.punteggio_confermato() || lascia_controllo_in_atto(); });
 }
 
@@ -63,17 +63,17 @@ StationRun StationDriver::run(const StationLibraries& librerie, const StoreSnaps
                       snapshot,
                       screen_,
                       dialogs_,
-                      {console_.contesto().impostazioni, console_.contesto().paths, console_.classifica(),
-                       console_.lista_errori(), console_.comandi()}};
+                      {console_.impostazioni, console_.paths, console_.classifica, console_.lista_errori,
+                       console_.comandi}};
 }
 
 void StationDriver::riporta_lista_errori(const std::filesystem::path& percorso,
                                          const std::vector<std::string>& righe) {
-    sostituisci_file(console_.contesto().paths, percorso, join_crlf(lista_errori_tagliata(righe)));
+    sostituisci_file(console_.paths, percorso, join_crlf(lista_errori_tagliata(righe)));
 }
 
 bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, bool gia_controllato) {
-    if (!cartella_riservata(console_.contesto().paths, dialogs_))
+    if (!cartella_riservata(console_.paths, dialogs_))
         return false;
     auto righe = try_read_lines(percorso);
     if (!righe) {
@@ -133,7 +133,7 @@ void StationDriver::listacall_banda_Click() {
         screen_.visible(Label12, true);
 
         linea = 6;
-        const VoceClassifica* voce = console_.lista_classifica().scelta();
+        const VoceClassifica* voce = console_.elenco.lista_classifica().scelta();
         if (voce == nullptr)
             return;
         if (!inizio_confermato_per(*voce)) {
@@ -147,7 +147,7 @@ void StationDriver::listacall_banda_Click() {
         linea = 8;
         const std::string presa = voce->riga;
         const std::optional<std::string> riga = scegli_riga_stazione(*voce);
-        if (!riga || !console_.pool_in_ordine_per(*riga)) {
+        if (!riga || !console_.elenco.pool_in_ordine_per(*riga)) {
             nessuna_presa(prima);
             return;
         }
@@ -156,7 +156,7 @@ void StationDriver::listacall_banda_Click() {
         accendi_semaforo();
 
         linea = 10;
-        console_.archivi().assicura_archivi();
+        console_.archivi.assicura_archivi();
 
         linea = 11;
         azzera_controllo_stazione();
@@ -210,15 +210,15 @@ bool StationDriver::lascia_controllo_per_la_scelta() {
     // with its row chosen. The drop puts the rows in order again: the row chosen is found again by its call.
     if (!st_.in_corso())
         return true;
-    const VoceClassifica* scelta = console_.lista_classifica().scelta();
+    const VoceClassifica* scelta = console_.elenco.lista_classifica().scelta();
     const std::string scelto = scelta == nullptr ? std::string() : call_di_riga(scelta->riga);
     const bool intestazione = scelta != nullptr && scelta->ordinale == 0;
     if (!lascia_controllo_in_atto()) {
-        console_.mostra_stazione_in_mano();
+        console_.elenco.mostra_stazione_in_mano();
         return false;
     }
-    const auto k = intestazione ? std::optional<std::size_t>(0) : console_.classifica().riga_di_call(scelto);
-    console_.mostra_scelta_classifica(k ? static_cast<int>(*k) : -1);
+    const auto k = intestazione ? std::optional<std::size_t>(0) : console_.classifica.riga_di_call(scelto);
+    console_.elenco.mostra_scelta_classifica(k ? static_cast<int>(*k) : -1);
     return true;
 }
 
@@ -230,13 +230,12 @@ void StationDriver::apri_scelta() {
 }
 
 bool StationDriver::rileggi_dopo_cancellazione() {
-    const ConsoleContext& ctx = console_.contesto();
-    if (ctx.ricarica.log_cancellato != 1)
+    if (console_.ricarica.log_cancellato != 1)
         return false;
-    console_.svuota_classifica();
+    console_.elenco.svuota_classifica();
     dialogs_.message(msg_console::kRileggereDopoCancellazione);
-    console_.elenco_Click();
-    console_.cancellazione_vista();
+    console_.elenco.elenco_Click();
+    console_.elenco.cancellazione_vista();
     return true;
 }
 
@@ -251,7 +250,7 @@ void StationDriver::svuota_vista_stazione() {
     screen_.caption(conf_err_time, msg_console::kConfErrTime);
     screen_.caption(conf_err_RST, msg_console::kConfErrRst);
     svuota_figure_stazione();
-    console_.lista_errori().nascondi();
+    console_.lista_errori.nascondi();
     screen_.caption(vis_err, "Visualizza errori");
     screen_.background(vis_err, Colour::button_face());
     for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
@@ -275,11 +274,11 @@ void StationDriver::nessuna_presa(const PresaPrecedente& prima) {
     // No station is taken: the row under the list names none, and no figure is shown.
     screen_.caption(evidenzia, "");
     svuota_figure_stazione();
-    console_.mostra_scelta_classifica(-1);
+    console_.elenco.mostra_scelta_classifica(-1);
 }
 
 bool StationDriver::ricarica_verificata() {
-    if (console_.verifica_ricarica())
+    if (console_.elenco.verifica_ricarica())
         return true;
     screen_.enabled(aggiorna_punt_class, false);
     screen_.enabled(ordina, false);
@@ -309,7 +308,7 @@ void StationDriver::azzera_unici_e_doppi() {
     screen_.visible(Frame_fine_controllo, false);
     screen_.background(ordina, Colour::button_face());
     screen_.enabled(ordina, false);
-    if (console_.spunte().nascondi_doppi()) {
+    if (console_.spunte.nascondi_doppi()) {
         screen_.checked(visualizza_doppi, false);
         screen_.checked(vis_mess, false);
         screen_.checked(visualizza_qso_doppi, false);
@@ -366,8 +365,7 @@ void StationDriver::azzera_controllo_stazione() {
 
 bool StationDriver::prepara_lista_errori(const std::string& call, bool gia_controllato) {
     // The call names the error list's file: only a call the call rule admits, of a console category.
-    const auto lista =
-        lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(), call);
+    const auto lista = lista_errori_in_console(console_.paths, console_.classifica.categoria(), call);
     if (!lista) {
         dialogs_.message(msg_console::kCallNonAmmesso);
         return false;
@@ -538,7 +536,7 @@ void StationDriver::offri_controllo_rapporto() {
 
 void StationDriver::avvia_controllo_rapporto() {
     screen_.visible(Frame_Classifica_gene_banda, true);
-    console_.frame_log().chiudi();
+    console_.frame_log.chiudi();
     screen_.background(cek_rst, colours::kGreen);
     screen_.visible(Frame_chk_rst, false);
     screen_.refresh();
@@ -598,10 +596,10 @@ bool StationDriver::lascia_controllo_in_atto() {
     // rows in hand and in the classification file (the rows in their order: nothing moves in the list),
     // under the folder's guard and as one change. A row that already stood so is left whole, step 6's
     // figures included. A change that fails leaves the files, the rows and the check as they were.
-    const ContestPaths& paths = console_.contesto().paths;
+    const ContestPaths& paths = console_.paths;
     if (!cartella_riservata(paths, dialogs_))
         return false;
-    ClassificaInMano& classifica = console_.classifica();
+    ClassificaInMano& classifica = console_.classifica;
     const std::optional<std::string> lasciata =
         st_.riga_presa().empty() ? std::nullopt
                                  : std::optional<std::string>(riga_da_controllare(st_.riga_presa()));
@@ -643,11 +641,11 @@ bool StationDriver::lascia_controllo_in_atto() {
     // The station left is no longer on screen: its row shows in the list, as every station's.
     svuota_vista_stazione();
     screen_.caption(evidenzia, "");
-    console_.mostra_classifica();
+    console_.elenco.mostra_classifica();
     // The frames put back as "SALTA" puts them, without lighting the report check of a station left, and the
     // panels as the score confirmation leaves them for the next station, which a dropped check never
     // reaches.
-    console_.nasondi_Click();
+    console_.elenco.nasondi_Click();
     errori_.pannelli_a_riposo();
     screen_.enabled(cek_rst, false);
     screen_.background(cek_rst, Colour::button_face());
@@ -710,7 +708,7 @@ bool StationDriver::stadio_unici_aperto() {
 }
 
 void StationDriver::primo_dacontrollare_Click() {
-    if (console_.classifica().righe().empty()) {
+    if (console_.classifica.righe().empty()) {
         dialogs_.message(msg_stazione::kDevicaricare);
         return;
     }
@@ -719,10 +717,10 @@ void StationDriver::primo_dacontrollare_Click() {
     inizio_confermato_ = 1;
     std::size_t k = 1;
     // The first row whose columns 92-101 are ten blanks; a shorter row is no station to examine.
-    while (k < console_.classifica().righe().size() && !riga_da_esaminare(console_.classifica().righe()[k]))
+    while (k < console_.classifica.righe().size() && !riga_da_esaminare(console_.classifica.righe()[k]))
         ++k;
-    if (k < console_.classifica().righe().size()) {
-        console_.comandi().seleziona(listacall_banda, static_cast<int>(k));
+    if (k < console_.classifica.righe().size()) {
+        console_.comandi.seleziona(listacall_banda, static_cast<int>(k));
     } else {
         dialogs_.message(msg_stazione::kCategoriaCompletata);
         screen_.visible(Label_info010, true);

@@ -35,6 +35,28 @@ namespace volpe {
 class StationDriver;
 struct Prenotazione;
 
+// What the station driver reaches of the console: its controls' handlers and lists, the station under check
+// (its one writable reference, which the console hands out once), the classification in hand, the contest's
+// settings and paths and the reload flags (read only), the menu ticks (the duplicates' ticks put off for
+// a new station), the stores' snapshot, the
+// frame of the two logs, the station's error list, the reference archives, the call last chosen (read
+// only) and the classification list with its loads.
+struct ConsolePerDriver {
+    ComandiConsole& comandi;
+    StazioneInEsame& stazione;
+    ClassificaInMano& classifica;
+    const ContestSettings& impostazioni;
+    const ContestPaths& paths;
+    const ReloadFlags& ricarica;
+    ConsoleMenuTicks& spunte;
+    StoreSnapshot& snapshot;
+    FrameLogErrori& frame_log;
+    ListaErroriConsole& lista_errori;
+    ArchiviConsole& archivi;
+    const CallProposta& call;
+    ElencoConsole& elenco;
+};
+
 // What a booking reaches of the console: the contest's settings and paths, the classification in hand
 // (marked as to be saved), the station's error list shown again and its list control.
 struct ConsolePerPrenotazioni {
@@ -130,7 +152,7 @@ public:
     // Registers the driver as the click handler of `listacall_banda` and of its buttons (the next station's
     // and the stages'). `errori`, `unici`, `locatori` and `scambi` are the stages the chain hands on to; the
     // driver calls them only after its construction.
-    StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorStep& errori,
+    StationDriver(ConsolePerDriver console, Screen& screen, Dialogs& dialogs, ErrorStep& errori,
                   UniqueStep& unici, LocatorStep& locatori, ExchangeStep& scambi);
 
     void listacall_banda_Click();
@@ -184,7 +206,7 @@ public:
     ListaErrOrario& lista_err_orario() { return err_orario_; }
     const ListaErrOrario& lista_err_orario() const { return err_orario_; }
     // The call the doubt in view proposed to the console (or a later stage did since).
-    const std::string& call_selezionato() const { return console_.call_selezionato(); }
+    const std::string& call_selezionato() const { return console_.call.call(); }
 
     // Whether the station under check takes bookings and the starts of its stages: from the moment its check
     // takes it until its score is confirmed. When it does not, the operator is told so. Every booking and
@@ -284,7 +306,7 @@ private:
     // in this one's check.
     void svuota_testi_stazione_precedente();
 
-    CheckConsole& console_;
+    ConsolePerDriver console_;
     Screen& screen_;
     Dialogs& dialogs_;
     ErrorStep& errori_;

@@ -71,8 +71,8 @@ struct ErrorsFixture : ConsoleFixture {
         console->archivi().dati().book_letto = true;
         rinvio_scambi.checks = &unici;
         unici.console = console.get();
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici, rinvio_locatori,
-                                                 rinvio_scambi);
+        driver = std::make_unique<StationDriver>(parti_driver(*console), screen, dialogs, rinvio, unici,
+                                                 rinvio_locatori, rinvio_scambi);
         locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         if (!con_scambi)

@@ -51,7 +51,7 @@ struct ScambiFixture : ConsoleFixture {
 
     Catena catena;
     LocatorStepLater rinvio_locatori;
-    StationDriver driver{*console, screen, dialogs, catena, catena, rinvio_locatori, catena};
+    StationDriver driver{parti_driver(*console), screen, dialogs, catena, catena, rinvio_locatori, catena};
     LocatorChecks locatori{parti_locatori(*console), driver, screen, dialogs};
     ExchangeChecks scambi{parti_scambi(*console), driver, screen, dialogs};
     QsoSearch ricerche{parti_ricerche(*console), driver, scambi, screen, dialogs, beeper};

@@ -69,7 +69,8 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     test::LocatorStepLater rinvio_locatori;
     test::ExchangeStepLater rinvio_scambi;
     unici.console = f.console.get();
-    StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici, rinvio_locatori, rinvio_scambi);
+    StationDriver driver(parti_driver(*f.console), f.screen, dialogs, rinvio, unici, rinvio_locatori,
+                         rinvio_scambi);
     LocatorChecks locatori(parti_locatori(*f.console), driver, f.screen, dialogs);
     rinvio_locatori.checks = &locatori;
     ExchangeChecks scambi(parti_scambi(*f.console), driver, f.screen, dialogs);

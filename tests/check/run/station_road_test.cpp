@@ -99,7 +99,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         NoFurtherError checks;
         test::LocatorStepLater rinvio_locatori;
         checks.console = &console;
-        StationDriver driver(console, screen, dialogs, checks, checks, rinvio_locatori, checks);
+        StationDriver driver(parti_driver(console), screen, dialogs, checks, checks, rinvio_locatori, checks);
         LocatorChecks locatori(parti_locatori(console), driver, screen, dialogs);
         rinvio_locatori.checks = &locatori;
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();

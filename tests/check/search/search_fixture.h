@@ -32,7 +32,8 @@ struct SearchFixture : ConsoleFixture {
     explicit SearchFixture(test::ChecksStandIn* poi = nullptr) {
         test::ChecksStandIn& c = poi ? *poi : checks;
         c.console = console.get();
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c, rinvio_locatori, c);
+        driver = std::make_unique<StationDriver>(parti_driver(*console), screen, dialogs, c, c,
+                                                 rinvio_locatori, c);
         locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerca =

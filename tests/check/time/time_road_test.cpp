@@ -111,7 +111,8 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     test::LocatorStepLater rinvio_locatori;
     test::ChecksStandIn scambi;
     scambi.console = f.console.get();
-    StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici, rinvio_locatori, scambi);
+    StationDriver driver(parti_driver(*f.console), f.screen, f.dialogs, rinvio, unici, rinvio_locatori,
+                         scambi);
     LocatorChecks locatori(parti_locatori(*f.console), driver, f.screen, f.dialogs);
     rinvio_locatori.checks = &locatori;
     ErrorChecks controlli(parti_errori(*f.console), f.screen, f.dialogs, driver, nullptr);

@@ -188,7 +188,7 @@ struct CatenaUnici {
     SaveAtReportCheck errori;
     UniqueStepLater rinvio;
     LocatorStepLater rinvio_locatori;
-    StationDriver driver{console, screen, dialogs, errori, rinvio, rinvio_locatori, errori};
+    StationDriver driver{parti_driver(console), screen, dialogs, errori, rinvio, rinvio_locatori, errori};
     LocatorChecks locatori{parti_locatori(console), driver, screen, dialogs};
     ProvinceStandIn province;
     QsoSearch ricerche{parti_ricerche(console), driver, province, screen, dialogs, beeper};

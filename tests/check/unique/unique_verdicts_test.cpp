@@ -152,8 +152,8 @@ struct Dubbi : ConsoleFixture {
         console->archivi().dati().dati_caricati = 1;
         console->archivi().dati().book_letto = true;
         checks.console = console.get();
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks, rinvio_locatori,
-                                                 checks);
+        driver = std::make_unique<StationDriver>(parti_driver(*console), screen, dialogs, checks, checks,
+                                                 rinvio_locatori, checks);
         locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
         rinvio_locatori.checks = locatori.get();
         ricerche =
