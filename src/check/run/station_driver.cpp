@@ -234,6 +234,10 @@ void StationDriver::svuota_vista_stazione() {
         screen_.caption(l, "");
     for (std::string_view t : {call_in_esame, loca_in_esame})
         screen_.text(t, "");
+    // The row under the list, in the red of its errors, belongs to the station last taken: under the start
+    // question of the next one it shows nothing.
+    screen_.caption(evidenzia, "");
+    screen_.foreground(evidenzia, Colour::rgb(0, 0, 0));
     screen_.caption(conf_err_time, msg_console::kConfErrTime);
     screen_.caption(conf_err_RST, msg_console::kConfErrRst);
     svuota_figure_stazione();
