@@ -724,7 +724,8 @@ void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing_data() {
 }
 
 // A row chosen, then let go with a click with Ctrl: the list shows no row chosen, and the verdict pressed
-// then books nothing on the row that was chosen and takes no row away.
+// then books nothing on the row that was chosen and takes no row away. The verdicts of a time, report or
+// province row cannot be pressed at all once their row is let go: they have no row to act on.
 void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing() {
     QFETCH(int, tipo);
     QFETCH(bool, rinuncia);
@@ -744,7 +745,10 @@ void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing() {
         QVERIFY(b.d().seleziona(t.lista, 0));
     QVERIFY(b.d().seleziona(t.lista, 0, Qt::ControlModifier));
     QCOMPARE(b.d().riga_scelta(t.lista), -1);
-    QVERIFY(b.d().premi(t.pulsante));
+    if (t.lista == c::Lista_err_orario || t.lista == c::Lista_err_prov)
+        QVERIFY(!b.d().raggiungibile(t.pulsante));
+    else
+        QVERIFY(b.d().premi(t.pulsante));
     QCOMPARE(read_bytes(lista_errori), prima);
     QCOMPARE(b.righe(t.stadio), righe);
     QVERIFY(b.in_corso());
