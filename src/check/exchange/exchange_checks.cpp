@@ -160,8 +160,7 @@ void ExchangeChecks::mostra_esito(std::string_view lista, std::size_t righe, std
     screen_.caption(ctl::errori::n_errori_time, std::to_string(righe));
     screen_.foreground(lista, Colour::rgb(0, 0, 0));
     screen_.background(kmerr, Colour::button_face());
-    screen_.enabled(vis_log, true);
-    screen_.enabled(convalida_qso_time, true);
+    // The log view and the waiver act on a row: the click on a row arms them, not the list's filling.
     for (std::string_view b : {conferma_errore, errore_call}) {
         screen_.enabled(b, false);
         screen_.background(b, Colour::button_face());
