@@ -56,8 +56,10 @@ int ErrorViews::riempi_log_esame(const std::string& call, std::size_t coda, std:
 }
 
 void ErrorViews::nascondi_pulsanti_classifica() {
-    for (std::string_view b :
-         {unici, cek_rst, aggiorna_punt_class, elenco, Solo_Classifica, torna_menu, ordina})
+    // The view stands over the classification: the whole row of its buttons goes with it, the stage buttons
+    // "check prov" and "time" included, until the view is closed.
+    for (std::string_view b : {unici, cek_rst, aggiorna_punt_class, elenco, Solo_Classifica, torna_menu, ordina,
+                               Cek_pro, control_time})
         screen_.visible(b, false);
     screen_.visible(Picture_semaf, false);
 }
@@ -418,7 +420,6 @@ void ErrorViews::vis_log_Click() {
         }
         console_.archivi().nascondi_archivio();
         nascondi_pulsanti_classifica();
-        screen_.visible(Cek_pro, false);
         const bool extra = console_.opzioni().check12().valore == 0 &&
                            !driver_.lista_err_orario().vista_numeri() &&
                            !driver_.lista_err_orario().vista_errore_tempo();
