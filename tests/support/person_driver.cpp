@@ -733,8 +733,8 @@ bool PersonDriver::voce_intera(std::string_view lista, int riga) {
     if (auto* elenco = qobject_cast<QListView*>(vista); elenco && elenco->wordWrap()) {
         // Rows that wrap their words: the text, wrapped to the view's width, must fit in its row's height.
         const QRect riga_vista = vista->visualRect(i);
-        const QRect scritto = vista->fontMetrics().boundingRect(QRect(0, 0, larghezza, 100000),
-                                                                Qt::TextWordWrap, testo);
+        const QRect scritto =
+            vista->fontMetrics().boundingRect(QRect(0, 0, larghezza, 100000), Qt::TextWordWrap, testo);
         return scritto.width() <= larghezza && scritto.height() <= riga_vista.height();
     }
     return vista->fontMetrics().horizontalAdvance(testo) <= larghezza;

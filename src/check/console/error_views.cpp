@@ -35,10 +35,12 @@ ErrorViews::ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& 
       dialogs_(dialogs) {
     console_.comandi().gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
     console_.comandi().gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
-    console_.comandi().gestore_lascia(Lista_err_orario,
-                                      [this] { riga_lasciata({conf_err_time, convalida_qso_time, conf_err_RST}); });
-    console_.comandi().gestore_lascia(Lista_err_prov,
-                                      [this] { riga_lasciata({conf_err_PRO, convalida_qso_prov}); });
+    console_.comandi().gestore_lascia(Lista_err_orario, [this] {
+        riga_lasciata({conf_err_time, convalida_qso_time, conf_err_RST});
+    });
+    console_.comandi().gestore_lascia(Lista_err_prov, [this] {
+        riga_lasciata({conf_err_PRO, convalida_qso_prov});
+    });
     // The view button; the report and province steps' own buttons are the error checks'.
     console_.comandi().gestore_pulsante(vis_log, [this] { vis_log_Click(); });
     console_.comandi().gestore_pulsante(log_call, [this] { log_call_Click(); });
@@ -58,8 +60,8 @@ int ErrorViews::riempi_log_esame(const std::string& call, std::size_t coda, std:
 void ErrorViews::nascondi_pulsanti_classifica() {
     // The view stands over the classification: the whole row of its buttons goes with it, the stage buttons
     // "check prov" and "time" included, until the view is closed.
-    for (std::string_view b : {unici, cek_rst, aggiorna_punt_class, elenco, Solo_Classifica, torna_menu, ordina,
-                               Cek_pro, control_time})
+    for (std::string_view b : {unici, cek_rst, aggiorna_punt_class, elenco, Solo_Classifica, torna_menu,
+                               ordina, Cek_pro, control_time})
         screen_.visible(b, false);
     screen_.visible(Picture_semaf, false);
 }

@@ -286,8 +286,8 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
     const StazioneInEsame& st = run.stazione;
     int passo = 1;
     in_trap(dialogs_, passo, kCodaConvalida, [&] {
-        apri_convalida(
-            {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Cek_pro, control_time});
+        apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Cek_pro,
+                        control_time});
 
         passo = 2;
         ListaErrOrario& rapporti = run.driver.lista_err_orario();

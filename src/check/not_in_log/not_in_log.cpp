@@ -111,8 +111,9 @@ RisultatoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiN
         riga.partner = std::string(partner);
         riga.distanza = distanza;
         riga.errore_altrui = colpita != nullptr;
-        riga.notlog = (riga.errore_altrui ? call_in_testa(partner, 10) : "Nel log di " + call_in_testa(partner, 8)) +
-                      spiegazione(call, partner, colpita, per_modello);
+        riga.notlog =
+            (riga.errore_altrui ? call_in_testa(partner, 10) : "Nel log di " + call_in_testa(partner, 8)) +
+            spiegazione(call, partner, colpita, per_modello);
         esito.righe.push_back(std::move(riga));
     }
     return esito;

@@ -114,8 +114,8 @@ void CheckConsole::exit_Click() {
 }
 
 void CheckConsole::chiudi_Click() {
-    for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina,
-                               Cek_pro, control_time})
+    for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class,
+                               ordina, Cek_pro, control_time})
         screen_.visible(b, true);
     frame_log_.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
@@ -123,7 +123,8 @@ void CheckConsole::chiudi_Click() {
 }
 
 void CheckConsole::abilita_pulsanti() {
-    for (std::string_view b : {elenco, unici, cek_rst, aggiorna_punt_class, torna_menu, Cek_pro, control_time})
+    for (std::string_view b :
+         {elenco, unici, cek_rst, aggiorna_punt_class, torna_menu, Cek_pro, control_time})
         screen_.visible(b, true);
     screen_.visible(Picture_semaf, true);
 }

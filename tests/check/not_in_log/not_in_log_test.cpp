@@ -152,19 +152,19 @@ TEST_P(NotInLogNoteHead, TheWholeCallThenABlank) {
     const RisultatoNotInLog e = k.controlla();
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_TRUE(e.righe[0].notlog.starts_with(c.testa)) << e.righe[0].notlog;
-    const std::string_view dopo = std::string_view(e.righe[0].notlog).substr(std::string_view(c.testa).size());
+    const std::string_view dopo =
+        std::string_view(e.righe[0].notlog).substr(std::string_view(c.testa).size());
     EXPECT_TRUE(dopo.starts_with("non risulta") || dopo.starts_with("Ha scritto")) << e.righe[0].notlog;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NotInLogNoteHead,
-    testing::Values(CasoTesta{"QZ5XY", "QZ9QQQ", "Nel log di QZ5XY   "},
-                    CasoTesta{"QZ5XYZ", "QZ9QQQ", "Nel log di QZ5XYZ  "},
-                    CasoTesta{"QZ5XYZ/P", "QZ9QQQ", "Nel log di QZ5XYZ/P "},
-                    CasoTesta{"QZ5XYZ/P/7", "QZ9QQQ", "Nel log di QZ5XYZ/P/7 "},
-                    CasoTesta{"QZ5XYZ/P", "QZ2ABD", "QZ5XYZ/P  "},
-                    CasoTesta{"QZ5XYZ/P/7", "QZ2ABD", "QZ5XYZ/P/7 "},
-                    CasoTesta{"QZ5XYZA/P/7", "QZ2ABD", "QZ5XYZA/P/7 "}));
+INSTANTIATE_TEST_SUITE_P(Table, NotInLogNoteHead,
+                         testing::Values(CasoTesta{"QZ5XY", "QZ9QQQ", "Nel log di QZ5XY   "},
+                                         CasoTesta{"QZ5XYZ", "QZ9QQQ", "Nel log di QZ5XYZ  "},
+                                         CasoTesta{"QZ5XYZ/P", "QZ9QQQ", "Nel log di QZ5XYZ/P "},
+                                         CasoTesta{"QZ5XYZ/P/7", "QZ9QQQ", "Nel log di QZ5XYZ/P/7 "},
+                                         CasoTesta{"QZ5XYZ/P", "QZ2ABD", "QZ5XYZ/P  "},
+                                         CasoTesta{"QZ5XYZ/P/7", "QZ2ABD", "QZ5XYZ/P/7 "},
+                                         CasoTesta{"QZ5XYZA/P/7", "QZ2ABD", "QZ5XYZA/P/7 "}));
 
 TEST(NotInLog, ReverseQsoFoundWhateverItsLocator) {
     Contest k;

@@ -239,9 +239,9 @@ void LiveControlsWindowTest::theLogViewHidesTheWholeButtonRow() {
     Banco b;
     QVERIFY(b.apri());
     test::PersonDriver& d = *b.d;
-    static constexpr std::string_view kRiga[] = {c::elenco,          c::unici,   c::cek_rst,
-                                                 c::aggiorna_punt_class, c::torna_menu, c::Solo_Classifica,
-                                                 c::Cek_pro,         c::control_time};
+    static constexpr std::string_view kRiga[] = {
+        c::elenco,     c::unici,           c::cek_rst, c::aggiorna_punt_class,
+        c::torna_menu, c::Solo_Classifica, c::Cek_pro, c::control_time};
     const auto visti = [&] {
         QStringList v;
         for (std::string_view n : kRiga)
