@@ -123,8 +123,7 @@ void CheckConsole::chiudi_Click() {
 }
 
 void CheckConsole::abilita_pulsanti() {
-    for (std::string_view b :
-         {elenco, unici, cek_rst, aggiorna_punt_class, torna_menu, Cek_pro, control_time})
+    for (std::string_view b : {elenco, unici, cek_rst, aggiorna_punt_class, torna_menu})
         screen_.visible(b, true);
     screen_.visible(Picture_semaf, true);
 }
