@@ -2,16 +2,13 @@
 // gesture, a button shown and enabled only while it has something to act on, and no figure or colour left
 // from a row, a stage or a station that is over.
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/console/ui/walk_bench.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 #include "check/run/station_messages.h"
 #include "check/run/stazione_in_esame.h"
 #include "check/unique/unique_controls.h"
-#include "support/auto_dialogs.h"
-#include "support/console_on_contest.h"
 #include "support/console_walk.h"
-#include "support/generated_contest.h"
-#include "support/person_driver.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -22,49 +19,7 @@
 namespace volpe {
 
 namespace c = ctl::check;
-
-namespace {
-
-// A contest with every fault the checks list.
-test::ContestPlan ogni_guasto(std::uint64_t seme = 23) {
-    return test::ready_plan(seme, 14, 15, 0.7,
-                            {test::LogFault::WrongProvinceLogged, test::LogFault::QsoNotInPartnerLog,
-                             test::LogFault::WrongCallLogged, test::LogFault::WrongTimeLogged,
-                             test::LogFault::WrongLocatorLogged, test::LogFault::WrongSerialLogged,
-                             test::LogFault::NonEntrantWorked});
-}
-
-// A contest of `piano` in the console, the operator's questions answered as the walk needs them.
-struct Banco {
-    explicit Banco(const test::ContestPlan& piano = ogni_guasto()) : contest(piano) {
-        dialogs.answer_questions("considerare valido", Answer::Yes);
-        dialogs.answer_questions("valido", Answer::Yes);
-        dialogs.keep_prompts(true);
-    }
-    bool apri() {
-        if (!contest.open(dialogs))
-            return false;
-        console = contest.console;
-        d = std::make_unique<test::PersonDriver>(console);
-        planted = test::planted_faults(contest.gen);
-        // The time check is off when the console opens: the operator turns it on from its menu.
-        return d->menu(c::no_control_time);
-    }
-    // The questions asked so far whose text contains `testo`.
-    int domande(std::string_view testo) const {
-        int n = 0;
-        for (const test::Prompt& p : dialogs.prompts())
-            n += p.kind == test::Prompt::Kind::Question && p.text.find(testo) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    test::AutoDialogs dialogs;
-    test::ConsoleOnContest contest;
-    Volpe_brughi_01_Check* console = nullptr;
-    std::unique_ptr<test::PersonDriver> d;
-    test::PlantedFaults planted;
-};
-
-} // namespace
+using test::Banco;
 
 class LiveControlsWindowTest : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // again over its own rows, and a log view asked with no row chosen change nothing of what the console shows
 // or books; a category loaded shows its first rows.
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/console/ui/walk_bench.h"
 #include "check/exchange/province_check.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
@@ -34,47 +35,10 @@
 namespace volpe {
 
 namespace c = ctl::check;
+using test::Banco;
+using test::ogni_guasto;
 
 namespace {
-
-// A contest with every fault the checks list.
-test::ContestPlan ogni_guasto(std::uint64_t seme = 23) {
-    return test::ready_plan(seme, 14, 15, 0.7,
-                            {test::LogFault::WrongProvinceLogged, test::LogFault::QsoNotInPartnerLog,
-                             test::LogFault::WrongCallLogged, test::LogFault::WrongTimeLogged,
-                             test::LogFault::WrongLocatorLogged, test::LogFault::WrongSerialLogged,
-                             test::LogFault::NonEntrantWorked});
-}
-
-// A contest of `piano` (every fault, unless told), the operator's questions answered as the walk needs them.
-struct Banco {
-    explicit Banco(const test::ContestPlan& piano = ogni_guasto()) : contest(piano) {
-        dialogs.answer_questions("considerare valido", Answer::Yes);
-        dialogs.answer_questions("valido", Answer::Yes);
-        dialogs.keep_prompts(true);
-    }
-    bool apri() {
-        if (!contest.open(dialogs))
-            return false;
-        console = contest.console;
-        d = std::make_unique<test::PersonDriver>(console);
-        planted = test::planted_faults(contest.gen);
-        // The time check is off when the console opens: the operator turns it on from its menu.
-        return d->menu(c::no_control_time);
-    }
-    // The messages shown so far that contain `testo`.
-    int messaggi(std::string_view testo) const {
-        int n = 0;
-        for (const test::Prompt& p : dialogs.prompts())
-            n += p.kind == test::Prompt::Kind::Message && p.text.find(testo) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    test::AutoDialogs dialogs;
-    test::ConsoleOnContest contest;
-    Volpe_brughi_01_Check* console = nullptr;
-    std::unique_ptr<test::PersonDriver> d;
-    test::PlantedFaults planted;
-};
 
 // `pulsante`, a stage button, pressed while the rows of `lista` wait: its message names them (with `attesa`)
 // and ends with `coda`, and nothing changes: the rows listed and chosen as they were, in reach with their
