@@ -1,19 +1,49 @@
 #include "check/run/verdict_answers.h"
 
 #include "check/run/verdict_messages.h"
+#include "common/call_rule.h"
+#include "common/locator.h"
 #include "common/text.h"
 #include "contest/call_column.h"
 
+#include <algorithm>
+
 namespace volpe {
+
+namespace {
+
+// A call as a verdict writes it: letters, digits and "/" only, at least one letter and one digit.
+bool call_scrivibile(std::string_view call) {
+    const auto ha = [&](char da, char a) {
+        return std::any_of(call.begin(), call.end(), [&](char c) { return c >= da && c <= a; });
+    };
+    return !call.empty() && is_allowed_call(call) && ha('A', 'Z') && ha('0', '9');
+}
+
+bool annulla(std::string_view risposta) {
+    return risposta.empty() || risposta == "*";
+}
+
+// A locator as a verdict writes it: six characters that pass the locator rule.
+bool locatore_scrivibile(std::string_view locatore) {
+    return locatore.size() == 6 && locatore_valido(locatore);
+}
+
+} // namespace
 
 std::optional<std::string> call_corretto(Dialogs& dialogs, std::string_view suggerito, bool chiedi,
                                          std::string_view prompt, std::string_view proposto) {
     if (!chiedi && !trim(suggerito).empty())
         return call_in_colonna(suggerito);
-    const std::string risposta = upper_ascii(dialogs.ask(prompt, msg_verdetti::kTitoloErrorCall, proposto));
-    if (risposta.empty() || risposta == "*")
-        return std::nullopt;
-    return call_in_colonna(risposta);
+    for (;;) {
+        const std::string risposta =
+            trim(upper_ascii(dialogs.ask(prompt, msg_verdetti::kTitoloErrorCall, proposto)));
+        if (annulla(risposta))
+            return std::nullopt;
+        if (call_scrivibile(risposta))
+            return call_in_colonna(risposta);
+        dialogs.message(" '" + risposta + "'" + std::string(msg_verdetti::kNonCallValido));
+    }
 }
 
 std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view prompt,
@@ -21,10 +51,11 @@ std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view pr
     for (;;) {
         const std::string risposta =
             trim(upper_ascii(dialogs.ask(prompt, msg_verdetti::kTitoloErrorLocator, proposto)));
-        if (risposta.empty() || risposta == "*")
+        if (annulla(risposta))
             return std::nullopt;
-        if (risposta.size() == 6)
+        if (locatore_scrivibile(risposta))
             return risposta;
+        dialogs.message(" '" + risposta + "'" + std::string(msg_verdetti::kNonLocatoreValido));
     }
 }
 
