@@ -4,7 +4,10 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
+#include <utility>
 
 namespace volpe {
 
@@ -57,7 +60,25 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
         return si;
     };
     const auto partner_di = tabella.verso_call(call_esame);
-    for (const std::size_t i : tabella.del_titolare(call_esame)) {
+    const std::vector<std::size_t>& della_stazione = tabella.del_titolare(call_esame);
+    // The station's QSOs by partner: the other QSOs of the station with the same partner are found in one
+    // step.
+    std::vector<std::pair<std::uint32_t, std::size_t>> per_partner_stazione;
+    per_partner_stazione.reserve(della_stazione.size());
+    for (const std::size_t i : della_stazione)
+        per_partner_stazione.emplace_back(righe[i].id_call, i);
+    std::sort(per_partner_stazione.begin(), per_partner_stazione.end());
+    // A partner's record matches one of the station's QSOs when it gives the same mode and what it sent reads
+    // as what the station received (one apart with the +/-1 rule).
+    const auto combacia = [&](const TabellaScambi::RigaDi& partner, const RigaScambio& qso) {
+        if (partner.codice_modo != qso.codice_modo)
+            return false;
+        if (stesso_valore(partner.inviato, qso.valore_ricevuto, completo))
+            return true;
+        return opzioni.no_piu_meno_1 &&
+               std::abs(valore_ultime_tre(partner.inviato.vista()) - valore_ultime_tre(qso.ricevuto())) == 1;
+    };
+    for (const std::size_t i : della_stazione) {
         const RigaScambio& esame = righe[i];
         // The compared forms keep the last three characters: their numbers are the received value's.
         const int numero_r = valore_ultime_tre(esame.ricevuto());
@@ -75,7 +96,23 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
         if (!elenca && !avanzamento)
             continue;
 
-        for (const TabellaScambi::RigaDi& partner : partner_di.di(esame.id_call)) {
+        // The partner's record that matches this QSO is its record: the partner's other records of the same
+        // mode (a repeat, another QSO) are not compared with it. Without one, a record that matches another
+        // QSO of the station with this partner is that QSO's.
+        const std::span<const TabellaScambi::RigaDi> del_partner = partner_di.di(esame.id_call);
+        const bool confermato =
+            std::any_of(del_partner.begin(), del_partner.end(),
+                        [&](const TabellaScambi::RigaDi& partner) { return combacia(partner, esame); });
+        const auto altri_qso =
+            std::equal_range(per_partner_stazione.begin(), per_partner_stazione.end(),
+                             std::pair<std::uint32_t, std::size_t>(esame.id_call, 0),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto di_un_altro_qso = [&](const TabellaScambi::RigaDi& partner) {
+            return std::any_of(altri_qso.first, altri_qso.second, [&](const auto& k) {
+                return k.second != i && combacia(partner, righe[k.second]);
+            });
+        };
+        for (const TabellaScambi::RigaDi& partner : del_partner) {
             if (partner.codice_modo != esame.codice_modo ||
                 stesso_valore(partner.inviato, esame.valore_ricevuto, completo))
                 continue;
@@ -83,7 +120,8 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
                 continue;
             if (avanzamento)
                 avanzamento->partner(partner.riga);
-            if (!elenca || partner.doppio || partner.senza_km || in_doppi(righe[partner.riga].titolare))
+            if (!elenca || confermato || di_un_altro_qso(partner) || partner.doppio || partner.senza_km ||
+                in_doppi(righe[partner.riga].titolare))
                 continue;
             RigaErrRapporto riga;
             const std::string_view ricevuto_partner = righe[partner.riga].ricevuto();
