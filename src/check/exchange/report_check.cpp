@@ -1,13 +1,12 @@
 #include "check/exchange/report_check.h"
 
+#include "check/run/qso_per_partner.h"
 #include "check/run/report_row.h"
 #include "common/text.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <span>
-#include <utility>
 
 namespace volpe {
 
@@ -61,13 +60,7 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
     };
     const auto partner_di = tabella.verso_call(call_esame);
     const std::vector<std::size_t>& della_stazione = tabella.del_titolare(call_esame);
-    // The station's QSOs by partner: the other QSOs of the station with the same partner are found in one
-    // step.
-    std::vector<std::pair<std::uint32_t, std::size_t>> per_partner_stazione;
-    per_partner_stazione.reserve(della_stazione.size());
-    for (const std::size_t i : della_stazione)
-        per_partner_stazione.emplace_back(righe[i].id_call, i);
-    std::sort(per_partner_stazione.begin(), per_partner_stazione.end());
+    const QsoPerPartner per_partner_stazione(della_stazione, [&](std::size_t i) { return righe[i].id_call; });
     // A partner's record matches one of the station's QSOs when it gives the same mode and what it sent reads
     // as what the station received (one apart with the +/-1 rule).
     const auto combacia = [&](const TabellaScambi::RigaDi& partner, const RigaScambio& qso) {
@@ -103,14 +96,9 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
         const bool confermato =
             std::any_of(del_partner.begin(), del_partner.end(),
                         [&](const TabellaScambi::RigaDi& partner) { return combacia(partner, esame); });
-        const auto altri_qso =
-            std::equal_range(per_partner_stazione.begin(), per_partner_stazione.end(),
-                             std::pair<std::uint32_t, std::size_t>(esame.id_call, 0),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-        const auto di_un_altro_qso = [&](const TabellaScambi::RigaDi& partner) {
-            return std::any_of(altri_qso.first, altri_qso.second, [&](const auto& k) {
-                return k.second != i && combacia(partner, righe[k.second]);
-            });
+        const auto di_un_altro_qso = [&](const TabellaScambi::RigaDi& q) {
+            return per_partner_stazione.un_altro(esame.id_call, i,
+                                                 [&](std::size_t k) { return combacia(q, righe[k]); });
         };
         for (const TabellaScambi::RigaDi& partner : del_partner) {
             if (partner.codice_modo != esame.codice_modo ||

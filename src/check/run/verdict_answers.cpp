@@ -20,13 +20,25 @@ bool call_scrivibile(std::string_view call) {
     return !call.empty() && is_allowed_call(call) && ha('A', 'Z') && ha('0', '9');
 }
 
-bool annulla(std::string_view risposta) {
-    return risposta.empty() || risposta == "*";
-}
-
 // A locator as a verdict writes it: six characters that pass the locator rule.
 bool locatore_scrivibile(std::string_view locatore) {
     return locatore.size() == 6 && locatore_valido(locatore);
+}
+
+// Asks until the answer (upper case, blanks at both ends left out) passes `valido`, saying after each one
+// refused what it is not; nullopt for an empty answer or "*".
+template <class Valido>
+std::optional<std::string> chiedi_finche(Dialogs& dialogs, std::string_view prompt, std::string_view titolo,
+                                         std::string_view proposto, Valido valido,
+                                         std::string_view non_valido) {
+    for (;;) {
+        const std::string risposta = trim(upper_ascii(dialogs.ask(prompt, titolo, proposto)));
+        if (risposta.empty() || risposta == "*")
+            return std::nullopt;
+        if (valido(risposta))
+            return risposta;
+        dialogs.message(" '" + risposta + "'" + std::string(non_valido));
+    }
 }
 
 } // namespace
@@ -35,28 +47,17 @@ std::optional<std::string> call_corretto(Dialogs& dialogs, std::string_view sugg
                                          std::string_view prompt, std::string_view proposto) {
     if (!chiedi && !trim(suggerito).empty())
         return call_in_colonna(suggerito);
-    for (;;) {
-        const std::string risposta =
-            trim(upper_ascii(dialogs.ask(prompt, msg_verdetti::kTitoloErrorCall, proposto)));
-        if (annulla(risposta))
-            return std::nullopt;
-        if (call_scrivibile(risposta))
-            return call_in_colonna(risposta);
-        dialogs.message(" '" + risposta + "'" + std::string(msg_verdetti::kNonCallValido));
-    }
+    const auto risposta = chiedi_finche(dialogs, prompt, msg_verdetti::kTitoloErrorCall, proposto,
+                                        call_scrivibile, msg_verdetti::kNonCallValido);
+    if (!risposta)
+        return std::nullopt;
+    return call_in_colonna(*risposta);
 }
 
 std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view prompt,
                                            std::string_view proposto) {
-    for (;;) {
-        const std::string risposta =
-            trim(upper_ascii(dialogs.ask(prompt, msg_verdetti::kTitoloErrorLocator, proposto)));
-        if (annulla(risposta))
-            return std::nullopt;
-        if (locatore_scrivibile(risposta))
-            return risposta;
-        dialogs.message(" '" + risposta + "'" + std::string(msg_verdetti::kNonLocatoreValido));
-    }
+    return chiedi_finche(dialogs, prompt, msg_verdetti::kTitoloErrorLocator, proposto, locatore_scrivibile,
+                         msg_verdetti::kNonLocatoreValido);
 }
 
 std::optional<std::string> locatore_corretto_dubbio(Dialogs& dialogs,

@@ -1,5 +1,6 @@
 #include "check/time/time_check.h"
 
+#include "check/run/qso_per_partner.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -20,13 +21,7 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
     // their lines unless the times differ.
     std::span<const CategoryPools::QsoDi> del_partner;
     const std::vector<std::size_t>& della_stazione = snapshot.pool().del_titolare(call_esame);
-    // The station's QSOs by partner: the other QSOs of a station with the same partner are found in one
-    // step.
-    std::vector<std::pair<std::uint32_t, std::size_t>> per_partner_stazione;
-    per_partner_stazione.reserve(della_stazione.size());
-    for (const std::size_t i : della_stazione)
-        per_partner_stazione.emplace_back(pool[i].id_call, i);
-    std::sort(per_partner_stazione.begin(), per_partner_stazione.end());
+    const QsoPerPartner per_partner_stazione(della_stazione, [&](std::size_t i) { return pool[i].id_call; });
     // A partner's record is the exact match of one of the station's QSOs when both give the same mode and
     // their times agree.
     const auto combacia = [&](const CategoryPools::QsoDi& q, const RigaPool& r) {
@@ -66,13 +61,9 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
         const bool confermato =
             !vista_doppi && std::any_of(del_partner.begin(), del_partner.end(),
                                         [&](const CategoryPools::QsoDi& q) { return combacia(q, qi); });
-        const auto altri_qso =
-            std::equal_range(per_partner_stazione.begin(), per_partner_stazione.end(),
-                             std::pair<std::uint32_t, std::size_t>(qi.id_call, 0),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
         const auto di_un_altro_qso = [&](const CategoryPools::QsoDi& q) {
-            return std::any_of(altri_qso.first, altri_qso.second,
-                               [&](const auto& k) { return k.second != i && combacia(q, pool[k.second]); });
+            return per_partner_stazione.un_altro(qi.id_call, i,
+                                                 [&](std::size_t k) { return combacia(q, pool[k]); });
         };
         for (const CategoryPools::QsoDi& q : del_partner) {
             if (modo_trovato && !stesso_modo_di(q))

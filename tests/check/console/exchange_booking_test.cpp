@@ -25,6 +25,17 @@ std::string pool_line(std::string_view titolare, std::string_view call, std::str
                                "JN45AB", fit(titolare, 12));
 }
 
+// QZ1ABC taken in hand at its report stage, with "RST + NUM" ticked, and its report check run.
+void controlla_rapporti(PrenotazioneFixture& f) {
+    f.in_esame("QZ1ABC");
+    f.driver->run().stazione.termina_unici();
+    f.scambi.Check_RST_NUM_Click(true);
+    f.dialogs.forget();
+    f.dialogs.set_failure_handler([](const std::string&) {});
+    StationRun r = f.run();
+    f.scambi.cek_rst_Click(r);
+}
+
 // QZ1ABC received 345 where QZ2XY/P sent the five characters 12345, and an empty exchange from QZ3ZZ (CO);
 // the report check has listed its row.
 void cinque_cifre(PrenotazioneFixture& f) {
@@ -37,13 +48,7 @@ void cinque_cifre(PrenotazioneFixture& f) {
     write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
                {tracciato_partecipante(fit("QZ2XY/P", 12), "JN45AA", "2A", "144", "MI"),
                 tracciato_partecipante(fit("QZ3ZZ", 12), "JN45AA", "1A", "144", "CO")});
-    f.in_esame("QZ1ABC");
-    f.driver->run().stazione.termina_unici();
-    f.scambi.Check_RST_NUM_Click(true);
-    f.dialogs.forget();
-    f.dialogs.set_failure_handler([](const std::string&) {});
-    StationRun r = f.run();
-    f.scambi.cek_rst_Click(r);
+    controlla_rapporti(f);
 }
 
 // The numbers the search by exchanged numbers shows beside the logs are the row's values: a serial of five
@@ -101,13 +106,7 @@ TEST(ExchangeBookings, AReportErrorIsBookedWithBothValuesWhole) {
         write_crlf(store_paths(f.paths, "1A").somma_qso_tutti, {});
         write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
                    {tracciato_partecipante(fit("QZ2XY", 12), "JN45AA", "1A", "144", "MI")});
-        f.in_esame("QZ1ABC");
-        f.driver->run().stazione.termina_unici();
-        f.scambi.Check_RST_NUM_Click(true);
-        f.dialogs.forget();
-        f.dialogs.set_failure_handler([](const std::string&) {});
-        StationRun r = f.run();
-        f.scambi.cek_rst_Click(r);
+        controlla_rapporti(f);
         ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u) << c.inviato;
         f.console->comandi().seleziona(Lista_err_orario, 0);
         f.controlli->conf_err_RST_Click();
