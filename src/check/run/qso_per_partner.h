@@ -23,7 +23,8 @@ public:
 
     // True when a row other than `riga` naming the call numbered `id_call` satisfies `f(row)`.
     template <class F> bool un_altro(std::uint32_t id_call, std::size_t riga, F&& f) const {
-        auto k = std::lower_bound(coppie_.begin(), coppie_.end(), std::pair<std::uint32_t, std::size_t>(id_call, 0));
+        auto k = std::lower_bound(coppie_.begin(), coppie_.end(),
+                                  std::pair<std::uint32_t, std::size_t>(id_call, 0));
         for (; k != coppie_.end() && k->first == id_call; ++k)
             if (k->second != riga && f(k->second))
                 return true;
