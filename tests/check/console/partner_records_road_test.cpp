@@ -1,8 +1,7 @@
 // The partner's record a QSO is compared with, on logs filed by the intake. IZ9YEN worked IW7HVI in CW and
-// again in SSB; IW7HVI logged the SSB QSO under a miswritten call, so its only record of IZ9YEN is the CW
-// one. IU1UFW logged its CW QSO with IW3LWV twice, the repeat hours later with another number (004 for 001). Neither
-// IZ9YEN's time check nor IW3LWV's report check lists an error: the CW record is the CW QSO's, the repeat is
-// no error of IW3LWV.
+// again in SSB three hours later; IW7HVI logged the SSB QSO under a miswritten call, so its only record of
+// IZ9YEN is the CW one. That record is the CW QSO's: IZ9YEN's time check lists no error of 208 minutes for
+// the SSB QSO (the miswritten call is IW7HVI's error, found when IW7HVI is checked).
 #include "app/contest_tree.h"
 #include "check/console/error_checks.h"
 #include "check/console/errors_fixture.h"
