@@ -19,6 +19,25 @@ namespace volpe {
 
 using namespace ctl::check;
 
+namespace {
+
+// The call the operator forces into the list, asked until it is the worked call of one of the station's QSOs
+// (upper case, blanks at both ends left out); empty when the operator gives none.
+std::string chiedi_call_forzato(Dialogs& dialogs, const StationLibraries& libs, std::string_view stazione) {
+    for (;;) {
+        const std::string risposta =
+            trim(upper_ascii(dialogs.ask(msg_unici::kCallForzato, msg_unici::kTitoloErrorCall)));
+        if (risposta.empty())
+            return risposta;
+        for (const RigaLibreria* q : libs.esame())
+            if (trim(q->call()) == risposta)
+                return risposta;
+        dialogs.message(msg_unici::call_forzato_assente(risposta, stazione));
+    }
+}
+
+} // namespace
+
 UniqueChecks::UniqueChecks(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
                            NotInLogStep& notlog, LogSearches& ricerche)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog),
@@ -136,8 +155,7 @@ void UniqueChecks::unici_Click(StationRun& run) {
 
         linea = 2;
         if (opzioni.assegna_errore_qso()) {
-            const std::string risposta =
-                trim(upper_ascii(dialogs_.ask(msg_unici::kCallForzato, msg_unici::kTitoloErrorCall)));
+            const std::string risposta = chiedi_call_forzato(dialogs_, run.librerie, st.call_in_esame());
             // No call given: the option goes off, and its tick with it.
             if (risposta.empty())
                 console_.togli_assegna_errore_qso();
