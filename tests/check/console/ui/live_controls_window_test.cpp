@@ -124,56 +124,77 @@ void LiveControlsWindowTest::theStartQuestionShowsNoRowOfTheStationBefore() {
     QVERIFY(rosse > 0);
 }
 
-// A row of the time, report or province list let go with Ctrl: no row is in view, so its verdicts and
-// "visualizza log" cannot be pressed and the km box beside them is empty; the row chosen again, its verdicts
-// are back with its km. Once "conf. errore Time" and "convalida il qso" stayed live over no row, pressing
-// them did nothing and said nothing, and the red box kept the row's km.
+// A row of a list of rows to decide let go with Ctrl: no row is in view, so its verdicts cannot be pressed
+// and the km box beside them is empty ("visualizza log" too goes with a time, report or province row); the
+// row chosen again, its verdicts are back with its km. Once the verdicts stayed live over no row, pressing
+// them did nothing and said nothing (a beep at most), and the box kept the row's km ("462").
 void LiveControlsWindowTest::aRowLetGoTakesItsVerdictsAndKm_data() {
     QTest::addColumn<QString>("stadio");
     QTest::addColumn<QString>("lista");
     QTest::addColumn<QStringList>("verdetti");
+    QTest::addColumn<QString>("km");
+    QTest::addColumn<bool>("vista");
     const auto riga = [](const char* stadio, std::string_view lista,
-                         std::initializer_list<std::string_view> verdetti) {
+                         std::initializer_list<std::string_view> verdetti, std::string_view km, bool vista) {
         QStringList v;
         for (std::string_view b : verdetti)
             v << QLatin1String(b.data());
-        QTest::newRow(stadio) << QString::fromLatin1(stadio) << QString::fromLatin1(lista.data()) << v;
+        QTest::newRow(stadio) << QString::fromLatin1(stadio) << QString::fromLatin1(lista.data()) << v
+                              << QString::fromLatin1(km.data(), static_cast<qsizetype>(km.size())) << vista;
     };
-    riga("time row", c::Lista_err_orario, {c::conf_err_time, c::convalida_qso_time});
-    riga("report row", c::Lista_err_orario, {c::conf_err_RST, c::convalida_qso_time});
-    riga("province row", c::Lista_err_prov, {c::conf_err_PRO, c::convalida_qso_prov});
+    riga("time row", c::Lista_err_orario, {c::conf_err_time, c::convalida_qso_time}, c::kmerr, true);
+    riga("report row", c::Lista_err_orario, {c::conf_err_RST, c::convalida_qso_time}, c::kmerr, true);
+    riga("province row", c::Lista_err_prov, {c::conf_err_PRO, c::convalida_qso_prov}, c::kmerr, true);
+    riga("locator doubt", c::Lista_dubbi, {c::conferma_errore, c::errore_call, c::QSO_ok}, c::qrb_error,
+         false);
+    riga("unique call", c::Call_unici,
+         {c::error_call_unici, c::Errore_locatore, c::marca_unico, c::ok_call_unici}, c::OM_UN_ok, false);
+    // "NO error" may stand hidden beside a not-in-log row; the row shows no km of its own.
+    riga("not-in-log row", c::Lista_simili, {c::NO_in_log, c::no_errore}, {}, false);
 }
 
 void LiveControlsWindowTest::aRowLetGoTakesItsVerdictsAndKm() {
     QFETCH(QString, stadio);
     QFETCH(QString, lista);
     QFETCH(QStringList, verdetti);
+    QFETCH(QString, km);
+    QFETCH(bool, vista);
     Banco b;
     QVERIFY(b.apri());
     test::PersonDriver& d = *b.d;
     const std::string l = lista.toStdString();
+    const std::string box = km.toStdString();
     int lasciate = 0;
     test::ConsoleWalk giro(*b.console, d, b.planted);
     giro.on_stage = [&](const char* fase) {
         if (stadio != QLatin1String(fase) || d.riga_scelta(l) < 0)
             return;
         ++lasciate;
+        // The verdicts a person can press over the row (the first is always among them).
+        QStringList vivi;
+        for (const QString& v : verdetti)
+            if (d.visibile(v.toStdString()) || v == verdetti.front())
+                vivi << v;
+        for (const QString& v : vivi)
+            QVERIFY2(d.raggiungibile(v.toStdString()), qPrintable(stadio + QStringLiteral(": ") + v));
         QVERIFY(d.seleziona(l, d.riga_scelta(l), Qt::ControlModifier));
         QCOMPARE(d.riga_scelta(l), -1);
         for (const QString& v : verdetti)
             QVERIFY2(!d.raggiungibile(v.toStdString()), qPrintable(stadio + QStringLiteral(": ") + v));
-        QVERIFY(!d.raggiungibile(c::vis_log));
+        if (vista)
+            QVERIFY(!d.raggiungibile(c::vis_log));
         // The province rows show their km beside their logs, the box put away.
-        const bool box = d.visibile(c::kmerr);
-        if (box)
-            QVERIFY2(d.testo(c::kmerr).trimmed().isEmpty(), qPrintable(d.testo(c::kmerr)));
+        const bool con_km = !box.empty() && d.visibile(box);
+        if (con_km)
+            QVERIFY2(d.testo(box).trimmed().isEmpty(), qPrintable(d.testo(box)));
         // Chosen again, as the walk goes on to decide it.
         QVERIFY(d.seleziona(l, 0));
-        for (const QString& v : verdetti)
+        for (const QString& v : vivi)
             QVERIFY2(d.raggiungibile(v.toStdString()), qPrintable(stadio + QStringLiteral(": ") + v));
-        QVERIFY(d.raggiungibile(c::vis_log));
-        if (box)
-            QVERIFY(!d.testo(c::kmerr).trimmed().isEmpty());
+        if (vista)
+            QVERIFY(d.raggiungibile(c::vis_log));
+        if (con_km)
+            QVERIFY(!d.testo(box).trimmed().isEmpty());
     };
     giro.walk();
     QVERIFY(lasciate > 0);
