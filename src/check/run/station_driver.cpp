@@ -92,6 +92,16 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, b
 }
 
 void StationDriver::listacall_banda_Click() {
+    // One gesture, one run: a click on a station row that comes while the click before still runs (the
+    // second press of a double click, handed over while the start question of the first stands open) takes
+    // nothing, so the question is not asked again under the first one.
+    if (scelta_in_corso_)
+        return;
+    scelta_in_corso_ = true;
+    struct Fine {
+        bool& in_corso;
+        ~Fine() { in_corso = false; }
+    } fine{scelta_in_corso_};
     int linea = 1;
     in_trap(dialogs_, linea, msg_stazione::kCodaDriver, [&] {
         if (!lascia_controllo_per_la_scelta())

@@ -36,25 +36,41 @@ private slots:
 };
 
 // A station row double-clicked, as a person opens what a list holds: the start question is asked once,
-// whatever the answer. Once the second click of the double click chose the row again after a "No" and
-// asked a second time.
+// whatever the answer, and also when the second press of the double click comes while the question of the
+// first stands open (on a screen the second press may be handed over before the question takes the
+// window). Once that second press ran the station click again under the open question and asked it a
+// second time, over the first: "No" to one brought the other.
 void LiveControlsWindowTest::aDoubleClickOnAStationAsksOnce_data() {
     QTest::addColumn<Answer>("risposta");
     QTest::addColumn<bool>("presa");
-    QTest::newRow("No") << Answer::No << false;
-    QTest::newRow("Cancel") << Answer::Cancel << false;
-    QTest::newRow("Yes") << Answer::Yes << true;
+    QTest::addColumn<bool>("sotto_la_domanda");
+    for (bool sotto : {false, true}) {
+        const char* dove = sotto ? ", second press under the question" : "";
+        QTest::addRow("No%s", dove) << Answer::No << false << sotto;
+        QTest::addRow("Cancel%s", dove) << Answer::Cancel << false << sotto;
+        QTest::addRow("Yes%s", dove) << Answer::Yes << true << sotto;
+    }
 }
 
 void LiveControlsWindowTest::aDoubleClickOnAStationAsksOnce() {
     QFETCH(Answer, risposta);
     QFETCH(bool, presa);
+    QFETCH(bool, sotto_la_domanda);
     Banco b;
     b.dialogs.answer_questions(std::string(msg_stazione::kInizioControllo), risposta);
     QVERIFY(b.apri());
     test::PersonDriver& d = *b.d;
     QVERIFY(d.premi(c::Option1));
+    bool seconda = false;
+    if (sotto_la_domanda)
+        b.dialogs.set_prompt_observer([&] {
+            if (seconda)
+                return;
+            seconda = true;
+            QVERIFY(d.seleziona(c::listacall_banda, 2));
+        });
     QVERIFY(d.doppio_clic(c::listacall_banda, 2));
+    QCOMPARE(seconda, sotto_la_domanda);
     QCOMPARE(b.domande(msg_stazione::kInizioControllo), 1);
     QCOMPARE(b.console->motore().in_esame().in_corso(), presa);
 }
