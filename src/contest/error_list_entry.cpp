@@ -51,6 +51,14 @@ VoceErrore voce(std::string_view partner, std::string_view numero_qso, std::stri
 
 VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
                         std::string_view inviato_partner, Km km) {
+    // Two values with the same serial number differ in their report (or in a number longer than three
+    // characters): the entry shows both values whole, so that the line says what differs.
+    if (right(ricevuto, kNumero) == right(inviato_partner, kNumero) && ricevuto != inviato_partner) {
+        const std::size_t posto = k::kCorretto.larghezza - 1;
+        const std::string inviato = cut(trim(inviato_partner), posto);
+        return voce(partner, numero_qso, tipo_errore::kNumRic, trim(ricevuto),
+                    chiuso(inviato, inviato.size()), campo_km(km));
+    }
     return voce(partner, numero_qso, tipo_errore::kNumRic, right(ricevuto, kNumero),
                 chiuso(right(inviato_partner, kNumero), kNumero), campo_km(km));
 }

@@ -64,7 +64,9 @@ struct VoceErrore {
 // call's is closed by "-" in the last column of its area.
 // Report/serial: the last 3 characters (the serial number) of what the station received and of what the
 // partner sent; a number shorter than 3 characters is followed by the same 8 blanks, so its "-" stands as
-// many columns further left.
+// many columns further left. When those 3 characters are alike the values differ in their report (or in a
+// longer number): both values are written whole (report and number, blanks at both ends left out), the
+// corrected one closed by "-" at column 68 like any other.
 VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
                         std::string_view inviato_partner, Km km);
 // Province: the province the station received and the partner's own (2 characters each).

@@ -41,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // A serial number shorter than its 3 columns keeps the 8 blanks after it: its "-"
                       // moves left with it.
                       CasoVoce{"shortnumric", 8, voce_num_ric("QZ3CC", "045", "7", "8", Km(56)),
-                               "  8    QZ3CC       045    errore num ric.   7           8        -  56  "}),
+                               "  8    QZ3CC       045    errore num ric.   7           8        -  56  "},
+                      // The same serial number under another report: both values whole.
+                      CasoVoce{"reportnumric", 1,
+                               voce_num_ric("IK1KRJ/P", "018", "559018", "579018", Km(1042)),
+                               "  1    IK1KRJ/P    018    errore num ric.   559018      579018     -1042"},
+                      CasoVoce{"longnumric", 2, voce_num_ric("QZ3CC", "001", "59 345", "59 12345", Km(56)),
+                               "  2    QZ3CC       001    errore num ric.   59 345      59 12345   -56  "}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(EntryLayout, TheTimeEntryClosesAtColumn67AndItsKmStartAt68) {

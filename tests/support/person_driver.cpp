@@ -728,8 +728,16 @@ bool PersonDriver::voce_intera(std::string_view lista, int riga) {
     const QModelIndex i = vista->model()->index(riga, 0, vista->rootIndex());
     if (!i.isValid())
         return fallisci(QStringLiteral("cannot read row %1 of '%2'").arg(riga).arg(nome_q(lista)));
-    return vista->fontMetrics().horizontalAdvance(i.data().toString()) + 2 * margine_testo(vista) <=
-           vista->viewport()->width();
+    const QString testo = i.data().toString();
+    const int larghezza = vista->viewport()->width() - 2 * margine_testo(vista);
+    if (auto* elenco = qobject_cast<QListView*>(vista); elenco && elenco->wordWrap()) {
+        // Rows that wrap their words: the text, wrapped to the view's width, must fit in its row's height.
+        const QRect riga_vista = vista->visualRect(i);
+        const QRect scritto =
+            vista->fontMetrics().boundingRect(QRect(0, 0, larghezza, 100000), Qt::TextWordWrap, testo);
+        return scritto.width() <= larghezza && scritto.height() <= riga_vista.height();
+    }
+    return vista->fontMetrics().horizontalAdvance(testo) <= larghezza;
 }
 
 bool PersonDriver::mostra_spunta(std::string_view azione) const {

@@ -292,7 +292,9 @@ void ErrorChecks::visualizza_doppi_Click(bool spuntato) {
 void ErrorChecks::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
     console_.frame_log.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
-    for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})
+    // The button row back in full, as the closed view of the row's logs leaves it.
+    for (std::string_view b :
+         {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Cek_pro, control_time})
         screen_.visible(b, true);
     if (con_ordina)
         screen_.visible(ordina, true);

@@ -35,6 +35,12 @@ ErrorViews::ErrorViews(ConsolePerViste console, StationDriver& driver, QsoSearch
       dialogs_(dialogs) {
     console_.comandi.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
     console_.comandi.gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
+    console_.comandi.gestore_lascia(Lista_err_orario, [this] {
+        riga_lasciata({conf_err_time, convalida_qso_time, conf_err_RST});
+    });
+    console_.comandi.gestore_lascia(Lista_err_prov, [this] {
+        riga_lasciata({conf_err_PRO, convalida_qso_prov});
+    });
     // The view button; the report and province steps' own buttons are the error checks'.
     console_.comandi.gestore_pulsante(vis_log, [this] { vis_log_Click(); });
     console_.comandi.gestore_pulsante(log_call, [this] { log_call_Click(); });
@@ -52,10 +58,20 @@ int ErrorViews::riempi_log_esame(const std::string& call, std::size_t coda, std:
 }
 
 void ErrorViews::nascondi_pulsanti_classifica() {
-    for (std::string_view b :
-         {unici, cek_rst, aggiorna_punt_class, elenco, Solo_Classifica, torna_menu, ordina})
+    // The view stands over the classification: the whole row of its buttons goes with it, the stage buttons
+    // "check prov" and "time" included, until the view is closed.
+    for (std::string_view b : {unici, cek_rst, aggiorna_punt_class, elenco, Solo_Classifica, torna_menu,
+                               ordina, Cek_pro, control_time})
         screen_.visible(b, false);
     screen_.visible(Picture_semaf, false);
+}
+
+void ErrorViews::riga_lasciata(std::initializer_list<std::string_view> verdetti) {
+    for (std::string_view b : verdetti)
+        screen_.enabled(b, false);
+    screen_.enabled(vis_log, false);
+    scambi_.imposta_qrb_riga_errore("");
+    screen_.caption(kmerr, "");
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -332,6 +348,9 @@ void ErrorViews::Lista_err_prov_Click() {
             return;
         }
         const RigaErrProvincia riga = *scambi_.lista_provincia().scelta();
+        // A row in view: its verdicts act on it (a row let go put them away).
+        for (std::string_view b : {conf_err_PRO, convalida_qso_prov})
+            screen_.enabled(b, true);
         scambi_.imposta_qrb_riga_errore(riga.km.text());
         screen_.caption(kmerr, scambi_.qrb_riga_errore());
         screen_.caption(qrb_error, scambi_.qrb_riga_errore());
@@ -403,7 +422,6 @@ void ErrorViews::vis_log_Click() {
         }
         console_.archivi.nascondi_archivio();
         nascondi_pulsanti_classifica();
-        screen_.visible(Cek_pro, false);
         const bool extra = console_.opzioni.check12().valore == 0 &&
                            !driver_.lista_err_orario().vista_numeri() &&
                            !driver_.lista_err_orario().vista_errore_tempo();

@@ -49,8 +49,8 @@ struct ConsolePerViste {
 
 class ErrorViews {
 public:
-    // Registers the two list views as the click handlers of `Lista_err_orario` and `Lista_err_prov`, and the
-    // button `vis_log` with the console.
+    // Registers the two list views as the click handlers of `Lista_err_orario` and `Lista_err_prov` (with
+    // what a row let go puts away), and the button `vis_log` with the console.
     ErrorViews(ConsolePerViste console, StationDriver& driver, QsoSearch& ricerche, ExchangeChecks& scambi,
                Screen& screen, Dialogs& dialogs);
 
@@ -60,6 +60,9 @@ public:
     void log_call_Click();
 
 private:
+    // The chosen row of the list let go with Ctrl: no row is in view, so its verdicts, its log view and its
+    // km in the box beside them are put away until a row is chosen again.
+    void riga_lasciata(std::initializer_list<std::string_view> verdetti);
     // The stages of the view of a row of `Lista_err_orario`, in order; `passo` follows them for the error
     // report. The buttons and captions of the view (false when the list shows the duration summary, which
     // has none).

@@ -139,8 +139,7 @@ void ExchangeChecks::mostra_esito(std::string_view lista, std::size_t righe, std
     screen_.caption(ctl::errori::n_errori_time, std::to_string(righe));
     screen_.foreground(lista, Colour::rgb(0, 0, 0));
     screen_.background(kmerr, Colour::button_face());
-    screen_.enabled(vis_log, true);
-    screen_.enabled(convalida_qso_time, true);
+    // The log view and the waiver act on a row: the click on a row arms them, not the list's filling.
     for (std::string_view b : {conferma_errore, errore_call}) {
         screen_.enabled(b, false);
         screen_.background(b, Colour::button_face());
@@ -232,8 +231,8 @@ void ExchangeChecks::convalida_qso_prov_Click() {
 void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
     int passo = 1;
     in_trap(dialogs_, passo, kCodaConvalida, [&] {
-        apri_convalida(
-            {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Picture_semaf});
+        apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Cek_pro,
+                        control_time, Picture_semaf});
 
         passo = 2;
         if (provincia_.scelta() != nullptr) {
@@ -251,7 +250,8 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
 void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
     int passo = 1;
     in_trap(dialogs_, passo, kCodaConvalida, [&] {
-        apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class});
+        apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Cek_pro,
+                        control_time});
 
         passo = 2;
         ListaErrOrario& rapporti = run.driver.lista_err_orario();

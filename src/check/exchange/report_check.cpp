@@ -1,10 +1,12 @@
 #include "check/exchange/report_check.h"
 
+#include "check/run/qso_per_partner.h"
 #include "check/run/report_row.h"
 #include "common/text.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 namespace volpe {
 
@@ -57,7 +59,19 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
         return si;
     };
     const auto partner_di = tabella.verso_call(call_esame);
-    for (const std::size_t i : tabella.del_titolare(call_esame)) {
+    const std::vector<std::size_t>& della_stazione = tabella.del_titolare(call_esame);
+    const QsoPerPartner per_partner_stazione(della_stazione, [&](std::size_t i) { return righe[i].id_call; });
+    // A partner's record matches one of the station's QSOs when it gives the same mode and what it sent reads
+    // as what the station received (one apart with the +/-1 rule).
+    const auto combacia = [&](const TabellaScambi::RigaDi& partner, const RigaScambio& qso) {
+        if (partner.codice_modo != qso.codice_modo)
+            return false;
+        if (stesso_valore(partner.inviato, qso.valore_ricevuto, completo))
+            return true;
+        return opzioni.no_piu_meno_1 &&
+               std::abs(valore_ultime_tre(partner.inviato.vista()) - valore_ultime_tre(qso.ricevuto())) == 1;
+    };
+    for (const std::size_t i : della_stazione) {
         const RigaScambio& esame = righe[i];
         // The compared forms keep the last three characters: their numbers are the received value's.
         const int numero_r = valore_ultime_tre(esame.ricevuto());
@@ -75,7 +89,18 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
         if (!elenca && !avanzamento)
             continue;
 
-        for (const TabellaScambi::RigaDi& partner : partner_di.di(esame.id_call)) {
+        // The partner's record that matches this QSO is its record: the partner's other records of the same
+        // mode (a repeat, another QSO) are not compared with it. Without one, a record that matches another
+        // QSO of the station with this partner is that QSO's.
+        const std::span<const TabellaScambi::RigaDi> del_partner = partner_di.di(esame.id_call);
+        const bool confermato =
+            std::any_of(del_partner.begin(), del_partner.end(),
+                        [&](const TabellaScambi::RigaDi& partner) { return combacia(partner, esame); });
+        const auto di_un_altro_qso = [&](const TabellaScambi::RigaDi& q) {
+            return per_partner_stazione.un_altro(esame.id_call, i,
+                                                 [&](std::size_t k) { return combacia(q, righe[k]); });
+        };
+        for (const TabellaScambi::RigaDi& partner : del_partner) {
             if (partner.codice_modo != esame.codice_modo ||
                 stesso_valore(partner.inviato, esame.valore_ricevuto, completo))
                 continue;
@@ -83,7 +108,8 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
                 continue;
             if (avanzamento)
                 avanzamento->partner(partner.riga);
-            if (!elenca || partner.doppio || partner.senza_km || in_doppi(righe[partner.riga].titolare))
+            if (!elenca || confermato || di_un_altro_qso(partner) || partner.doppio || partner.senza_km ||
+                in_doppi(righe[partner.riga].titolare))
                 continue;
             RigaErrRapporto riga;
             const std::string_view ricevuto_partner = righe[partner.riga].ricevuto();

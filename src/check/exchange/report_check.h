@@ -1,6 +1,8 @@
 #pragma once
 // The report and serial-number check of one station: for each of its QSOs, the partner's records of the
-// same QSO (same mode) whose sent value differs from what the station logged as received.
+// same QSO (same mode) whose sent value differs from what the station logged as received. A QSO for which the
+// partner holds a record that agrees lists nothing (the partner's repeat of it is no error of the station);
+// a record that agrees with another QSO of the station with that partner is that QSO's and is not listed.
 //
 // Only this direction is looked at: what the station sent is checked when its partner is under check. The
 // rows (`RigaErrRapporto`) carry the text shown in `Lista_err_orario` and, apart from it, the values the

@@ -17,6 +17,8 @@ namespace {
 
 constexpr Colour kCiano = Colour::rgb(0, 255, 255);
 constexpr Colour kBlu = Colour::rgb(0, 0, 255);
+// The verdicts on the doubt in view.
+constexpr std::string_view kVerdettiDubbio[] = {QSO_ok, errore_call, conferma_errore};
 
 } // namespace
 
@@ -29,6 +31,7 @@ LocatorChecks::LocatorChecks(ConsolePerLocatori console, StationDriver& driver, 
     comandi.registra_lista(Lista_locatori, locatori_);
     comandi.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
     comandi.gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
+    comandi.gestore_lascia(Lista_dubbi, [this] { dubbio_lasciato(); });
     const std::pair<std::string_view, void (LocatorChecks::*)()> pulsanti[] = {
         {QSO_ok, &LocatorChecks::QSO_ok_Click},
         {errore_call, &LocatorChecks::errore_call_Click},
@@ -97,10 +100,20 @@ void LocatorChecks::mostra_dubbi_vuoti() {
         screen_.enabled(b, false);
 }
 
+void LocatorChecks::dubbio_lasciato() {
+    for (std::string_view b : kVerdettiDubbio)
+        screen_.enabled(b, false);
+    screen_.caption(qrb_error, "");
+}
+
 void LocatorChecks::Lista_dubbi_Click() {
     if (dubbi_.scelta() == nullptr)
         return;
     const QsoDellaStazione dubbio = *dubbi_.scelta();
+    // A doubt in view of the station in hand: its verdicts act on it (a doubt let go put them away).
+    if (console_.in_esame.aperto())
+        for (std::string_view b : kVerdettiDubbio)
+            screen_.enabled(b, true);
 
     screen_.background(vedi_locator, kCiano);
     screen_.enabled(vedi_locator, true);

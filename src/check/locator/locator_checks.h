@@ -47,8 +47,8 @@ struct ConsolePerLocatori {
 
 class LocatorChecks : public LocatorStep, private CallInVista {
 public:
-    // Registers the rows of `Lista_dubbi` and `Lista_locatori`, their click handlers, and the handlers of the
-    // frame's verdicts and look-ups.
+    // Registers the rows of `Lista_dubbi` and `Lista_locatori`, their click handlers (with what a doubt let
+    // go puts away), and the handlers of the frame's verdicts and look-ups.
     LocatorChecks(ConsolePerLocatori console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
 
     // LocatorStep.
@@ -102,6 +102,9 @@ private:
     void scegli_call(std::string call);
 
     void mostra_dubbi_vuoti();
+    // The chosen doubt let go with Ctrl: no doubt is in view, so its verdicts and its km are put away until
+    // a doubt is chosen again.
+    void dubbio_lasciato();
     // Around the booking of a locator-frame verdict, "Errore Call" (`da_call`) or "Error Locator" (which also
     // clears the doubt mark); `pulsante` is the booking's own button. The opening gives the doubt chosen, the
     // verdict buttons enabled; with none chosen it closes the verdict at once, nothing booked. The booking

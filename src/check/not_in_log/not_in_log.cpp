@@ -22,6 +22,14 @@ std::string spiegazione(std::string_view call, std::string_view partner, const R
            "  al posto di  " + std::string(call) + "   L' errore \xE8 di " + trim(partner);
 }
 
+// The partner's call whole at the head of a note, filled with blanks to `larghezza` and always followed by
+// one: a call as long as the column, or longer, is neither cut nor run into the words after it.
+std::string call_in_testa(std::string_view partner, std::size_t larghezza) {
+    std::string testa(rtrim_view(partner));
+    testa.append(testa.size() < larghezza ? larghezza - testa.size() : 1, ' ');
+    return testa;
+}
+
 } // namespace
 
 QuasiUguale quasi_uguale(std::string_view scritto, std::string_view call) {
@@ -103,8 +111,9 @@ RisultatoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiN
         riga.partner = std::string(partner);
         riga.distanza = distanza;
         riga.errore_altrui = colpita != nullptr;
-        riga.notlog = (riga.errore_altrui ? left(partner, 10) : "Nel log di " + left(partner, 8)) +
-                      spiegazione(call, partner, colpita, per_modello);
+        riga.notlog =
+            (riga.errore_altrui ? call_in_testa(partner, 10) : "Nel log di " + call_in_testa(partner, 8)) +
+            spiegazione(call, partner, colpita, per_modello);
         esito.righe.push_back(std::move(riga));
     }
     return esito;

@@ -21,6 +21,8 @@ constexpr std::string_view kCodaVediLog = "    09  Contatta il fornitore del sof
 constexpr std::string_view kCodaNotInLog = "   26 Contatta il fornitore del software";
 constexpr std::string_view kProtettoNotInLog = " Il file \xE8 protetto da scritura , accesso negato.";
 constexpr std::string_view kInUsoNotInLog = "  <il file \xE8 in uso da altro programma>";
+// The verdicts on the row in view.
+constexpr std::string_view kVerdettiNotInLog[] = {NO_in_log, no_errore};
 
 } // namespace
 
@@ -28,6 +30,7 @@ NotInLogChecks::NotInLogChecks(ConsolePerNotInLog console, StationDriver& driver
                                Screen& screen, Dialogs& dialogs)
     : console_(console), driver_(driver), ricerche_(ricerche), screen_(screen), dialogs_(dialogs) {
     console_.comandi.gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
+    console_.comandi.gestore_lascia(Lista_simili, [this] { riga_lasciata(); });
     console_.comandi.gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
     console_.comandi.gestore_pulsante(no_errore, [this] { no_errore_Click(); });
     console_.comandi.gestore_pulsante(NO_in_log, [this] { NO_in_log_Click(); });
@@ -89,6 +92,8 @@ bool NotInLogChecks::not_Click(StationRun& run) {
                 console_.azioni.imposta_barra_orizzontale(lista_notlog);
             screen_.visible(NO_in_log, true);
             screen_.visible(no_errore, true);
+            for (std::string_view b : kVerdettiNotInLog)
+                screen_.enabled(b, true);
             verdetti_visibili_ = true;
             console_.comandi.seleziona(Lista_simili, 0);
             colora_verdetto();
@@ -106,8 +111,19 @@ bool NotInLogChecks::not_Click(StationRun& run) {
     return true;
 }
 
+void NotInLogChecks::riga_lasciata() {
+    for (std::string_view b : kVerdettiNotInLog)
+        screen_.enabled(b, false);
+    if (notlog_visibile_)
+        righe().mostra_spiegazione_scelta();
+}
+
 void NotInLogChecks::Lista_simili_Click() {
     console_.azioni.chiudi_Click();
+    // A row in view: its verdicts act on it (a row let go put them away).
+    if (righe().indice() >= 0)
+        for (std::string_view b : kVerdettiNotInLog)
+            screen_.enabled(b, true);
     const ListaErrOrario& orario = driver_.lista_err_orario();
     if ((!orario.vista_errore_tempo() && !orario.vista_numeri()) || verdetti_visibili_)
         colora_verdetto();

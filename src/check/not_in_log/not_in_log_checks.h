@@ -38,8 +38,9 @@ struct ConsolePerNotInLog {
 
 class NotInLogChecks : public NotInLogStep {
 public:
-    // Registers the row click of `Lista_simili` and the buttons `vedi_log2`, `NO_in_log`, `no_errore` and the
-    // hidden `not` (the check on the station under check, its split made afresh from the stores).
+    // Registers the row click of `Lista_simili` (with what a row let go puts away) and the buttons
+    // `vedi_log2`, `NO_in_log`, `no_errore` and the hidden `not` (the check on the station under check, its
+    // split made afresh from the stores).
     NotInLogChecks(ConsolePerNotInLog console, StationDriver& driver, LogSearches& ricerche, Screen& screen,
                    Dialogs& dialogs);
 
@@ -72,6 +73,9 @@ public:
 private:
     // The rows of the stage.
     ListaSimili& righe() { return driver_.lista_simili(); }
+    // The chosen row of `Lista_simili` let go with Ctrl: no row is in view, so the two verdicts are put away
+    // and no note is shown chosen until a row is chosen again.
+    void riga_lasciata();
     // Colours the two verdict buttons after the chosen row.
     void colora_verdetto();
     // Hides the unique-call frame's controls that have no part in this stage.

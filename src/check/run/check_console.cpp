@@ -109,8 +109,8 @@ void CheckConsole::exit_Click() {
 }
 
 void CheckConsole::chiudi_Click() {
-    for (std::string_view b :
-         {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
+    for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class,
+                               ordina, Cek_pro, control_time})
         screen_.visible(b, true);
     frame_log_.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);

@@ -36,6 +36,14 @@ void ComandiConsole::click_lista(std::string_view lista, int indice) {
 void ComandiConsole::lascia_lista(std::string_view lista) {
     if (auto it = liste_.find(lista); it != liste_.end())
         it->second->scegli(-1);
+    if (auto it = liste_lasciate_.find(lista); it != liste_lasciate_.end()) {
+        const std::function<void()> gestore = it->second;
+        gestore();
+    }
+}
+
+void ComandiConsole::gestore_lascia(std::string_view lista, std::function<void()> gestore) {
+    registra(liste_lasciate_, lista, std::move(gestore), "let-go");
 }
 
 void ComandiConsole::gestore_lista(std::string_view lista, std::function<void()> gestore) {

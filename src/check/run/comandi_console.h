@@ -30,9 +30,12 @@ public:
     void seleziona(std::string_view lista, int indice);
     void click_lista(std::string_view lista, int indice);
     // The operator let the chosen row of `lista` go (the window shows no row chosen): the list that holds
-    // the rows learns that none is chosen, so a verdict pressed now acts on no row. No handler runs: there
-    // is no row to show.
+    // the rows learns that none is chosen, so a verdict pressed now acts on no row. The click handler does
+    // not run (there is no row to show); the list's let-go handler does, when one is registered.
     void lascia_lista(std::string_view lista);
+    // What the console does when the operator lets go of the chosen row of `lista`: the verdicts and the
+    // figures of the row put away.
+    void gestore_lascia(std::string_view lista, std::function<void()> gestore);
     // The list that holds the rows of control `lista`, registered by the engine that owns it.
     void registra_lista(std::string_view lista, SceltaLista& righe);
     // Empties `lista` through the engine that holds its rows (the window alone when none registered it).
@@ -70,6 +73,7 @@ public:
 private:
     Screen& screen_;
     std::map<std::string, std::function<void()>, std::less<>> liste_click_;
+    std::map<std::string, std::function<void()>, std::less<>> liste_lasciate_;
     std::map<std::string, SceltaLista*, std::less<>> liste_;
     std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
     std::map<std::string, std::function<void(bool)>, std::less<>> spunte_;

@@ -57,6 +57,8 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         linea = 2;
         screen_.background(infoloc, Colour::button_face());
         screen_.caption(infoloc, "");
+        // The km box speaks of the row in view: with the station saved there is none.
+        screen_.caption(kmerr, "");
         screen_.background(kmerr, Colour::button_face());
         linea = 3;
         screen_.enabled(unici, false);
@@ -102,7 +104,9 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
             screen_.visible(b, true);
         screen_.caption(cerca_qso2, "");
         screen_.caption(cerca_senza_like, "");
-        screen_.enabled(vis_log, true);
+        // Between stations no row waits: the verdicts of a row and its log view have nothing to act on.
+        for (std::string_view b : {vis_log, convalida_qso_time, conf_err_time, conf_err_RST})
+            screen_.enabled(b, false);
         screen_.visible(conf_err_PRO, false);
         screen_.visible(convalida_qso_prov, false);
         screen_.list_clear(List_log_call_esame);

@@ -106,6 +106,16 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, b
 }
 
 void StationDriver::listacall_banda_Click() {
+    // One gesture, one run: a click on a station row that comes while the click before still runs (the
+    // second press of a double click, handed over while the start question of the first stands open) takes
+    // nothing, so the question is not asked again under the first one.
+    if (scelta_in_corso_)
+        return;
+    scelta_in_corso_ = true;
+    struct Fine {
+        bool& in_corso;
+        ~Fine() { in_corso = false; }
+    } fine{scelta_in_corso_};
     int linea = 1;
     in_trap(dialogs_, linea, msg_stazione::kCodaDriver, [&] {
         if (!lascia_controllo_per_la_scelta())
@@ -247,6 +257,10 @@ void StationDriver::svuota_vista_stazione() {
         screen_.caption(l, "");
     for (std::string_view t : {call_in_esame, loca_in_esame})
         screen_.text(t, "");
+    // The row under the list, in the red of its errors, belongs to the station last taken: under the start
+    // question of the next one it shows nothing.
+    screen_.caption(evidenzia, "");
+    screen_.foreground(evidenzia, Colour::rgb(0, 0, 0));
     screen_.caption(conf_err_time, msg_console::kConfErrTime);
     screen_.caption(conf_err_RST, msg_console::kConfErrRst);
     svuota_figure_stazione();

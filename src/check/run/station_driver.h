@@ -321,6 +321,8 @@ private:
     ListaSimili simili_;
     int inizio_confermato_ = 0;
     int scelta_da_prossimo_ = 0;
+    // True while the click on a station row runs (its start question open among the rest).
+    bool scelta_in_corso_ = false;
 };
 
 } // namespace volpe

@@ -1,31 +1,63 @@
 #include "check/run/verdict_answers.h"
 
 #include "check/run/verdict_messages.h"
+#include "common/call_rule.h"
+#include "common/locator.h"
 #include "common/text.h"
 #include "contest/call_column.h"
 
+#include <algorithm>
+
 namespace volpe {
+
+namespace {
+
+// A call as a verdict writes it: letters, digits and "/" only, at least one letter and one digit.
+bool call_scrivibile(std::string_view call) {
+    const auto ha = [&](char da, char a) {
+        return std::any_of(call.begin(), call.end(), [&](char c) { return c >= da && c <= a; });
+    };
+    return !call.empty() && is_allowed_call(call) && ha('A', 'Z') && ha('0', '9');
+}
+
+// A locator as a verdict writes it: six characters that pass the locator rule.
+bool locatore_scrivibile(std::string_view locatore) {
+    return locatore.size() == 6 && locatore_valido(locatore);
+}
+
+// Asks until the answer (upper case, blanks at both ends left out) passes `valido`, saying after each one
+// refused what it is not; nullopt for an empty answer or "*".
+template <class Valido>
+std::optional<std::string> chiedi_finche(Dialogs& dialogs, std::string_view prompt, std::string_view titolo,
+                                         std::string_view proposto, Valido valido,
+                                         std::string_view non_valido) {
+    for (;;) {
+        const std::string risposta = trim(upper_ascii(dialogs.ask(prompt, titolo, proposto)));
+        if (risposta.empty() || risposta == "*")
+            return std::nullopt;
+        if (valido(risposta))
+            return risposta;
+        dialogs.message(" '" + risposta + "'" + std::string(non_valido));
+    }
+}
+
+} // namespace
 
 std::optional<std::string> call_corretto(Dialogs& dialogs, std::string_view suggerito, bool chiedi,
                                          std::string_view prompt, std::string_view proposto) {
     if (!chiedi && !trim(suggerito).empty())
         return call_in_colonna(suggerito);
-    const std::string risposta = upper_ascii(dialogs.ask(prompt, msg_verdetti::kTitoloErrorCall, proposto));
-    if (risposta.empty() || risposta == "*")
+    const auto risposta = chiedi_finche(dialogs, prompt, msg_verdetti::kTitoloErrorCall, proposto,
+                                        call_scrivibile, msg_verdetti::kNonCallValido);
+    if (!risposta)
         return std::nullopt;
-    return call_in_colonna(risposta);
+    return call_in_colonna(*risposta);
 }
 
 std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view prompt,
                                            std::string_view proposto) {
-    for (;;) {
-        const std::string risposta =
-            trim(upper_ascii(dialogs.ask(prompt, msg_verdetti::kTitoloErrorLocator, proposto)));
-        if (risposta.empty() || risposta == "*")
-            return std::nullopt;
-        if (risposta.size() == 6)
-            return risposta;
-    }
+    return chiedi_finche(dialogs, prompt, msg_verdetti::kTitoloErrorLocator, proposto, locatore_scrivibile,
+                         msg_verdetti::kNonLocatoreValido);
 }
 
 std::optional<std::string> locatore_corretto_dubbio(Dialogs& dialogs,

@@ -1,7 +1,8 @@
 #pragma once
 // The corrected value of a call or locator verdict: taken from the frame's suggestion, or asked of the
-// operator. A "*" or an empty answer cancels the verdict (nullopt); answers are taken in upper case. A
-// locator is asked again until the answer has exactly six characters.
+// operator. A "*" or an empty answer cancels the verdict (nullopt); answers are taken in upper case, blanks
+// at both ends left out. An answer that is no call (anything but letters, digits and "/", a blank inside, no
+// letter or no digit) or no valid six-character locator is refused with a message and asked again.
 
 #include "check/run/error_list.h"
 #include "check/run/qso_della_stazione.h"
@@ -15,12 +16,12 @@
 
 namespace volpe {
 
-// The corrected call of a unique call: the suggestion (12 characters) unless `chiedi`, or when it is empty;
-// asked with no proposed text. The first 12 characters of the answer, blank-filled.
+// The corrected call: the suggestion (12 characters) unless `chiedi`, or when it is empty; asked (proposing
+// `proposto`) until the answer is a call. The first 12 characters of the answer, blank-filled.
 std::optional<std::string> call_corretto(Dialogs& dialogs, std::string_view suggerito, bool chiedi,
                                          std::string_view prompt, std::string_view proposto = {});
 
-// A six-character locator asked until the answer has six characters (leading and trailing blanks left out).
+// A locator asked until the answer is six characters that pass the locator rule (`locatore_valido`).
 std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view prompt,
                                            std::string_view proposto);
 

@@ -1,5 +1,6 @@
 #include "check/time/time_check.h"
 
+#include "check/run/qso_per_partner.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -19,7 +20,24 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
     // Each record carries its time and mode packed, so a partner's records are compared without reading
     // their lines unless the times differ.
     std::span<const CategoryPools::QsoDi> del_partner;
-    for (const std::size_t i : snapshot.pool().del_titolare(call_esame)) {
+    const std::vector<std::size_t>& della_stazione = snapshot.pool().del_titolare(call_esame);
+    const QsoPerPartner per_partner_stazione(della_stazione, [&](std::size_t i) { return pool[i].id_call; });
+    // A partner's record is the exact match of one of the station's QSOs when both give the same mode and
+    // their times agree.
+    const auto combacia = [&](const CategoryPools::QsoDi& q, const RigaPool& r) {
+        if (!stesso_breve(q.modo_breve, r.modo_breve, [&] { return pool[q.riga].modo() == r.modo(); }))
+            return false;
+        if (stesso_breve(q.ora_breve, r.ora_breve, [&] { return pool[q.riga].ora() == r.ora(); }))
+            return true;
+        const int mq = pool[q.riga].minuti;
+        if (mq < 0 || r.minuti < 0)
+            return false;
+        int differenza = std::abs(mq - r.minuti);
+        if (differenza > 720)
+            differenza = 1440 - differenza;
+        return differenza <= 10;
+    };
+    for (const std::size_t i : della_stazione) {
         const RigaPool& qi = pool[i];
         out.ha_qso = true;
         // A partner worked in two modes made two QSOs: each is compared with the partner's records of its
@@ -36,6 +54,17 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
                                 [&] { return pool[q.riga].modo() == qi.modo(); });
         };
         const bool modo_trovato = std::any_of(del_partner.begin(), del_partner.end(), stesso_modo_di);
+        // The partner's record that matches this QSO exactly confirms its time: the partner's other records
+        // (a repeat, another QSO) are not its record. Without one, a record that is the exact match of
+        // another QSO of the station with this partner belongs to that QSO and is not compared with this one.
+        // The duplicate view compares every record.
+        const bool confermato =
+            !vista_doppi && std::any_of(del_partner.begin(), del_partner.end(),
+                                        [&](const CategoryPools::QsoDi& q) { return combacia(q, qi); });
+        const auto di_un_altro_qso = [&](const CategoryPools::QsoDi& q) {
+            return per_partner_stazione.un_altro(qi.id_call, i,
+                                                 [&](std::size_t k) { return combacia(q, pool[k]); });
+        };
         for (const CategoryPools::QsoDi& q : del_partner) {
             if (modo_trovato && !stesso_modo_di(q))
                 continue;
@@ -47,6 +76,8 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
             const std::size_t j = q.riga;
             const RigaPool& qj = pool[j];
             if (!vista_doppi) {
+                if (confermato ? !combacia(q, qi) : di_un_altro_qso(q))
+                    continue;
                 if (qj.doppio || qj.km == 0 || qi.doppio || qi.km == 0)
                     continue;
                 if (snapshot.doppi().coppia_doppia(qj.titolare(), qj.call()))

@@ -4,11 +4,14 @@
 // call.
 //
 // A QSO is compared with the partner's records of the same mode (with all of them when none has its mode):
-// a partner worked in two modes holds two different QSOs. Two records agree when their time texts are equal,
-// or when their times of day lie at most 10 minutes apart (folded over midnight above 720 minutes; in the
-// duplicate view only above 1429). In the normal view a record marked ";D", a QSO of 0 km on either side and
-// a pair named in `Ita_qsodoppi.qso` are met but not compared. Every record met counts, whatever happens to
-// it.
+// a partner worked in two modes holds two different QSOs. In the normal view a partner's record that matches
+// the QSO exactly (same mode, times that agree) confirms it, and the partner's other records (a repeat of the
+// QSO, another QSO) are not compared with it; a record that exactly matches another QSO of the station with
+// that partner is that QSO's and is not compared with this one. Two records agree when their time texts are
+// equal, or when their times of day lie at most 10 minutes apart (folded over midnight above 720 minutes; in
+// the duplicate view only above 1429). In the normal view a record marked ";D", a QSO of 0 km on either side
+// and a pair named in `Ita_qsodoppi.qso` are met but not compared. Every record met counts, whatever happens
+// to it.
 
 #include "check/run/comparison_progress.h"
 #include "check/run/lista_err_orario.h"

@@ -19,6 +19,28 @@ namespace volpe {
 
 using namespace ctl::check;
 
+namespace {
+
+// The verdicts on the unique call in view.
+constexpr std::string_view kVerdettiUnico[] = {error_call_unici, Errore_locatore, marca_unico, ok_call_unici};
+
+// The call the operator forces into the list, asked until it is the worked call of one of the station's QSOs
+// (upper case, blanks at both ends left out); empty when the operator gives none.
+std::string chiedi_call_forzato(Dialogs& dialogs, const StationLibraries& libs, std::string_view stazione) {
+    for (;;) {
+        const std::string risposta =
+            trim(upper_ascii(dialogs.ask(msg_unici::kCallForzato, msg_unici::kTitoloErrorCall)));
+        if (risposta.empty())
+            return risposta;
+        for (const RigaLibreria* q : libs.esame())
+            if (trim(q->call()) == risposta)
+                return risposta;
+        dialogs.message(msg_unici::call_forzato_assente(risposta, stazione));
+    }
+}
+
+} // namespace
+
 UniqueChecks::UniqueChecks(ConsolePerUnici console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
                            NotInLogStep& notlog, LogSearches& ricerche)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog),
@@ -30,6 +52,7 @@ UniqueChecks::UniqueChecks(ConsolePerUnici console, StationDriver& driver, Scree
     console_.comandi.registra_lista(List2_unici, scelta_list2_);
     console_.comandi.gestore_lista(Call_unici, [this] { Call_unici_Click(); });
     console_.comandi.gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
+    console_.comandi.gestore_lascia(Call_unici, [this] { unico_lasciato(); });
     console_.comandi.gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
     console_.comandi.gestore_pulsante(ctl::check::cerca_probabile, [this] { cerca_probabile_Click(); });
     console_.comandi.gestore_pulsante(ctl::check::cerca_su_tutto, [this] { cerca_su_tutto_Click(); });
@@ -136,8 +159,7 @@ void UniqueChecks::unici_Click(StationRun& run) {
 
         linea = 2;
         if (opzioni.assegna_errore_qso()) {
-            const std::string risposta =
-                trim(upper_ascii(dialogs_.ask(msg_unici::kCallForzato, msg_unici::kTitoloErrorCall)));
+            const std::string risposta = chiedi_call_forzato(dialogs_, run.librerie, st.call_in_esame());
             // No call given: the option goes off, and its tick with it.
             if (risposta.empty())
                 console_.azioni.togli_assegna_errore_qso();
@@ -162,6 +184,8 @@ void UniqueChecks::unici_Click(StationRun& run) {
               marca_unico, error_call_unici, OM_UN_ok, log_calldacercare, log_call,
               Frame_Classifica_gene_banda, Label_unici, lista_call_unici, Call_unici})
             screen_.visible(c, true);
+        for (std::string_view b : kVerdettiUnico)
+            screen_.enabled(b, true);
         screen_.text(indice_cal, std::to_string(st.n_errori_locatori()));
         screen_.enabled(load_cla_banda, false);
         screen_.enabled(elenco, false);
@@ -296,9 +320,19 @@ void UniqueChecks::riempi_lista_simili(StationRun&) {
     mostra_simili(std::move(simili));
 }
 
+void UniqueChecks::unico_lasciato() {
+    for (std::string_view b : kVerdettiUnico)
+        screen_.enabled(b, false);
+    frame_.om_un_ok.clear();
+    screen_.caption(OM_UN_ok, "");
+}
+
 void UniqueChecks::Call_unici_Click() {
     if (voci_.scelta() == nullptr)
         return;
+    // A unique call in view: its verdicts act on it (an entry let go put them away).
+    for (std::string_view b : kVerdettiUnico)
+        screen_.enabled(b, true);
     in_trap(dialogs_, 0, msg_unici::kCodaDettaglio, [&] {
         const VoceUnico voce = *voci_.scelta();
         ElencoScelto<RigaSimile> simili;

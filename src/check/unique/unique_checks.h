@@ -51,8 +51,8 @@ struct ConsolePerUnici {
 class UniqueChecks : public UniqueStep, private CallInVista {
 public:
     // Registers the rows of `Call_unici`, `lista_call_unici` and `List2_unici`, the click handlers of the
-    // first two and of the frame's buttons. `ricerche`: the searches whose partner-log search the frame arms
-    // (the call to search and the entries they read).
+    // first two (with what an entry of `Call_unici` let go puts away) and of the frame's buttons. `ricerche`:
+    // the searches whose partner-log search the frame arms (the call to search and the entries they read).
     UniqueChecks(ConsolePerUnici console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
                  NotInLogStep& notlog, LogSearches& ricerche);
 
@@ -91,6 +91,9 @@ private:
     // CallInVista: the unique call in view, which the console's look-ups take once this stage chose it.
     const std::string& call_in_vista() const override { return verdetto_.call_selezionato; }
 
+    // The chosen entry of `Call_unici` let go with Ctrl: no unique call is in view, so its verdicts and its
+    // km are put away until an entry is chosen again.
+    void unico_lasciato();
     // Removes the selected entry after a verdict and selects the first one left (which shows its detail).
     void togli_selezionata();
     // What every verdict does after it: the counts, the frames, the focus, and the end of the stage (the

@@ -3,11 +3,17 @@
 
 #include "check/run/verdict_messages.h"
 
+#include <string>
 #include <string_view>
 
 namespace volpe::msg_unici {
 
 inline constexpr std::string_view kCallForzato = " Scrivi il call che vuoi considerare errato ";
+// The forced call answered with a call that none of the station's QSOs carries.
+inline std::string call_forzato_assente(std::string_view call, std::string_view stazione) {
+    return " Il call '" + std::string(call) + "' non \xE8 fra i qso del log di " + std::string(stazione) +
+           ".\r Scrivi il call di uno dei suoi qso,\r oppure lascia vuoto per non assegnare l'errore.";
+}
 inline constexpr std::string_view kTitoloErrorCall = msg_verdetti::kTitoloErrorCall;
 inline constexpr std::string_view kTitoloErrorLocator = msg_verdetti::kTitoloErrorLocator;
 inline constexpr std::string_view kSenzaUnici = " Log senza qso unici";

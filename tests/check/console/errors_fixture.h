@@ -30,11 +30,12 @@ struct QsoPool {
     int km = 100;
     std::string ricevuto = "001";
     bool doppio = false;
+    std::string modo = "1";
 };
 
 // The pool line of `q`.
 inline std::string riga_pool(const QsoPool& q) {
-    const std::string record = "240601;" + q.ora + ";" + q.call + ";1;59;001;59;" + q.ricevuto +
+    const std::string record = "240601;" + q.ora + ";" + q.call + ";" + q.modo + ";59;001;59;" + q.ricevuto +
                                ";MI;JN45AB;" + std::to_string(q.km) + ";;;;" + (q.doppio ? "D" : "");
     return tracciato_somma_qso(record, "JN45AB", fit(q.titolare, 12));
 }

@@ -1,7 +1,8 @@
 // Both checks against a plain reference: the loops over every pair of table rows, with no index, on tables
 // drawn at random (both modes and none, reports and numbers one or two apart, five-digit numbers, duplicates,
 // no distance, duplicate lines, short lines, partners absent from the station list). Rows, their order and
-// both counts must agree for every station and every option.
+// both counts must agree for every station and every option. A QSO is not compared with a record of the
+// partner when another record agrees with it, nor with one that agrees with another QSO of the station.
 #include "check/exchange/exchange_fixture.h"
 #include "check/exchange/province_check.h"
 #include "check/exchange/report_check.h"
@@ -38,9 +39,33 @@ Rif rapporto_di_riferimento(const TabellaScambi& t, const std::vector<std::strin
     std::vector<std::string> inviato;
     for (const RigaScambio& x : righe)
         inviato.emplace_back(x.inviato());
+    const auto forma = [&](std::string_view v) {
+        return o.rst_num ? std::string(v) : "   " + std::string(v.substr(v.size() - 3));
+    };
+    // Record j of the partner agrees with QSO k of the station.
+    const auto concorda = [&](std::size_t j, std::size_t k) {
+        const RigaScambio& rj = righe[j];
+        const RigaScambio& rk = righe[k];
+        if (!rj.qso || !rk.qso || rj.titolare != rk.call || rj.call != rk.titolare || rj.modo() != rk.modo())
+            return false;
+        return forma(rj.inviato()) == forma(rk.ricevuto()) ||
+               (o.no_piu_meno_1 &&
+                std::abs(valore_ultime_tre(rj.inviato()) - valore_ultime_tre(rk.ricevuto())) == 1);
+    };
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (!righe[i].qso || righe[i].titolare != c)
             continue;
+        // A record of the partner that agrees is the QSO's record: nothing is listed for it. Without one, a
+        // record that agrees with another QSO of the station is that QSO's.
+        bool confermato = false;
+        for (std::size_t j = 0; j < righe.size(); ++j)
+            confermato = confermato || concorda(j, i);
+        const auto di_un_altro_qso = [&](std::size_t j) {
+            for (std::size_t k = 0; k < righe.size(); ++k)
+                if (k != i && righe[k].titolare == c && concorda(j, k))
+                    return true;
+            return false;
+        };
         std::string r(righe[i].ricevuto());
         for (std::size_t j = 0; j < righe.size(); ++j) {
             const RigaScambio& rj = righe[j];
@@ -56,7 +81,8 @@ Rif rapporto_di_riferimento(const TabellaScambi& t, const std::vector<std::strin
             if (o.no_piu_meno_1 && std::abs(valore_ultime_tre(sj) - valore_ultime_tre(r)) == 1)
                 continue;
             if (rj.titolare == righe[i].call && rj.call == c && !rj.doppio && rj.km != 0 &&
-                !righe[i].doppio && righe[i].km != 0 && !in_doppi(doppi, rj.titolare, rj.call)) {
+                !righe[i].doppio && righe[i].km != 0 && !in_doppi(doppi, rj.titolare, rj.call) &&
+                !confermato && !di_un_altro_qso(j)) {
                 rif.righe.push_back(tracciato_err_rapporto(rj.ricevuto().substr(rj.ricevuto().size() - 3), c,
                                                            r, sj, righe[i].call, Km(righe[i].km)));
                 ++rif.elencati;

@@ -84,16 +84,47 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRapporto{"ModesDifferNotCompared", "59", "099", "59", "012", false, false, 0, "", "", "2"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(Rapporto, APartnerLoggingTwiceOnceRightGivesOneRow) {
+// Which of the partner's records a QSO is compared with: the station's QSOs with QZ2XY (what it received)
+// and QZ2XY's records of QZ1ABC (what it sent), all of one mode; the rows listed as "received : sent".
+struct CasoRecordPartner {
+    const char* nome;
+    std::vector<std::string> ricevuti;
+    std::vector<std::string> inviati;
+    std::vector<std::string> righe;
+};
+
+class RecordDelPartner : public ::testing::TestWithParam<CasoRecordPartner> {};
+
+TEST_P(RecordDelPartner, TheRecordThatAgreesIsTheQsos) {
+    const CasoRecordPartner& c = GetParam();
     Pool p;
-    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .num_ricevuto = "012"});
-    p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .num_inviato = "012", .num_ricevuto = "001"});
-    p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .num_inviato = "047", .num_ricevuto = "001"});
+    for (const std::string& r : c.ricevuti)
+        p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .num_ricevuto = r});
+    for (const std::string& s : c.inviati)
+        p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .num_inviato = s, .num_ricevuto = "001"});
     const RisultatoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
-    ASSERT_EQ(e.righe.size(), 1u);
-    EXPECT_EQ(e.righe[0].inviato, "   047");
-    EXPECT_EQ(e.righe[0].riga_partner, 2u);
+    std::vector<std::string> righe;
+    for (const RigaErrRapporto& r : e.righe)
+        righe.push_back(trim(r.ricevuto) + ":" + trim(r.inviato));
+    EXPECT_EQ(righe, c.righe);
+    EXPECT_EQ(e.elencati, c.righe.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, RecordDelPartner,
+    ::testing::Values(
+        // The partner logged the QSO twice, the repeat with another number: its first record agrees, so the
+        // repeat is no serial error of the station.
+        CasoRecordPartner{"ARepeatBesideTheRecordThatAgrees", {"003"}, {"003", "031"}, {}},
+        CasoRecordPartner{"TheRepeatFirst", {"003"}, {"031", "003"}, {}},
+        // Neither record agrees: both are compared.
+        CasoRecordPartner{"NoRecordAgrees", {"003"}, {"010", "047"}, {"003:010", "003:047"}},
+        // Two QSOs: the record that agrees with the first is the first's, the second is compared with the
+        // other record only.
+        CasoRecordPartner{"TheRecordOfAnotherQsoIsLeftToIt", {"003", "031"}, {"003", "040"}, {"031:040"}},
+        // One apart agrees with the +/-1 rule: the QSO has its record.
+        CasoRecordPartner{"OneApartAgrees", {"003"}, {"004", "031"}, {}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Rapporto, DuplicatesAndNoDistanceAreComparedButNotListed) {
     for (const CasoEscluso& k : kCasiEsclusi) {

@@ -133,6 +133,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "   Confronta con l' orario.   Potrebbe aver sbagliato "
                     "piu di due lettere del call."}));
 
+// The partner's call heads its note whole and is always followed by a blank, whatever its length: once a
+// call of 8 characters ran into the words after it ("Nel log di QZ5XYZ/Pnon risulta"), and one of 10 into
+// "Ha scritto"; longer ones were cut.
+struct CasoTesta {
+    const char* partner;
+    const char* scritto; // what the partner logged for QZ2ABC, in its locator
+    const char* testa;   // the note up to its explanation
+};
+
+class NotInLogNoteHead : public testing::TestWithParam<CasoTesta> {};
+
+TEST_P(NotInLogNoteHead, TheWholeCallThenABlank) {
+    const CasoTesta& c = GetParam();
+    Contest k;
+    k.qso({{"QZ2ABC", c.partner, "JN55CD", 123}, {c.partner, c.scritto, "JN45AB", 123}});
+    k.partecipanti({{"QZ2ABC", "1A"}, {c.partner, "1A"}});
+    const RisultatoNotInLog e = k.controlla();
+    ASSERT_EQ(e.righe.size(), 1u);
+    EXPECT_TRUE(e.righe[0].notlog.starts_with(c.testa)) << e.righe[0].notlog;
+    const std::string_view dopo =
+        std::string_view(e.righe[0].notlog).substr(std::string_view(c.testa).size());
+    EXPECT_TRUE(dopo.starts_with("non risulta") || dopo.starts_with("Ha scritto")) << e.righe[0].notlog;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotInLogNoteHead,
+                         testing::Values(CasoTesta{"QZ5XY", "QZ9QQQ", "Nel log di QZ5XY   "},
+                                         CasoTesta{"QZ5XYZ", "QZ9QQQ", "Nel log di QZ5XYZ  "},
+                                         CasoTesta{"QZ5XYZ/P", "QZ9QQQ", "Nel log di QZ5XYZ/P "},
+                                         CasoTesta{"QZ5XYZ/P/7", "QZ9QQQ", "Nel log di QZ5XYZ/P/7 "},
+                                         CasoTesta{"QZ5XYZ/P", "QZ2ABD", "QZ5XYZ/P  "},
+                                         CasoTesta{"QZ5XYZ/P/7", "QZ2ABD", "QZ5XYZ/P/7 "},
+                                         CasoTesta{"QZ5XYZA/P/7", "QZ2ABD", "QZ5XYZA/P/7 "}));
+
 TEST(NotInLog, ReverseQsoFoundWhateverItsLocator) {
     Contest k;
     k.qso({{"QZ2ABC", "QZ5XYZ", "JN55CD"}, {"QZ5XYZ", "QZ2ABC", "JN99ZZ"}});

@@ -121,6 +121,79 @@ TEST(TimeCheck, PartnerLoggingTwiceGivesTwoRows) {
     EXPECT_EQ(f.controlli->righe_orario()[1].differenza, 60);
 }
 
+// Which of the partner's records a QSO is compared with. QZ1AA worked QZ2BB at 0211 in CW ("2") and, in
+// some cases, again at 0539 in SSB ("1"); QZ2BB's records of QZ1AA are listed in each case.
+struct CasoRecordPartner {
+    const char* nome;
+    std::vector<QsoPool> stazione;
+    std::vector<QsoPool> partner;
+    std::vector<int> differenze; // of the rows listed, in order
+};
+
+class PartnerRecords : public ::testing::TestWithParam<CasoRecordPartner> {};
+
+TEST_P(PartnerRecords, TheExactMatchIsTheQsosRecord) {
+    const CasoRecordPartner& c = GetParam();
+    TimeFixture f;
+    std::vector<QsoPool> righe = c.stazione;
+    righe.insert(righe.end(), c.partner.begin(), c.partner.end());
+    f.pool("1A", righe);
+    f.controlla();
+    std::vector<int> differenze;
+    for (const auto& r : f.controlli->righe_orario())
+        differenze.push_back(r.differenza);
+    EXPECT_EQ(differenze, c.differenze);
+}
+
+QsoPool della_stazione(std::string ora, std::string modo) {
+    return {"QZ1AA", "QZ2BB", std::move(ora), 250, "019", false, std::move(modo)};
+}
+
+QsoPool del_partner(std::string ora, std::string modo) {
+    return {"QZ2BB", "QZ1AA", std::move(ora), 250, "019", false, std::move(modo)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartnerRecords,
+    ::testing::Values(
+        // The partner logged the SSB QSO under another call: its CW record is the CW QSO's, not a time
+        // error of 208 minutes against the SSB QSO.
+        CasoRecordPartner{"AnotherModesRecordMatchedByItsOwnQso",
+                          {della_stazione("0211", "2"), della_stazione("0539", "1")},
+                          {del_partner("0213", "2")},
+                          {}},
+        // Only the SSB QSO, and the partner's one record in CW: compared, as with no record of its mode.
+        CasoRecordPartner{"AnotherModesRecordAloneIsCompared",
+                          {della_stazione("0539", "1")},
+                          {del_partner("0211", "2")},
+                          {208}},
+        // A repeat of the QSO in the partner's log, an hour later: the record at the QSO's time is its own.
+        CasoRecordPartner{"ARepeatBesideTheExactMatch",
+                          {della_stazione("1200", "1")},
+                          {del_partner("1205", "1"), del_partner("1300", "1")},
+                          {}},
+        // Two QSOs of one mode, each with its record: neither is compared with the other's.
+        CasoRecordPartner{"TwoQsosEachWithItsRecord",
+                          {della_stazione("0800", "1"), della_stazione("1500", "1")},
+                          {del_partner("1500", "1"), del_partner("0802", "1")},
+                          {}},
+        // Two QSOs, one record that matches neither: compared with both.
+        CasoRecordPartner{"NoExactMatchComparesEveryRecord",
+                          {della_stazione("0800", "1"), della_stazione("1500", "1")},
+                          {del_partner("1100", "1")},
+                          {180, 240}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The duplicate view shows every record of the partner, the exact match's repeat too.
+TEST(TimeCheck, TheDuplicateViewComparesTheRepeatToo) {
+    TimeFixture f;
+    f.pool("1A", {della_stazione("1200", "1"), del_partner("1205", "1"), del_partner("1300", "1")});
+    f.controlli->visualizza_qso_doppi_Click();
+    f.controlla();
+    ASSERT_EQ(f.controlli->righe_orario().size(), 1u);
+    EXPECT_EQ(f.controlli->righe_orario()[0].differenza, 60);
+}
+
 TEST(TimeCheck, HeaderCaptionFollowsTheCallLength) {
     for (const std::string call :
          {"QZ1A", "QZ1AA", "QZ1AAA", "QZ1AAA/", "QZ1AAA/P", "QZ1AAA/MM", "QZ1AAA/QZ1A"}) {

@@ -100,21 +100,24 @@ TEST(UniqueEngine, ForcedCallIsAskedListedAgainAndTheOptionCleared) {
     f.dialogs.verify();
 }
 
-// An empty answer switches the option off, and the menu's tick with it: the tick never shows an option that
-// is off.
-TEST(UniqueEngine, ForcedCallNoQsoCarriesKeepsTheOptionAndAnEmptyAnswerClearsItAndItsTick) {
+// A forced call that none of the station's QSOs carries (or that is no call at all) is refused with a
+// message naming the station's log and asked again: the check never goes on as if a call were forced. An
+// empty answer switches the option off, and the menu's tick with it: the tick never shows an option that is
+// off.
+TEST(UniqueEngine, ForcedCallNoQsoCarriesIsAskedAgainAndAnEmptyAnswerClearsItAndItsTick) {
     UniqueChecksFixture f;
     f.contest(senza_unici(), {"IQ1AAA", "IQ2BBB"});
     f.console->assegna_errore_qso_Click();
-    f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::string("IQ7ZZZ"));
-    f.avvia();
-    EXPECT_TRUE(f.console->opzioni().assegna_errore_qso());
-    EXPECT_EQ(f.screen.checked_of(c::assegna_errore_qso), true);
-    EXPECT_EQ(f.engine->unico_forzato(), 0);
-    f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::nullopt);
+    const std::string domanda(msg_unici::kCallForzato);
+    f.dialogs.expect_input(domanda, std::string("IQ7ZZZ"));
+    f.dialogs.expect_message(msg_unici::call_forzato_assente("IQ7ZZZ", "IQ1AAA"));
+    f.dialogs.expect_input(domanda, std::string("../x y"));
+    f.dialogs.expect_message(msg_unici::call_forzato_assente("../X Y", "IQ1AAA"));
+    f.dialogs.expect_input(domanda, std::nullopt);
     f.avvia();
     EXPECT_FALSE(f.console->opzioni().assegna_errore_qso());
     EXPECT_EQ(f.screen.checked_of(c::assegna_errore_qso), false);
+    EXPECT_EQ(f.engine->unico_forzato(), 0);
     f.avvia();
     f.console->assegna_errore_qso_Click();
     EXPECT_TRUE(f.console->opzioni().assegna_errore_qso()) << "one click switches it on again";

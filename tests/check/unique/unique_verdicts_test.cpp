@@ -88,7 +88,9 @@ TEST(UniqueVerdicts, ForcedCallsLocatorIsAskedEvenWithASuggestionAndTheFlagClear
         << "the call's own same-locator row is the suggestion";
     const std::string prompt(msg_unici::kLocatoreEsatto);
     f.dialogs.expect_input(prompt, std::string("JN4"));
+    f.dialogs.expect_message(" 'JN4'" + std::string(msg_verdetti::kNonLocatoreValido));
     f.dialogs.expect_input(prompt, std::string("JN45ABCD"));
+    f.dialogs.expect_message(" 'JN45ABCD'" + std::string(msg_verdetti::kNonLocatoreValido));
     f.dialogs.expect_input(prompt, std::string("jn45ac"));
     f.engine->Errore_locatore_Click();
     ASSERT_EQ(f.voci().size(), 1u);
@@ -205,12 +207,13 @@ TEST(LocatorVerdicts, SameLocatorSuggestedTwiceIsBookedWithoutAQuestionAndTheUni
     f.dialogs.verify();
 }
 
-TEST(LocatorVerdicts, DifferentSuggestionsAskUntilSixCharactersAndStarCancels) {
+TEST(LocatorVerdicts, DifferentSuggestionsAskUntilAValidLocatorAndStarCancels) {
     Dubbi f;
     f.avvia(2, true);
     ASSERT_EQ(f.locatori->lista_dubbi().size(), 1u);
     const std::string prompt(msg_unici::kLocatoreEsatto);
     f.dialogs.expect_input(prompt, std::string("JN45"));
+    f.dialogs.expect_message(" 'JN45'" + std::string(msg_verdetti::kNonLocatoreValido));
     f.dialogs.expect_input(prompt, std::string("*"));
     f.locatori->conferma_errore_Click();
     EXPECT_TRUE(f.voci().empty());
@@ -232,6 +235,27 @@ TEST(LocatorVerdicts, CallErrorWithoutSuggestionProposesTheLoggedCall) {
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BBCDEFGH-") << "the answer's first 11 characters and \"-\"";
     EXPECT_EQ(f.checks.unici, 1);
+    f.dialogs.verify();
+}
+
+// "Errore Call" answered with no call (a blank inside) is refused and asked again, never booked as the
+// corrected call; answered with the call as logged, the booking says there is no error and writes nothing.
+TEST(LocatorVerdicts, CallErrorAnswerThatIsNoCallOrTheLoggedCallBooksNothing) {
+    Dubbi f;
+    f.avvia(2);
+    const std::string prompt(msg_unici::kCallEsattoCorretto);
+    f.dialogs.expect_input(prompt, std::string("qz2 bb"));
+    f.dialogs.expect_message(" 'QZ2 BB'" + std::string(msg_verdetti::kNonCallValido));
+    f.dialogs.expect_input(prompt, std::string(" qz2bb "));
+    f.dialogs.expect_message(messaggio_corretto_uguale("errore call", "QZ2BB"));
+    f.locatori->errore_call_Click();
+    EXPECT_TRUE(f.voci().empty());
+    EXPECT_EQ(f.locatori->lista_dubbi().size(), 1u);
+    EXPECT_EQ(f.checks.unici, 0);
+    f.dialogs.expect_input(prompt, std::string("qz2bc"));
+    f.locatori->errore_call_Click();
+    ASSERT_EQ(f.voci().size(), 1u);
+    EXPECT_EQ(f.voci()[0].substr(44, 24), "QZ2BB       QZ2BC      -");
     f.dialogs.verify();
 }
 

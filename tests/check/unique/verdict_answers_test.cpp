@@ -1,7 +1,9 @@
 // The corrected values of the call and locator verdicts: the suggestion taken without a question, the
-// question and its cancel, the six-character loop.
+// question and its cancel, the answers refused (no call, no valid locator) and asked again.
 #include "check/run/verdict_answers.h"
+#include "check/run/verdict_messages.h"
 #include "check/unique/unique_messages.h"
+#include "common/text.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -50,15 +52,62 @@ TEST(VerdictAnswers, TheBoxProposesWhatItIsGiven) {
     d.verify();
 }
 
-TEST(VerdictAnswers, LocatorAskedAgainUntilSixCharacters) {
+std::string locatore_rifiutato(std::string_view risposta) {
+    return " '" + std::string(risposta) + "'" + std::string(msg_verdetti::kNonLocatoreValido);
+}
+
+std::string call_rifiutato(std::string_view risposta) {
+    return " '" + std::string(risposta) + "'" + std::string(msg_verdetti::kNonCallValido);
+}
+
+// A locator answer that is not a six-character Maidenhead locator ("jn64 a" once booked "JN64 A") is refused
+// with a message that names it, and asked again.
+TEST(VerdictAnswers, LocatorAskedAgainUntilAValidLocator) {
+    struct Caso {
+        const char* risposta;
+        const char* rifiutata; // as the message names it
+    };
+    const Caso rifiutate[] = {
+        {"jn45", "JN45"},     {"JN45ABC", "JN45ABC"}, {"jn64 a", "JN64 A"}, {"SN45AB", "SN45AB"},
+        {"JNA5AB", "JNA5AB"}, {"JN45AY", "JN45AY"},   {"JN4", "JN4"},       {"  ", ""}};
+    for (const Caso& c : rifiutate) {
+        ScriptedDialogs d;
+        d.expect_input(kLoc, std::string(c.risposta));
+        if (std::string_view(c.rifiutata).empty()) {
+            EXPECT_FALSE(chiedi_locatore(d, kLoc, "JN45AB")) << "blanks alone cancel";
+        } else {
+            d.expect_message(locatore_rifiutato(c.rifiutata));
+            d.expect_input(kLoc, std::string(" jn45ac"));
+            EXPECT_EQ(chiedi_locatore(d, kLoc, "JN45AB"), "JN45AC") << c.risposta;
+        }
+        d.verify();
+    }
     ScriptedDialogs d;
-    d.expect_input(kLoc, std::string("jn45"));
-    d.expect_input(kLoc, std::string("JN45ABC"));
-    d.expect_input(kLoc, std::string(" jn45ac"));
-    EXPECT_EQ(chiedi_locatore(d, kLoc, "JN45AB"), "JN45AC");
+    d.expect_input(kLoc, std::string("RR99XX"));
+    EXPECT_EQ(chiedi_locatore(d, kLoc, ""), "RR99XX") << "the last letters of each pair";
     d.expect_input(kLoc, std::string("JN4"));
+    d.expect_message(locatore_rifiutato("JN4"));
     d.expect_input(kLoc, std::string("*"));
     EXPECT_FALSE(chiedi_locatore(d, kLoc, "JN45AB"));
+    d.verify();
+}
+
+// A call answer that is no call ("ik1 omc/p" once booked "IK1 OMC/P") is refused with a message and asked
+// again; a call is taken trimmed and in upper case.
+TEST(VerdictAnswers, CallAskedAgainUntilACall) {
+    for (const char* rifiutata : {"ik1 omc/p", "../x y", "IK1-ABC", "IKABC", "12345", "/"}) {
+        ScriptedDialogs d;
+        d.expect_input(kPrompt, std::string(rifiutata));
+        d.expect_message(call_rifiutato(upper_ascii(rifiutata)));
+        d.expect_input(kPrompt, std::string("  ik1omc/p "));
+        EXPECT_EQ(call_corretto(d, "", true, kPrompt), "IK1OMC/P    ") << rifiutata;
+        d.verify();
+    }
+    ScriptedDialogs d;
+    d.expect_input(kPrompt, std::string("ik1 omc"));
+    d.expect_message(call_rifiutato("IK1 OMC"));
+    d.expect_input(kPrompt, std::nullopt);
+    EXPECT_FALSE(call_corretto(d, "", true, kPrompt)) << "a cancel after a refusal books nothing";
     d.verify();
 }
 
@@ -75,8 +124,9 @@ TEST(VerdictAnswers, DoubtLocatorFromTheSuggestionsOrAsked) {
     // One row: asked too.
     d.expect_input(kLoc, std::string("*"));
     EXPECT_FALSE(locatore_corretto_dubbio(d, {riga_ac}, 0));
-    // None: the second question, six characters and upper case as well.
+    // None: the second question, a valid locator and upper case as well.
     d.expect_input(kLoc2, std::string("jn45"));
+    d.expect_message(locatore_rifiutato("JN45"));
     d.expect_input(kLoc2, std::string("jn45ae"));
     EXPECT_EQ(locatore_corretto_dubbio(d, {}, -1), "JN45AE");
     d.expect_input(kLoc2, std::nullopt);

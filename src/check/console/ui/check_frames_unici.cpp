@@ -139,6 +139,11 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     }
     notlog->addLayout(linee);
     auto* lista_notlog = w.lista(c::lista_notlog);
+    // A note is longer than the list is wide: its words wrap onto the lines of its row, so the whole note
+    // reads without scrolling sideways.
+    lista_notlog->setWordWrap(true);
+    lista_notlog->setResizeMode(QListView::Adjust);
+    lista_notlog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lista_notlog->hide();
     notlog->addWidget(lista_notlog, 1);
     l->addLayout(notlog, r, 6, 1, 2);

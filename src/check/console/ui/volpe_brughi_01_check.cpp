@@ -183,7 +183,8 @@ void Volpe_brughi_01_Check::console_attiva(bool on) {
 
 void Volpe_brughi_01_Check::imposta_barra_orizzontale(std::string_view nome) {
     auto* l = findChild<QListWidget*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
-    if (!l)
+    // A list whose rows wrap their words needs no sideways scroll.
+    if (!l || l->wordWrap())
         return;
     const QFontMetrics metrica(l->font());
     std::vector<int> larghezze;

@@ -723,8 +723,10 @@ void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing_data() {
         QTest::newRow(kRinunce[i].nome) << static_cast<int>(i) << true;
 }
 
-// A row chosen, then let go with a click with Ctrl: the list shows no row chosen, and the verdict pressed
-// then books nothing on the row that was chosen and takes no row away.
+// A row chosen, then let go with a click with Ctrl: the list shows no row chosen, the verdict cannot be
+// pressed (it has no row to act on), and nothing is booked on the row that was chosen nor any row taken
+// away. Once the verdicts of the locator doubts, the unique calls and the not-in-log rows stayed live over
+// no row and did nothing when pressed.
 void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing() {
     QFETCH(int, tipo);
     QFETCH(bool, rinuncia);
@@ -744,7 +746,7 @@ void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing() {
         QVERIFY(b.d().seleziona(t.lista, 0));
     QVERIFY(b.d().seleziona(t.lista, 0, Qt::ControlModifier));
     QCOMPARE(b.d().riga_scelta(t.lista), -1);
-    QVERIFY(b.d().premi(t.pulsante));
+    QVERIFY(!b.d().raggiungibile(t.pulsante));
     QCOMPARE(read_bytes(lista_errori), prima);
     QCOMPARE(b.righe(t.stadio), righe);
     QVERIFY(b.in_corso());

@@ -4,8 +4,8 @@
 // from an earlier stage or station (the province stage's included). A stage button pressed out of turn, or
 // again over its own rows, and a log view asked with no row chosen change nothing of what the console shows
 // or books; a category loaded shows its first rows.
-#include "check/console/error_view_messages.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/console/ui/walk_bench.h"
 #include "check/exchange/province_check.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
@@ -35,47 +35,10 @@
 namespace volpe {
 
 namespace c = ctl::check;
+using test::Banco;
+using test::ogni_guasto;
 
 namespace {
-
-// A contest with every fault the checks list.
-test::ContestPlan ogni_guasto(std::uint64_t seme = 23) {
-    return test::ready_plan(seme, 14, 15, 0.7,
-                            {test::LogFault::WrongProvinceLogged, test::LogFault::QsoNotInPartnerLog,
-                             test::LogFault::WrongCallLogged, test::LogFault::WrongTimeLogged,
-                             test::LogFault::WrongLocatorLogged, test::LogFault::WrongSerialLogged,
-                             test::LogFault::NonEntrantWorked});
-}
-
-// A contest of `piano` (every fault, unless told), the operator's questions answered as the walk needs them.
-struct Banco {
-    explicit Banco(const test::ContestPlan& piano = ogni_guasto()) : contest(piano) {
-        dialogs.answer_questions("considerare valido", Answer::Yes);
-        dialogs.answer_questions("valido", Answer::Yes);
-        dialogs.keep_prompts(true);
-    }
-    bool apri() {
-        if (!contest.open(dialogs))
-            return false;
-        console = contest.console;
-        d = std::make_unique<test::PersonDriver>(console);
-        planted = test::planted_faults(contest.gen);
-        // The time check is off when the console opens: the operator turns it on from its menu.
-        return d->menu(c::no_control_time);
-    }
-    // The messages shown so far that contain `testo`.
-    int messaggi(std::string_view testo) const {
-        int n = 0;
-        for (const test::Prompt& p : dialogs.prompts())
-            n += p.kind == test::Prompt::Kind::Message && p.text.find(testo) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    test::AutoDialogs dialogs;
-    test::ConsoleOnContest contest;
-    Volpe_brughi_01_Check* console = nullptr;
-    std::unique_ptr<test::PersonDriver> d;
-    test::PlantedFaults planted;
-};
 
 // `pulsante`, a stage button, pressed while the rows of `lista` wait: its message names them (with `attesa`)
 // and ends with `coda`, and nothing changes: the rows listed and chosen as they were, in reach with their
@@ -196,8 +159,8 @@ private slots:
     void aStageButtonOutOfTurnKeepsTheWaitingRowsDecidable();
     void aStageButtonPressedAgainInItsTurnChangesNothing_data();
     void aStageButtonPressedAgainInItsTurnChangesNothing();
-    void aLogViewWithNoRowChosenLeavesTheWindowAsItWas_data();
-    void aLogViewWithNoRowChosenLeavesTheWindowAsItWas();
+    void aLogViewNeedsARowChosen_data();
+    void aLogViewNeedsARowChosen();
     void theNotInLogLinesShowOnlyWhileTheyBlink();
     void theProvinceStageShowsNothingOutsideIt();
     void theFirstStationShowsNoProvinceVerdictBesideItsDoubts_data();
@@ -248,31 +211,29 @@ void StageDisplaysWindowTest::aDisabledColouredButtonLooksDisabledAndReads() {
     QVERIFY(grigi > 0);
 }
 
-// Between two stations "convalida il qso" and "check prov" say that no check is in progress, as "time" does:
-// no duration is shown or written to tempi.txt, and the light stays off.
+// Between two stations "check prov" and "time" say that no check is in progress, and "convalida il qso",
+// with no row to waive, cannot be pressed: no duration is shown or written to tempi.txt, and the light stays
+// off.
 void StageDisplaysWindowTest::betweenStationsNoStationIsActedOn() {
     Banco b;
     QVERIFY(b.apri());
     test::PersonDriver& d = *b.d;
     const auto tempi = b.contest.paths().field_day() / "tempi.txt";
-    int convalide = 0, province = 0;
+    int salvate = 0, province = 0;
     test::ConsoleWalk giro(*b.console, d, b.planted);
     giro.on_stage = [&](const char* fase) {
         if (std::string_view(fase) != "station saved")
             return;
+        ++salvate;
         const std::optional<std::string> prima = try_read_bytes(tempi);
         const QStringList orari =
             d.visibile(c::Lista_err_orario) ? d.voci(c::Lista_err_orario) : QStringList();
-        for (std::string_view pulsante : {c::convalida_qso_time, c::Cek_pro, c::control_time}) {
-            if (!d.raggiungibile(pulsante)) {
-                // "check prov" and "time" can always be pressed between stations.
-                QVERIFY2(pulsante == c::convalida_qso_time, pulsante.data());
-                continue;
-            }
+        QVERIFY(!d.raggiungibile(c::convalida_qso_time));
+        for (std::string_view pulsante : {c::Cek_pro, c::control_time}) {
+            // "check prov" and "time" can always be pressed between stations.
             const int nessuno = b.messaggi(msg_stazione::kNessunControllo);
-            QVERIFY(d.premi(pulsante));
+            QVERIFY2(d.premi(pulsante), pulsante.data());
             QCOMPARE(b.messaggi(msg_stazione::kNessunControllo), nessuno + 1);
-            convalide += pulsante == c::convalida_qso_time ? 1 : 0;
             province += pulsante == c::Cek_pro ? 1 : 0;
         }
         QCOMPARE(try_read_bytes(tempi), prima);
@@ -281,7 +242,7 @@ void StageDisplaysWindowTest::betweenStationsNoStationIsActedOn() {
         QVERIFY(!d.visibile(c::Picture_semaf));
     };
     giro.walk();
-    QVERIFY(convalide > 0);
+    QVERIFY(salvate > 0);
     QVERIFY(province > 0);
 }
 
@@ -530,11 +491,11 @@ void StageDisplaysWindowTest::aStageButtonPressedAgainInItsTurnChangesNothing() 
         QVERIFY2(premuti > 0, qPrintable(stadio));
 }
 
-// "visualizza log" pressed with no row chosen, at each stage where a person can press it (a row of the
-// time, report or province list let go with Ctrl, or between two stations): " Seleziona un qso", and the
-// window stays as it was: the button row ("Carica classifica", "Exit", "Solo Classifica", ...) and the
-// classification in their place, no log frame.
-void StageDisplaysWindowTest::aLogViewWithNoRowChosenLeavesTheWindowAsItWas_data() {
+// With no row chosen (a row of the time, report or province list let go with Ctrl, or between two
+// stations) "visualizza log" has nothing to show and cannot be pressed, and the window stays as it was: the
+// button row ("Carica classifica", "Exit", "Solo Classifica", ...) and the classification in their place, no
+// log frame. Once it could be pressed there, to say " Seleziona un qso".
+void StageDisplaysWindowTest::aLogViewNeedsARowChosen_data() {
     QTest::addColumn<QString>("stadio");
     QTest::addColumn<QString>("lista");
     QTest::newRow("time row let go") << QStringLiteral("time row")
@@ -546,7 +507,7 @@ void StageDisplaysWindowTest::aLogViewWithNoRowChosenLeavesTheWindowAsItWas_data
     QTest::newRow("between stations") << QStringLiteral("station saved") << QString();
 }
 
-void StageDisplaysWindowTest::aLogViewWithNoRowChosenLeavesTheWindowAsItWas() {
+void StageDisplaysWindowTest::aLogViewNeedsARowChosen() {
     QFETCH(QString, stadio);
     QFETCH(QString, lista);
     Banco b;
@@ -579,19 +540,15 @@ void StageDisplaysWindowTest::aLogViewWithNoRowChosenLeavesTheWindowAsItWas() {
     giro.on_stage = [&](const char* fase) {
         if (stadio != QLatin1String(fase))
             return;
+        const QStringList prima = vista();
         if (!l.empty()) {
             if (!d.raggiungibile(l) || d.riga_scelta(l) < 0)
                 return;
             QVERIFY(d.seleziona(l, d.riga_scelta(l), Qt::ControlModifier));
             QCOMPARE(d.riga_scelta(l), -1);
         }
-        if (!d.raggiungibile(c::vis_log))
-            return;
         ++viste;
-        const QStringList prima = vista();
-        const int n = b.messaggi(msg_viste::kSelezionaUnQso);
-        QVERIFY(d.premi(c::vis_log));
-        QCOMPARE(b.messaggi(msg_viste::kSelezionaUnQso), n + 1);
+        QVERIFY2(!d.raggiungibile(c::vis_log), qPrintable(stadio));
         QCOMPARE(vista(), prima);
         // The row chosen again, as the walk goes on to decide it.
         if (!l.empty())
