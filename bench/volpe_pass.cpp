@@ -307,16 +307,16 @@ int check(const ContestPaths& paths) {
                     } else if (!errori.righe_orario().empty()) {
                         riga("time", errori.righe_orario().front().testo());
                         console.comandi().click_lista(ctl::check::Lista_err_orario, 0);
-                        errori.convalida_qso_time_Click();
+                        console.comandi().click_pulsante(ctl::check::convalida_qso_time);
                     } else if (!unici.call_unici().empty()) {
                         riga("unique", unici.call_unici().front().testo());
                         console.comandi().click_lista(ctl::check::Call_unici, 0);
-                        unici.ok_call_unici_Click();
+                        console.comandi().click_pulsante(ctl::check::ok_call_unici);
                     } else if (!driver.lista_simili().empty()) {
                         const std::size_t righe = driver.lista_simili().size();
                         riga("not-in-log", testo_riga(driver.lista_simili().righe().front()));
                         console.comandi().click_lista(ctl::check::Lista_simili, 0);
-                        notlog.NO_in_log_Click();
+                        console.comandi().click_pulsante(ctl::check::NO_in_log);
                         // A booking refused (the partner already has a "NOT in LOG" entry of this station)
                         // leaves its row: the operator takes the QSO as valid, as the refusal says.
                         if (driver.lista_simili().size() == righe) {
@@ -328,21 +328,21 @@ int check(const ContestPaths& paths) {
                         const std::size_t righe = errori.righe_rapporto().size();
                         riga("report", errori.righe_rapporto().front().testo);
                         console.comandi().click_lista(ctl::check::Lista_err_orario, 0);
-                        errori.conf_err_RST_Click();
+                        console.comandi().click_pulsante(ctl::check::conf_err_RST);
                         if (errori.righe_rapporto().size() == righe) {
                             riga("waived report", errori.righe_rapporto().front().testo);
                             console.comandi().click_lista(ctl::check::Lista_err_orario, 0);
-                            errori.convalida_qso_time_Click();
+                            console.comandi().click_pulsante(ctl::check::convalida_qso_time);
                         }
                     } else if (!scambi.righe_provincia().empty()) {
                         const std::size_t righe = scambi.righe_provincia().size();
                         riga("province", scambi.righe_provincia().front().testo);
                         console.comandi().click_lista(ctl::check::Lista_err_prov, 0);
-                        errori.conf_err_PRO_Click();
+                        console.comandi().click_pulsante(ctl::check::conf_err_PRO);
                         if (scambi.righe_provincia().size() == righe) {
                             riga("waived province", scambi.righe_provincia().front().testo);
                             console.comandi().click_lista(ctl::check::Lista_err_prov, 0);
-                            scambi.convalida_qso_prov_Click();
+                            console.comandi().click_pulsante(ctl::check::convalida_qso_prov);
                         }
                     } else {
                         // Nothing left the operator can settle here: the station is skipped.

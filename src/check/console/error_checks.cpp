@@ -91,25 +91,23 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
             std::string(44, ' ') + "FINAL SCORE            " + stampato(finale)};
 }
 
-ErrorChecks::ErrorChecks(ConsolePerErrori console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+ErrorChecks::ErrorChecks(ConsolePerErrori console, Screen& screen, Dialogs& dialogs, PilotaStadi& driver,
                          ExchangeChecks* scambi)
     : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {
-    const std::pair<std::string_view, void (ErrorChecks::*)()> pulsanti[] = {
+    // The buttons that book, waive or confirm are handed the station's run by the driver.
+    const std::pair<std::string_view, void (ErrorChecks::*)(StationRun&)> con_run[] = {
         {conf_err_time, &ErrorChecks::conf_err_time_Click},
         {convalida_qso_time, &ErrorChecks::convalida_qso_time_Click},
         {aggiorna_punt_class, &ErrorChecks::aggiorna_punt_class_Click},
         {conf_err_RST, &ErrorChecks::conf_err_RST_Click},
         {conf_err_PRO, &ErrorChecks::conf_err_PRO_Click},
-        {visualizza_qso_doppi, &ErrorChecks::visualizza_qso_doppi_Click},
         {ctl::errori::Azzera_punteggio, &ErrorChecks::Azzera_punteggio_Click},
     };
-    console_.comandi.gestori_pulsanti(*this, pulsanti);
+    for (const auto& [pulsante, gestore] : con_run)
+        driver_.gestore_con_run(pulsante, [this, g = gestore](StationRun& run) { (this->*g)(run); });
+    console_.comandi.gestore_pulsante(visualizza_qso_doppi, [this] { visualizza_qso_doppi_Click(); });
     console_.comandi.gestore_spunta(visualizza_doppi,
                                     [this](bool spuntato) { visualizza_doppi_Click(spuntato); });
-}
-
-StationRun ErrorChecks::run() {
-    return driver_.run();
 }
 
 void ErrorChecks::svuota_lista() {
@@ -306,8 +304,7 @@ void ErrorChecks::orari_decisi(StationRun& run) {
     run.driver.righe_decise(StadioCatena::locatori_e_orari);
 }
 
-void ErrorChecks::conf_err_time_Click() {
-    StationRun run = this->run();
+void ErrorChecks::conf_err_time_Click(StationRun& run) {
     const StazioneInEsame& st = run.stazione;
     // Between stations there is no time row to book, nor a station whose duration to show and write.
     if (!run.driver.controllo_aperto())
@@ -364,8 +361,7 @@ void ErrorChecks::conf_err_time_Click() {
         lista().mostra_log_errore_tempo(false);
 }
 
-void ErrorChecks::convalida_qso_time_Click() {
-    StationRun run = this->run();
+void ErrorChecks::convalida_qso_time_Click(StationRun& run) {
     const StazioneInEsame& st = run.stazione;
     // Between stations there is no row to waive, nor a station whose duration to show and write.
     if (!run.driver.controllo_aperto())

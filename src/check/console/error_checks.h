@@ -59,7 +59,7 @@ public:
     // the engine of the report and province checks, which holds the province rows (none: no province row).
     // Registers the handlers of the buttons and menu items below and of the tick box `visualizza_doppi`; the
     // row click of `Lista_err_orario` is the error views' (`ErrorViews`).
-    ErrorChecks(ConsolePerErrori console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+    ErrorChecks(ConsolePerErrori console, Screen& screen, Dialogs& dialogs, PilotaStadi& driver,
                 ExchangeChecks* scambi);
 
     // ErrorStep.
@@ -68,17 +68,17 @@ public:
     void pannelli_a_riposo() override;
 
     // The buttons of the time rows and the console's menu items.
-    void conf_err_time_Click();
-    void convalida_qso_time_Click();
-    void aggiorna_punt_class_Click();
+    // Those that book, waive or confirm are handed the station's run by the driver, which registers them.
+    void conf_err_time_Click(StationRun& run);
+    void convalida_qso_time_Click(StationRun& run);
     void visualizza_qso_doppi_Click();
     void visualizza_doppi_Click(bool spuntato);
-    void Azzera_punteggio_Click();
+    void Azzera_punteggio_Click(StationRun& run);
 
     // The bookings of the report/serial rows (`Lista_err_orario` while it shows them) and of the province
     // rows (`Lista_err_prov`); the driver is told when the rows are done and opens what follows.
-    void conf_err_RST_Click();
-    void conf_err_PRO_Click();
+    void conf_err_RST_Click(StationRun& run);
+    void conf_err_PRO_Click(StationRun& run);
     // Lists report or province rows as the exchange checks do (the list shows their texts, the bookings read
     // their values); an empty vector empties the list. The province rows need the exchange checks, which
     // hold them.
@@ -100,7 +100,6 @@ public:
     int n_errori_tempo() const { return n_errori_tempo_; }
 
 private:
-    StationRun run();
     // `Lista_err_orario`, the station driver's.
     ListaErrOrario& lista() { return driver_.lista_err_orario(); }
     void svuota_lista();
@@ -108,8 +107,8 @@ private:
     // code, removes it from `righe` and goes on as the check's continuation does; `voce` builds the row's
     // entry.
     template <class Lista, class Riga, class Voce>
-    void prenota_riga_scambio(Lista& righe, std::string_view lista, const Riga* scelta, Voce voce,
-                              std::string_view coda, bool da_provincia);
+    void prenota_riga_scambio(StationRun& run, Lista& righe, std::string_view lista, const Riga* scelta,
+                              Voce voce, std::string_view coda, bool da_provincia);
     // After a report or province row booked (or none chosen): the first of the `rimaste` rows of `lista`
     // chosen, else the buttons of the rows put out; then the continuation.
     void dopo_riga_scambio(StationRun& run, std::string_view lista, std::size_t rimaste, bool da_provincia);
@@ -129,7 +128,7 @@ private:
     ConsolePerErrori console_;
     Screen& screen_;
     Dialogs& dialogs_;
-    StationDriver& driver_;
+    PilotaStadi& driver_;
     ExchangeChecks* scambi_;
     int riepilogo_durata_ = 0;
     int n_errori_tempo_ = 0;

@@ -29,7 +29,7 @@ constexpr std::string_view kMancaPoolContest =
 
 } // namespace
 
-ErrorViews::ErrorViews(ConsolePerViste console, StationDriver& driver, QsoSearch& ricerche,
+ErrorViews::ErrorViews(ConsolePerViste console, PilotaStadi& driver, QsoSearch& ricerche,
                        ExchangeChecks& scambi, Screen& screen, Dialogs& dialogs)
     : console_(console), driver_(driver), ricerche_(ricerche), scambi_(scambi), screen_(screen),
       dialogs_(dialogs) {

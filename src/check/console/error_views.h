@@ -51,7 +51,7 @@ class ErrorViews {
 public:
     // Registers the two list views as the click handlers of `Lista_err_orario` and `Lista_err_prov` (with
     // what a row let go puts away), and the button `vis_log` with the console.
-    ErrorViews(ConsolePerViste console, StationDriver& driver, QsoSearch& ricerche, ExchangeChecks& scambi,
+    ErrorViews(ConsolePerViste console, PilotaStadi& driver, QsoSearch& ricerche, ExchangeChecks& scambi,
                Screen& screen, Dialogs& dialogs);
 
     void Lista_err_orario_Click();
@@ -96,7 +96,7 @@ private:
     void nascondi_pulsanti_classifica();
 
     ConsolePerViste console_;
-    StationDriver& driver_;
+    PilotaStadi& driver_;
     QsoSearch& ricerche_;
     ExchangeChecks& scambi_;
     Screen& screen_;

@@ -22,9 +22,9 @@ void ErrorChecks::mostra_righe_provincia(std::vector<RigaErrProvincia> righe) {
 }
 
 template <class Lista, class Riga, class Voce>
-void ErrorChecks::prenota_riga_scambio(Lista& righe, std::string_view lista, const Riga* scelta, Voce voce,
-                                       std::string_view coda, bool da_provincia) {
-    StationRun run = this->run();
+void ErrorChecks::prenota_riga_scambio(StationRun& run, Lista& righe, std::string_view lista,
+                                       const Riga* scelta, Voce voce, std::string_view coda,
+                                       bool da_provincia) {
     const StazioneInEsame& st = run.stazione;
     layout_dopo_prenotazione(run, false);
     screen_.background(kmerr, Colour::button_face());
@@ -70,19 +70,18 @@ void ErrorChecks::dopo_riga_scambio(StationRun& run, std::string_view lista, std
     run.driver.righe_decise(da_provincia ? StadioCatena::province : StadioCatena::rapporto);
 }
 
-void ErrorChecks::conf_err_RST_Click() {
+void ErrorChecks::conf_err_RST_Click(StationRun& run) {
     prenota_riga_scambio(
-        lista(), Lista_err_orario, lista().rapporto_scelto(),
+        run, lista(), Lista_err_orario, lista().rapporto_scelto(),
         [](const RigaErrRapporto& r) {
             return voce_num_ric(r.partner, r.numero, r.ricevuto, r.inviato, r.km);
         },
         msg_errori::kCodaConfErrRst, false);
 }
 
-void ErrorChecks::conf_err_PRO_Click() {
+void ErrorChecks::conf_err_PRO_Click(StationRun& run) {
     if (scambi_ == nullptr) {
         // No province check: no row to book, the continuation alone.
-        StationRun run = this->run();
         layout_dopo_prenotazione(run, false);
         screen_.background(kmerr, Colour::button_face());
         dopo_riga_scambio(run, ctl::check::Lista_err_prov, 0, true);
@@ -90,7 +89,7 @@ void ErrorChecks::conf_err_PRO_Click() {
     }
     ListaConsole<RigaErrProvincia>& province = scambi_->lista_provincia();
     prenota_riga_scambio(
-        province, ctl::check::Lista_err_prov, province.scelta(),
+        run, province, ctl::check::Lista_err_prov, province.scelta(),
         [](const RigaErrProvincia& r) {
             return voce_prov_ric(r.partner, r.numero, r.scambio, r.provincia, r.km);
         },

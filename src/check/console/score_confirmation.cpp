@@ -20,11 +20,6 @@ namespace volpe {
 
 using namespace ctl::check;
 
-void ErrorChecks::aggiorna_punt_class_Click() {
-    StationRun r = run();
-    aggiorna_punt_class_Click(r);
-}
-
 void ErrorChecks::aggiorna_punt_class_Click(StationRun& run) {
     // One confirmation per station check: a second one would put the row back twice and append a second
     // score block. Outside a check there is no station whose list it could close.
@@ -172,8 +167,7 @@ void ErrorChecks::conferma_punteggio(StationRun& run) {
     });
 }
 
-void ErrorChecks::Azzera_punteggio_Click() {
-    StationRun run = this->run();
+void ErrorChecks::Azzera_punteggio_Click(StationRun& run) {
     StazioneInEsame& st = run.stazione;
     const std::string& call = st.call_in_esame();
     // The reset acts on the station in hand only while its row is the one chosen in the classification: a

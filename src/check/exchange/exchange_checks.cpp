@@ -21,12 +21,12 @@ constexpr std::string_view kCodaConvalida = "   6 Contatta il fornitore del soft
 
 } // namespace
 
-ExchangeChecks::ExchangeChecks(ConsolePerScambi console, StationDriver& driver, Screen& screen,
+ExchangeChecks::ExchangeChecks(ConsolePerScambi console, PilotaStadi& driver, Screen& screen,
                                Dialogs& dialogs)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs),
       provincia_(screen, Lista_err_prov) {
     console_.comandi.registra_lista(Lista_err_prov, provincia_);
-    console_.comandi.gestore_pulsante(convalida_qso_prov, [this] { convalida_qso_prov_Click(); });
+    driver_.gestore_con_run(convalida_qso_prov, [this](StationRun& run) { convalida_qso_prov_Click(run); });
     console_.comandi.gestore_spunta(Check_RST_NUM, [this](bool spuntato) { Check_RST_NUM_Click(spuntato); });
 }
 
@@ -221,11 +221,6 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         if (!provincia_.empty())
             console_.comandi.seleziona(Lista_err_prov, 0);
     });
-}
-
-void ExchangeChecks::convalida_qso_prov_Click() {
-    StationRun r = driver_.run();
-    convalida_qso_prov_Click(r);
 }
 
 void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {

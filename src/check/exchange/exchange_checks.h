@@ -54,7 +54,7 @@ public:
     // `driver`: the chain whose station the buttons work on, told when the rows are done. Registers the rows
     // of `Lista_err_prov`, the handler of `convalida_qso_prov` and that of the tick box "RST + NUM"
     // (`Check_RST_NUM`).
-    ExchangeChecks(ConsolePerScambi console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
+    ExchangeChecks(ConsolePerScambi console, PilotaStadi& driver, Screen& screen, Dialogs& dialogs);
 
     // ExchangeStep.
     void cek_rst_Click(StationRun& run) override;
@@ -62,7 +62,6 @@ public:
     std::size_t n_province_da_decidere() const override { return provincia_.size(); }
 
     // The waiver of the chosen province row; the button acts on the station in hand.
-    void convalida_qso_prov_Click();
     void convalida_qso_prov_Click(StationRun& run);
     // `convalida_qso_time` on a report row: the row goes (nothing is written) and the driver is told, as
     // after a report booking.
@@ -98,7 +97,7 @@ private:
                       const std::string& messaggio);
 
     ConsolePerScambi console_;
-    StationDriver& driver_;
+    PilotaStadi& driver_;
     Screen& screen_;
     Dialogs& dialogs_;
     FonteScambi fonte_;

@@ -13,13 +13,14 @@ namespace volpe {
 
 using namespace ctl::check;
 
-std::optional<QsoDellaStazione> LocatorChecks::apri_verdetto_dubbio(std::string_view pulsante, bool da_call) {
+std::optional<QsoDellaStazione> LocatorChecks::apri_verdetto_dubbio(StationRun& run,
+                                                                    std::string_view pulsante, bool da_call) {
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
     if (!da_call && locatore_dubbio_ == 1)
         locatore_dubbio_ = 0;
     if (dubbi_.scelta() == nullptr) {
-        chiudi_verdetto_dubbio(pulsante, false, da_call);
+        chiudi_verdetto_dubbio(run, pulsante, false, da_call);
         return std::nullopt;
     }
     for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
@@ -27,12 +28,11 @@ std::optional<QsoDellaStazione> LocatorChecks::apri_verdetto_dubbio(std::string_
     return *dubbi_.scelta();
 }
 
-void LocatorChecks::prenota_verdetto_dubbio(Prenotazione p, std::string_view coda, std::string_view pulsante,
-                                            bool da_call) {
+void LocatorChecks::prenota_verdetto_dubbio(StationRun& run, Prenotazione p, std::string_view coda,
+                                            std::string_view pulsante, bool da_call) {
     p.coda_errore = std::string(coda);
-    StationRun rr = driver_.run();
-    if (prenota_errore(rr, p) == EsitoPrenotazione::Scritta)
-        chiudi_verdetto_dubbio(pulsante, true, da_call);
+    if (prenota_errore(run, p) == EsitoPrenotazione::Scritta)
+        chiudi_verdetto_dubbio(run, pulsante, true, da_call);
 }
 
 void LocatorChecks::togli_dubbio_in_esame() {
@@ -50,7 +50,8 @@ bool LocatorChecks::mostra_conteggio_dubbi() {
     return true;
 }
 
-void LocatorChecks::chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call) {
+void LocatorChecks::chiudi_verdetto_dubbio(StationRun& run, std::string_view pulsante, bool prenotato,
+                                           bool da_call) {
     if (prenotato) {
         togli_dubbio_in_esame();
         svuota_locatori();
@@ -72,7 +73,7 @@ void LocatorChecks::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
         screen_.focus(unici);
     screen_.text(indice_loc, std::to_string(console_.in_esame.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(console_.in_esame.n_errori_lista()));
-    driver_.run().stazione.chiudi_dubbio();
+    run.stazione.chiudi_dubbio();
     if (!dubbi_.empty()) {
         if (colore_infoloc_ == colours::kRed)
             screen_.focus(conferma_errore);
@@ -136,8 +137,8 @@ void LocatorChecks::QSO_ok_Click() {
         driver_.righe_decise(StadioCatena::locatori_e_orari);
 }
 
-void LocatorChecks::errore_call_Click() {
-    const std::optional<QsoDellaStazione> dubbio = apri_verdetto_dubbio(errore_call, true);
+void LocatorChecks::errore_call_Click(StationRun& run) {
+    const std::optional<QsoDellaStazione> dubbio = apri_verdetto_dubbio(run, errore_call, true);
     if (!dubbio)
         return;
     const QsoDellaStazione& q = *dubbio;
@@ -152,11 +153,11 @@ void LocatorChecks::errore_call_Click() {
     Prenotazione p = prenotazione_verdetto(q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, km),
                                            km, "errore call", partner_prenotato(q), *corretto);
     p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto_largo(rtrim(q.call)));
-    prenota_verdetto_dubbio(std::move(p), msg_verdetti::kCodaErroreCall, errore_call, true);
+    prenota_verdetto_dubbio(run, std::move(p), msg_verdetti::kCodaErroreCall, errore_call, true);
 }
 
-void LocatorChecks::conferma_errore_Click() {
-    const std::optional<QsoDellaStazione> dubbio = apri_verdetto_dubbio(conferma_errore, false);
+void LocatorChecks::conferma_errore_Click(StationRun& run) {
+    const std::optional<QsoDellaStazione> dubbio = apri_verdetto_dubbio(run, conferma_errore, false);
     if (!dubbio)
         return;
     const QsoDellaStazione& q = *dubbio;
@@ -169,6 +170,7 @@ void LocatorChecks::conferma_errore_Click() {
         return;
     const Km km = qrb_qso_errato_;
     prenota_verdetto_dubbio(
+        run,
         prenotazione_verdetto(q,
                               voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, *corretto, km),
                               km, "errore locator", q.locatore, *corretto),

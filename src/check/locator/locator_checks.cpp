@@ -22,7 +22,7 @@ constexpr std::string_view kVerdettiDubbio[] = {QSO_ok, errore_call, conferma_er
 
 } // namespace
 
-LocatorChecks::LocatorChecks(ConsolePerLocatori console, StationDriver& driver, Screen& screen,
+LocatorChecks::LocatorChecks(ConsolePerLocatori console, PilotaStadi& driver, Screen& screen,
                              Dialogs& dialogs)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), dubbi_(screen, Lista_dubbi),
       locatori_(screen, Lista_locatori) {
@@ -34,8 +34,6 @@ LocatorChecks::LocatorChecks(ConsolePerLocatori console, StationDriver& driver, 
     comandi.gestore_lascia(Lista_dubbi, [this] { dubbio_lasciato(); });
     const std::pair<std::string_view, void (LocatorChecks::*)()> pulsanti[] = {
         {QSO_ok, &LocatorChecks::QSO_ok_Click},
-        {errore_call, &LocatorChecks::errore_call_Click},
-        {conferma_errore, &LocatorChecks::conferma_errore_Click},
         {Tutti_call, &LocatorChecks::Tutti_call_Click},
         {Tutti_loc, &LocatorChecks::Tutti_loc_Click},
         {database, &LocatorChecks::database_Click},
@@ -44,6 +42,9 @@ LocatorChecks::LocatorChecks(ConsolePerLocatori console, StationDriver& driver, 
         {vedi_locator, &LocatorChecks::vedi_locator_Click},
     };
     comandi.gestori_pulsanti(*this, pulsanti);
+    // The verdicts that book an error are handed the station's run by the driver.
+    driver_.gestore_con_run(errore_call, [this](StationRun& run) { errore_call_Click(run); });
+    driver_.gestore_con_run(conferma_errore, [this](StationRun& run) { conferma_errore_Click(run); });
 }
 
 void LocatorChecks::azzera_locatori() {

@@ -49,7 +49,7 @@ class LocatorChecks : public LocatorStep, private CallInVista {
 public:
     // Registers the rows of `Lista_dubbi` and `Lista_locatori`, their click handlers (with what a doubt let
     // go puts away), and the handlers of the frame's verdicts and look-ups.
-    LocatorChecks(ConsolePerLocatori console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
+    LocatorChecks(ConsolePerLocatori console, PilotaStadi& driver, Screen& screen, Dialogs& dialogs);
 
     // LocatorStep.
     void azzera_locatori() override;
@@ -67,8 +67,8 @@ public:
     // asked). A booking takes off the km of the doubt (`qrb_qso_errato_`); a booked or accepted doubt leaves
     // the list, and with no doubt and no time error left the unique-call check starts.
     void QSO_ok_Click();
-    void conferma_errore_Click();
-    void errore_call_Click();
+    void conferma_errore_Click(StationRun& run);
+    void errore_call_Click(StationRun& run);
 
     // Look-ups of the selected doubt: the call book and station list ("ric Call", "ric Loc"), the web pages
     // and the locator list's click that prepares the map button.
@@ -111,10 +111,11 @@ private:
     // writes `p` with its tail of the unexpected-error message `coda`. The closing removes the booked row
     // (`prenotato`: an entry was written for the selected row) with the counts, the focus and the hand-over
     // to the unique-call check when no doubt is left.
-    std::optional<QsoDellaStazione> apri_verdetto_dubbio(std::string_view pulsante, bool da_call);
-    void prenota_verdetto_dubbio(Prenotazione p, std::string_view coda, std::string_view pulsante,
-                                 bool da_call);
-    void chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call);
+    std::optional<QsoDellaStazione> apri_verdetto_dubbio(StationRun& run, std::string_view pulsante,
+                                                         bool da_call);
+    void prenota_verdetto_dubbio(StationRun& run, Prenotazione p, std::string_view coda,
+                                 std::string_view pulsante, bool da_call);
+    void chiudi_verdetto_dubbio(StationRun& run, std::string_view pulsante, bool prenotato, bool da_call);
     void svuota_locatori();
     // The doubt in view taken off the list of doubts, the list shown again with no row chosen, one report
     // less.
@@ -125,7 +126,7 @@ private:
     void apri_call(const std::string& call);
 
     ConsolePerLocatori console_;
-    StationDriver& driver_;
+    PilotaStadi& driver_;
     Screen& screen_;
     Dialogs& dialogs_;
     ListaConsole<QsoDellaStazione> dubbi_;

@@ -26,15 +26,15 @@ constexpr std::string_view kVerdettiNotInLog[] = {NO_in_log, no_errore};
 
 } // namespace
 
-NotInLogChecks::NotInLogChecks(ConsolePerNotInLog console, StationDriver& driver, LogSearches& ricerche,
+NotInLogChecks::NotInLogChecks(ConsolePerNotInLog console, PilotaStadi& driver, LogSearches& ricerche,
                                Screen& screen, Dialogs& dialogs)
     : console_(console), driver_(driver), ricerche_(ricerche), screen_(screen), dialogs_(dialogs) {
     console_.comandi.gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
     console_.comandi.gestore_lascia(Lista_simili, [this] { riga_lasciata(); });
     console_.comandi.gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
     console_.comandi.gestore_pulsante(no_errore, [this] { no_errore_Click(); });
-    console_.comandi.gestore_pulsante(NO_in_log, [this] { NO_in_log_Click(); });
-    console_.comandi.gestore_pulsante(not_, [this] { premi_not(); });
+    driver_.gestore_con_run(NO_in_log, [this](StationRun& run) { NO_in_log_Click(run); });
+    driver_.gestore_con_run(not_, [this](StationRun& run) { premi_not(run); });
 }
 
 void NotInLogChecks::colora_verdetto() {
@@ -131,7 +131,7 @@ void NotInLogChecks::Lista_simili_Click() {
         righe().mostra_spiegazione_scelta();
 }
 
-void NotInLogChecks::premi_not() {
+void NotInLogChecks::premi_not(StationRun& run) {
     // Pressed by code outside the chain: only on a station whose check is in progress and has not skipped
     // the stage, its split made afresh from the stores.
     if (!driver_.stadio_unici_aperto())
@@ -140,8 +140,8 @@ void NotInLogChecks::premi_not() {
     snapshot.aggiorna();
     snapshot.libreria_ita_est().aggiorna();
     const StationLibraries libs(snapshot, console_.in_esame.call_in_esame());
-    StationRun run = driver_.run(libs, snapshot);
-    not_Click(run);
+    StationRun r = con_librerie(run, libs, snapshot);
+    not_Click(r);
 }
 
 void NotInLogChecks::vedi_log2_Click() {
@@ -243,7 +243,7 @@ void NotInLogChecks::vedi_log2_Click() {
     });
 }
 
-void NotInLogChecks::NO_in_log_Click() {
+void NotInLogChecks::NO_in_log_Click(StationRun& run) {
     const StazioneInEsame& st = console_.in_esame;
     screen_.caption(no_errore, "NO error");
     console_.lampeggio.ferma_lampeggio();
@@ -269,7 +269,6 @@ void NotInLogChecks::NO_in_log_Click() {
         p.coda_errore = std::string(kCodaNotInLog);
         p.messaggio_protetto = std::string(kProtettoNotInLog);
         p.messaggio_in_uso_fine = std::string(kInUsoNotInLog);
-        StationRun run = driver_.run();
         if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
             return;
         screen_.visible(aggiorna_punt_class, true);

@@ -41,7 +41,7 @@ public:
     // Registers the row click of `Lista_simili` (with what a row let go puts away) and the buttons
     // `vedi_log2`, `NO_in_log`, `no_errore` and the hidden `not` (the check on the station under check, its
     // split made afresh from the stores).
-    NotInLogChecks(ConsolePerNotInLog console, StationDriver& driver, LogSearches& ricerche, Screen& screen,
+    NotInLogChecks(ConsolePerNotInLog console, PilotaStadi& driver, LogSearches& ricerche, Screen& screen,
                    Dialogs& dialogs);
 
     // Appends the station's missing reverse QSOs to the two lists (the caller empties `Lista_simili` first
@@ -53,9 +53,9 @@ public:
     void vedi_log2_Click();
     // The hidden "NOT", pressed by code: the check on the station whose check is in progress, refused with
     // its message outside a check and after "SALTA" skipped the stage.
-    void premi_not();
+    void premi_not(StationRun& run);
     // Books the selected row as a "NOT in LOG" error of the station under check (once per partner).
-    void NO_in_log_Click();
+    void NO_in_log_Click(StationRun& run);
     void no_errore_Click();
 
     // The explanation of the last failure (what the message said), empty after a check that ran.
@@ -85,7 +85,7 @@ private:
     void righe_finite();
 
     ConsolePerNotInLog console_;
-    StationDriver& driver_;
+    PilotaStadi& driver_;
     LogSearches& ricerche_;
     Screen& screen_;
     Dialogs& dialogs_;

@@ -53,18 +53,26 @@ StationDriver::StationDriver(ConsolePerDriver console, Screen& screen, Dialogs& 
 }
 
 StationRun StationDriver::run() {
-    return run(libs_, snapshot_);
-}
-
-StationRun StationDriver::run(const StationLibraries& librerie, const StoreSnapshot& snapshot) {
     return StationRun{*this,
                       st_,
-                      librerie,
-                      snapshot,
+                      libs_,
+                      snapshot_,
                       screen_,
                       dialogs_,
                       {console_.impostazioni, console_.paths, console_.classifica, console_.lista_errori,
                        console_.comandi}};
+}
+
+void StationDriver::gestore_con_run(std::string_view pulsante, std::function<void(StationRun&)> gestore) {
+    console_.comandi.gestore_pulsante(pulsante, [this, g = std::move(gestore)] {
+        StationRun r = run();
+        g(r);
+    });
+}
+
+StationRun con_librerie(const StationRun& run, const StationLibraries& librerie,
+                        const StoreSnapshot& snapshot) {
+    return StationRun{run.driver, run.stazione, librerie, snapshot, run.screen, run.dialogs, run.console};
 }
 
 void StationDriver::riporta_lista_errori(const std::filesystem::path& percorso,

@@ -26,14 +26,17 @@
 #include "contest/store_snapshot.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace volpe {
 
-class StationDriver;
+class PilotaStadi;
 struct Prenotazione;
+struct StationRun;
 
 // What the station driver reaches of the console: its controls' handlers and lists, the station under check
 // (its one writable reference, which the console hands out once), the classification in hand, the contest's
@@ -67,12 +70,13 @@ struct ConsolePerPrenotazioni {
     ComandiConsole& comandi;
 };
 
-// What the seams reach: the driver, the station under check, its libraries, the snapshot, the screen and
-// dialogs, and what a booking writes of the console. `stazione` is the one writable handle of the station
-// under check outside its driver: a stage reached is told to it here, and a booking goes through
-// `prenota_errore` alone. Everything else reads the station through the part it was given.
+// What the seams reach: the driver (what the stages ask of it, with no way to make a run), the station under
+// check, its libraries, the snapshot, the screen and dialogs, and what a booking writes of the console.
+// `stazione` is the one writable handle of the station under check outside its driver: a stage reached is
+// told to it here, and a booking goes through `prenota_errore` alone. Everything else reads the station
+// through the part it was given.
 struct StationRun {
-    StationDriver& driver;
+    PilotaStadi& driver;
     StazioneInEsame& stazione;
     const StationLibraries& librerie;
     const StoreSnapshot& snapshot;
@@ -147,7 +151,37 @@ public:
 // The checks all done: the score confirmation lit and enabled, the report check put out.
 void accendi_conferma(Screen& screen);
 
-class StationDriver {
+// `run` with the libraries and the snapshot replaced: the form the unique-call and not-in-log stages work on
+// where they read libraries of their own (those their check was started on, or a split made afresh).
+StationRun con_librerie(const StationRun& run, const StationLibraries& librerie,
+                        const StoreSnapshot& snapshot);
+
+// What the stages ask of the station driver: the turn of the stages, the lists it keeps, the snapshot and
+// the libraries. A stage holds this and no way to make a run: the run of a button's handler is handed to it
+// by the driver, which registers the handler (`gestore_con_run`).
+class PilotaStadi {
+public:
+    virtual ~PilotaStadi() = default;
+    // The button `pulsante`'s handler, run with the station's run the driver hands it. The others are the
+    // driver's, described there.
+    virtual void gestore_con_run(std::string_view pulsante, std::function<void(StationRun&)> gestore) = 0;
+    virtual void righe_decise(StadioCatena stadio) = 0;
+    virtual void offri_stadio_dopo_unici() = 0;
+    virtual void riempi_lista_simili() = 0;
+    virtual std::size_t n_dubbi_locatore() const = 0;
+    virtual const UniqueStep& controlli_unici() const = 0;
+    virtual ListaSimili& lista_simili() = 0;
+    virtual const ListaSimili& lista_simili() const = 0;
+    virtual const StationLibraries& librerie() const = 0;
+    virtual const StoreSnapshot& snapshot() const = 0;
+    virtual StoreSnapshot& snapshot() = 0;
+    virtual ListaErrOrario& lista_err_orario() = 0;
+    virtual const ListaErrOrario& lista_err_orario() const = 0;
+    virtual bool controllo_aperto() = 0;
+    virtual bool stadio_unici_aperto() = 0;
+};
+
+class StationDriver final : public PilotaStadi {
 public:
     // Registers the driver as the click handler of `listacall_banda` and of its buttons (the next station's
     // and the stages'). `errori`, `unici`, `locatori` and `scambi` are the stages the chain hands on to; the
@@ -178,42 +212,43 @@ public:
     // waits, and the score confirmation once the unique-call stage has ended and no row of any stage waits.
     // After "SALTA" a stage whose rows are done ends the station with the confirmation (its row saved as not
     // checked). While rows still wait nothing happens.
-    void righe_decise(StadioCatena stadio);
+    void righe_decise(StadioCatena stadio) override;
     // The unique-call stage has no row left to show (a view of its rows pressed over empty lists): the stage
     // that follows it, the report check, is offered (its frame shown with its button in focus) and not
     // started.
-    void offri_stadio_dopo_unici();
+    void offri_stadio_dopo_unici() override;
 
-    // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs;
-    // the second form with libraries and a snapshot of the caller's own.
+    // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs.
+    // Made here where the driver calls a stage or a button's handler (and by the tests' fixtures); a stage
+    // is handed it and cannot make one.
     StationRun run();
-    StationRun run(const StationLibraries& librerie, const StoreSnapshot& snapshot);
+    void gestore_con_run(std::string_view pulsante, std::function<void(StationRun&)> gestore) override;
     // The similar calls of the call in view listed by the unique-call stage (`Lista_simili`).
-    void riempi_lista_simili();
+    void riempi_lista_simili() override;
 
     // The doubts of the locator check still to decide: what holds the station back with the time errors.
-    std::size_t n_dubbi_locatore() const { return locatori_.n_dubbi_locatore(); }
+    std::size_t n_dubbi_locatore() const override { return locatori_.n_dubbi_locatore(); }
     // The unique-call stage the chain hands on to, asked what it lists.
-    const UniqueStep& controlli_unici() const { return unici_; }
+    const UniqueStep& controlli_unici() const override { return unici_; }
     // `Lista_simili` with `lista_notlog`, which the unique-call and the not-in-log stages fill in turn.
-    ListaSimili& lista_simili() { return simili_; }
-    const ListaSimili& lista_simili() const { return simili_; }
-    const StationLibraries& librerie() const { return libs_; }
-    const StoreSnapshot& snapshot() const { return snapshot_; }
+    ListaSimili& lista_simili() override { return simili_; }
+    const ListaSimili& lista_simili() const override { return simili_; }
+    const StationLibraries& librerie() const override { return libs_; }
+    const StoreSnapshot& snapshot() const override { return snapshot_; }
     // The searches bring the snapshot's pools up to date through it.
-    StoreSnapshot& snapshot() { return snapshot_; }
+    StoreSnapshot& snapshot() override { return snapshot_; }
     // `Lista_err_orario`, which the time check and the report check fill in turn.
-    ListaErrOrario& lista_err_orario() { return err_orario_; }
-    const ListaErrOrario& lista_err_orario() const { return err_orario_; }
+    ListaErrOrario& lista_err_orario() override { return err_orario_; }
+    const ListaErrOrario& lista_err_orario() const override { return err_orario_; }
     // The call the doubt in view proposed to the console (or a later stage did since).
     const std::string& call_selezionato() const { return console_.call.call(); }
 
     // Whether the station under check takes bookings and the starts of its stages: from the moment its check
     // takes it until its score is confirmed. When it does not, the operator is told so. Every booking and
     // every handler that starts a stage asks first.
-    bool controllo_aperto();
+    bool controllo_aperto() override;
     // The same for the unique-call and not-in-log stage, which "SALTA" skipped for the rest of the check.
-    bool stadio_unici_aperto();
+    bool stadio_unici_aperto() override;
     // What waits in the check in hand, as the chain's engines hold it.
     StatoCatena stato_catena() const;
     // Whether the operator's button of `stadio` acts now: a check is in progress, it is the stage's turn and

@@ -40,7 +40,7 @@ private:
     QsoSearch& s_;
 };
 
-QsoSearch::QsoSearch(ConsolePerRicerche console, StationDriver& driver, const VistaProvince& province,
+QsoSearch::QsoSearch(ConsolePerRicerche console, PilotaStadi& driver, const VistaProvince& province,
                      Screen& screen, Dialogs& dialogs, Beeper& beeper)
     : console_(console), driver_(driver), province_(province), screen_(screen), dialogs_(dialogs),
       beeper_(beeper), esame_(screen, List_log_call_esame), corrisp_(screen, List_log_corrispondente) {

@@ -55,8 +55,8 @@ struct ConsolePerRicerche {
 
 class QsoSearch : public LogSearches {
 public:
-    QsoSearch(ConsolePerRicerche console, StationDriver& driver, const VistaProvince& province,
-              Screen& screen, Dialogs& dialogs, Beeper& beeper);
+    QsoSearch(ConsolePerRicerche console, PilotaStadi& driver, const VistaProvince& province, Screen& screen,
+              Dialogs& dialogs, Beeper& beeper);
 
     const std::string& call_da_cercare() const override { return call_da_cercare_; }
     void imposta_call_da_cercare(std::string call) override { call_da_cercare_ = std::move(call); }
@@ -116,7 +116,7 @@ private:
     void mostra_numeri();
 
     ConsolePerRicerche console_;
-    StationDriver& driver_;
+    PilotaStadi& driver_;
     const VistaProvince& province_;
     Screen& screen_;
     Dialogs& dialogs_;

@@ -14,23 +14,23 @@ namespace volpe {
 
 using namespace ctl::check;
 
-std::optional<QsoDellaStazione> UniqueChecks::qso_scelto(bool fuoco) {
+std::optional<QsoDellaStazione> UniqueChecks::qso_scelto(StationRun& run, bool fuoco) {
     const VoceUnico* voce = voci_.scelta();
     if (voce == nullptr) {
         console_.azioni.beep();
         console_.azioni.beep();
-        dopo_verdetto(fuoco);
+        dopo_verdetto(run, fuoco);
         return std::nullopt;
     }
     return voce->qso;
 }
 
-void UniqueChecks::prenota_e_togli(const Prenotazione& p, bool fuoco) {
-    StationRun rr = run();
+void UniqueChecks::prenota_e_togli(StationRun& run, const Prenotazione& p, bool fuoco) {
+    StationRun rr = run_in_uso(run);
     if (prenota_errore(rr, p) != EsitoPrenotazione::Scritta)
         return;
-    togli_selezionata();
-    dopo_verdetto(fuoco);
+    togli_selezionata(run);
+    dopo_verdetto(run, fuoco);
 }
 
 void UniqueChecks::apri_prenotazione_unici() {
@@ -38,7 +38,7 @@ void UniqueChecks::apri_prenotazione_unici() {
     screen_.background(ctl::check::cerca_su_tutto, Colour::button_face());
 }
 
-void UniqueChecks::error_call_unici_Click() {
+void UniqueChecks::error_call_unici_Click(StationRun& run) {
     apri_prenotazione_unici();
     frame_.troppi_numeri_visibile = false;
     frame_.timer = false;
@@ -47,7 +47,7 @@ void UniqueChecks::error_call_unici_Click() {
     const StazioneInEsame& st = console_.in_esame;
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
-    const auto scelto = qso_scelto(true);
+    const auto scelto = qso_scelto(run, true);
     if (!scelto)
         return;
     const QsoDellaStazione& q = *scelto;
@@ -74,12 +74,12 @@ void UniqueChecks::error_call_unici_Click() {
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
     p.messaggio_in_uso_fine = std::string(msg_unici::kInUsoUnici);
-    prenota_e_togli(p, true);
+    prenota_e_togli(run, p, true);
 }
 
-void UniqueChecks::Errore_locatore_Click() {
+void UniqueChecks::Errore_locatore_Click(StationRun& run) {
     apri_prenotazione_unici();
-    const auto scelto = qso_scelto(true);
+    const auto scelto = qso_scelto(run, true);
     if (!scelto)
         return;
     const QsoDellaStazione& q = *scelto;
@@ -104,12 +104,12 @@ void UniqueChecks::Errore_locatore_Click() {
         Km::whole(verdetto_.km_selezionato.value()), "errore locator", q.locatore, corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
     p.messaggio_33 = false;
-    prenota_e_togli(p, true);
+    prenota_e_togli(run, p, true);
 }
 
-void UniqueChecks::marca_unico_Click() {
+void UniqueChecks::marca_unico_Click(StationRun& run) {
     apri_prenotazione_unici();
-    const auto scelto = qso_scelto(false);
+    const auto scelto = qso_scelto(run, false);
     if (!scelto)
         return;
     const QsoDellaStazione& q = *scelto;
@@ -121,16 +121,16 @@ void UniqueChecks::marca_unico_Click() {
     p.coda_errore = std::string(msg_unici::kCodaMarcaUnico);
     p.messaggio_75 = false;
     p.messaggio_33 = false;
-    StationRun rr = run();
+    StationRun rr = run_in_uso(run);
     if (prenota_errore(rr, p) != EsitoPrenotazione::Scritta)
         return;
     frame_.messaggio_locatore_visibile = false;
     frame_.messaggio_locatore.clear();
     screen_.visible(messaggio_locatore, false);
     screen_.text(messaggio_locatore, "");
-    togli_selezionata();
+    togli_selezionata(run);
     screen_.text(unici_call, std::to_string(rr.stazione.marca_unico()));
-    dopo_verdetto(false);
+    dopo_verdetto(run, false);
 }
 
 } // namespace volpe

@@ -41,7 +41,7 @@ std::string chiedi_call_forzato(Dialogs& dialogs, const StationLibraries& libs, 
 
 } // namespace
 
-UniqueChecks::UniqueChecks(ConsolePerUnici console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+UniqueChecks::UniqueChecks(ConsolePerUnici console, PilotaStadi& driver, Screen& screen, Dialogs& dialogs,
                            NotInLogStep& notlog, LogSearches& ricerche)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog),
       ricerche_(ricerche), voci_(screen, Call_unici),
@@ -53,15 +53,15 @@ UniqueChecks::UniqueChecks(ConsolePerUnici console, StationDriver& driver, Scree
     console_.comandi.gestore_lista(Call_unici, [this] { Call_unici_Click(); });
     console_.comandi.gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
     console_.comandi.gestore_lascia(Call_unici, [this] { unico_lasciato(); });
-    console_.comandi.gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
+    driver_.gestore_con_run(ok_call_unici, [this](StationRun& run) { ok_call_unici_Click(run); });
     console_.comandi.gestore_pulsante(ctl::check::cerca_probabile, [this] { cerca_probabile_Click(); });
     console_.comandi.gestore_pulsante(ctl::check::cerca_su_tutto, [this] { cerca_su_tutto_Click(); });
     console_.comandi.gestore_pulsante(ctl::check::ric_in_quel_locatore,
                                       [this] { ric_in_quel_locatore_Click(); });
     console_.comandi.gestore_pulsante(massimo5, [this] { massimo5_Click(); });
-    console_.comandi.gestore_pulsante(error_call_unici, [this] { error_call_unici_Click(); });
-    console_.comandi.gestore_pulsante(Errore_locatore, [this] { Errore_locatore_Click(); });
-    console_.comandi.gestore_pulsante(marca_unico, [this] { marca_unico_Click(); });
+    driver_.gestore_con_run(error_call_unici, [this](StationRun& run) { error_call_unici_Click(run); });
+    driver_.gestore_con_run(Errore_locatore, [this](StationRun& run) { Errore_locatore_Click(run); });
+    driver_.gestore_con_run(marca_unico, [this](StationRun& run) { marca_unico_Click(run); });
 }
 
 void UniqueChecks::passa_alle_ricerche(const std::optional<std::string>& da_cercare) {
@@ -71,8 +71,8 @@ void UniqueChecks::passa_alle_ricerche(const std::optional<std::string>& da_cerc
         ricerche_.arma_log_calldacercare(frame_.call_log_da_cercare);
 }
 
-StationRun UniqueChecks::run() {
-    return driver_.run(librerie_ != nullptr ? *librerie_ : driver_.librerie(), snapshot_in_uso());
+StationRun UniqueChecks::run_in_uso(const StationRun& run) const {
+    return con_librerie(run, librerie_ != nullptr ? *librerie_ : run.librerie, snapshot_in_uso());
 }
 
 const StoreSnapshot& UniqueChecks::snapshot_in_uso() const {
@@ -260,7 +260,7 @@ void UniqueChecks::unici_Click(StationRun& run) {
         linea = 22;
         if (notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
             driver_.lista_simili().empty()) {
-            if (!fine_stadio(true))
+            if (!fine_stadio(run, true))
                 return;
         }
 
@@ -285,7 +285,7 @@ void UniqueChecks::svuota_dettaglio_unico() {
     screen_.text(Text2, "");
 }
 
-bool UniqueChecks::fine_stadio(bool avvia_rst) {
+bool UniqueChecks::fine_stadio(StationRun& run, bool avvia_rst) {
     // `Lista_simili` is empty here: the not-in-log check fills it.
     screen_.visible(Frame_unici, false);
     // The unique call last detailed goes with its stage.
@@ -293,7 +293,7 @@ bool UniqueChecks::fine_stadio(bool avvia_rst) {
     screen_.visible(ric_notinlog, true);
     screen_.caption(Locatore_in_log_arrivato, "");
     screen_.refresh();
-    StationRun r = run();
+    StationRun r = run_in_uso(run);
     const bool eseguito = notlog_.not_Click(r);
     screen_.visible(ric_notinlog, false);
     if (!eseguito) {
@@ -384,21 +384,20 @@ void UniqueChecks::massimo5_Click() {
     screen_.checked(massimo5, opz_massimo_5_ == 1);
 }
 
-void UniqueChecks::togli_selezionata() {
+void UniqueChecks::togli_selezionata(StationRun& run) {
     screen_.visible(aggiorna_punt_class, true);
     if (voci_.scelta() != nullptr) {
         voci_.togli(static_cast<std::size_t>(voci_.indice()));
         notlog_.unico_deciso();
     }
     if (voci_.empty()) {
-        StationRun r = run();
-        r.stazione.termina_unici();
+        run.stazione.termina_unici();
     } else {
         console_.comandi.seleziona(Call_unici, 0);
     }
 }
 
-void UniqueChecks::dopo_verdetto(bool fuoco) {
+void UniqueChecks::dopo_verdetto(StationRun& run, bool fuoco) {
     const StazioneInEsame& st = console_.in_esame;
     if (voci_.empty()) {
         scelta_call_unici_.svuota();
@@ -414,7 +413,7 @@ void UniqueChecks::dopo_verdetto(bool fuoco) {
     };
     bool chiuso = false;
     if (fine()) {
-        if (!fine_stadio(false))
+        if (!fine_stadio(run, false))
             return;
         chiuso = fine();
     }
@@ -430,7 +429,7 @@ void UniqueChecks::dopo_verdetto(bool fuoco) {
         driver_.righe_decise(StadioCatena::unici);
 }
 
-void UniqueChecks::ok_call_unici_Click() {
+void UniqueChecks::ok_call_unici_Click(StationRun& run) {
     screen_.background(cerca_su_tutto, Colour::button_face());
     screen_.background(messaggio_unici, Colour::button_face());
     if (voci_.scelta() != nullptr) {
@@ -443,10 +442,10 @@ void UniqueChecks::ok_call_unici_Click() {
             verdetto_.decisione_suggerita = 0;
             screen_.background(evidenzia, colours::kLightGrey);
             screen_.foreground(evidenzia, colours::kRed);
-            togli_selezionata();
+            togli_selezionata(run);
         }
     }
-    dopo_verdetto(true);
+    dopo_verdetto(run, true);
     forzato_.elencato = 0;
 }
 

@@ -53,7 +53,7 @@ public:
     // Registers the rows of `Call_unici`, `lista_call_unici` and `List2_unici`, the click handlers of the
     // first two (with what an entry of `Call_unici` let go puts away) and of the frame's buttons. `ricerche`:
     // the searches whose partner-log search the frame arms (the call to search and the entries they read).
-    UniqueChecks(ConsolePerUnici console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+    UniqueChecks(ConsolePerUnici console, PilotaStadi& driver, Screen& screen, Dialogs& dialogs,
                  NotInLogStep& notlog, LogSearches& ricerche);
 
     // The check of the station whose check is in progress; refused, with its message, outside a check and
@@ -68,14 +68,15 @@ public:
     void cerca_probabile_Click();
     void cerca_su_tutto_Click();
     void ric_in_quel_locatore_Click();
-    void ok_call_unici_Click();
+    void ok_call_unici_Click(StationRun& run);
     void massimo5_Click();
 
     // The verdicts that book an error (through the error list's booking): the call, the locator and the
-    // unique-call mark of the selected `Call_unici` entry.
-    void error_call_unici_Click();
-    void Errore_locatore_Click();
-    void marca_unico_Click();
+    // unique-call mark of the selected `Call_unici` entry. The verdicts are handed the station's run by the
+    // driver, which registers their buttons.
+    void error_call_unici_Click(StationRun& run);
+    void Errore_locatore_Click(StationRun& run);
+    void marca_unico_Click(StationRun& run);
 
     // What the stage holds: the entries not yet decided with the chosen one, the frame as painted, and what
     // the verdicts on the unique call in view decide from (its one holder: the detail writes it, the
@@ -95,24 +96,26 @@ private:
     // km are put away until an entry is chosen again.
     void unico_lasciato();
     // Removes the selected entry after a verdict and selects the first one left (which shows its detail).
-    void togli_selezionata();
+    void togli_selezionata(StationRun& run);
     // What every verdict does after it: the counts, the frames, the focus, and the end of the stage (the
     // not-in-log check, then the driver told) once nothing is left. `fuoco`: the focus goes to the verdict
     // the detail suggests.
-    void dopo_verdetto(bool fuoco);
+    void dopo_verdetto(StationRun& run, bool fuoco);
     // The chosen entry's QSO for a verdict; with none chosen, two beeps and `dopo_verdetto(fuoco)`, and
     // nullopt.
-    std::optional<QsoDellaStazione> qso_scelto(bool fuoco);
+    std::optional<QsoDellaStazione> qso_scelto(StationRun& run, bool fuoco);
     // Books `p`; once written, removes the entry and goes on with `dopo_verdetto(fuoco)`.
-    void prenota_e_togli(const Prenotazione& p, bool fuoco);
+    void prenota_e_togli(StationRun& run, const Prenotazione& p, bool fuoco);
     // The detail of the unique call last shown emptied: its call and locator, its fragment in the red box and
     // the call typed for a search in another log.
     void svuota_dettaglio_unico();
     // The end of the stage when nothing is left to decide: the not-in-log check and, when it lists nothing
     // either (and `avvia_rst`), the driver told that the stage's rows are done. False when the not-in-log
     // check could not run (the chain stops).
-    bool fine_stadio(bool avvia_rst);
-    StationRun run();
+    bool fine_stadio(StationRun& run, bool avvia_rst);
+    // The run handed, on the libraries and the snapshot of the stage's last check (those of `run` before
+    // any).
+    StationRun run_in_uso(const StationRun& run) const;
     // The snapshot the stage reads: that of its last check, the driver's before any.
     const StoreSnapshot& snapshot_in_uso() const;
     DatiUnici dati() const;
@@ -129,7 +132,7 @@ private:
 
     // What the stage is given.
     ConsolePerUnici console_;
-    StationDriver& driver_;
+    PilotaStadi& driver_;
     Screen& screen_;
     Dialogs& dialogs_;
     NotInLogStep& notlog_;

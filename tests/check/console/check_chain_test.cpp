@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_dato.h"
 #include <functional>
 #include <stdexcept>
 
@@ -104,7 +105,7 @@ TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
     f.console->comandi().click_lista(Lista_err_orario, 0);
     f.catena.viste().vis_log_Click();
     ASSERT_TRUE(f.catena.stazione().lista_err_orario().vista_errore_tempo());
-    f.catena.errori().conf_err_time_Click();
+    f.catena.errori().conf_err_time_Click(test::dato(f.catena.stazione().run()));
     ASSERT_TRUE(f.catena.errori().righe_orario().empty());
 
     f.catena.stazione().run().stazione.termina_unici();
@@ -176,8 +177,8 @@ TEST_P(StageStart, AfterTheSaveSaysSoAndListsNothing) {
     // QZ1AA's time error booked, its score confirmed and the classification saved.
     prendi_con_un_errore_di_tempo(f, "003", "011");
     f.console->comandi().click_lista(Lista_err_orario, 0);
-    f.catena.errori().conf_err_time_Click();
-    f.catena.errori().aggiorna_punt_class_Click();
+    f.catena.errori().conf_err_time_Click(test::dato(f.catena.stazione().run()));
+    f.catena.errori().aggiorna_punt_class_Click(test::dato(f.catena.stazione().run()));
     ASSERT_FALSE(f.console->in_esame().in_corso());
     const std::vector<std::string> lista = lista_qz1aa(f);
     ASSERT_NE(lista.back().find("FINAL SCORE"), std::string::npos);
@@ -217,7 +218,7 @@ TEST(Salta, TheRowsItClearsAreBookedNoMore) {
     f.console->comandi().click_lista(Lista_err_orario, 0);
     const std::vector<std::string> lista = lista_qz1aa(f);
     f.console->nasondi_Click();
-    f.catena.errori().conf_err_time_Click();
+    f.catena.errori().conf_err_time_Click(test::dato(f.catena.stazione().run()));
     EXPECT_EQ(lista_qz1aa(f), lista);
     EXPECT_EQ(f.console->in_esame().n_errori_lista(), 0);
 }
@@ -257,7 +258,8 @@ TEST(TypedCallSearch, ANewStationLetsGoOfTheCallArmedBefore) {
 }
 
 const CasoAvvio kUnici{"UniqueCalls", [](ChainFixture& f) { f.catena.stazione().unici_Click(); }};
-const CasoAvvio kNotInLog{"NotInLog", [](ChainFixture& f) { f.catena.notlog().premi_not(); }};
+const CasoAvvio kNotInLog{
+    "NotInLog", [](ChainFixture& f) { f.catena.notlog().premi_not(test::dato(f.catena.stazione().run())); }};
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, StageStart,
@@ -266,7 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoAvvio{"ProvinceCheck",
                                 [](ChainFixture& f) { f.catena.stazione().Cek_pro_Click(); }},
                       CasoAvvio{"ScoreConfirmation",
-                                [](ChainFixture& f) { f.catena.errori().aggiorna_punt_class_Click(); }, true},
+                                [](ChainFixture& f) {
+                                    f.catena.errori().aggiorna_punt_class_Click(
+                                        test::dato(f.catena.stazione().run()));
+                                },
+                                true},
                       kUnici, kNotInLog),
     [](const auto& info) { return std::string(info.param.nome); });
 

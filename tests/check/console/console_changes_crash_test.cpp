@@ -16,6 +16,7 @@
 #include "support/auto_dialogs.h"
 #include "support/crash_child.h"
 
+#include "support/run_dato.h"
 #include <gtest/gtest.h>
 
 namespace volpe::test {
@@ -99,7 +100,7 @@ bool lascia_il_controllo(ErrorsFixture& f) {
 
 // The station's score confirmed: the backup, the sorted classification and the score block of its list.
 bool conferma_il_punteggio(ErrorsFixture& f) {
-    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
     const auto righe = try_read_lines(f.lista("QZ1AA"));
     return righe && !righe->empty() && righe->back().find("FINAL SCORE") != std::string::npos;
 }

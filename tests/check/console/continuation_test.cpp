@@ -11,6 +11,7 @@
 #include "check/search/qso_search.h"
 #include "support/crash_child.h"
 
+#include "support/run_dato.h"
 #include <gtest/gtest.h>
 
 namespace volpe::test {
@@ -74,7 +75,7 @@ TEST(TimeBooking, PressWithNoRowSelectedWritesNothingAndSelectsTheFirstRow) {
     f.avvia(1);
     ASSERT_EQ(f.controlli->righe_orario().size(), 2u);
     const auto prima = f.righe_lista("QZ1AA");
-    f.controlli->conf_err_time_Click();
+    f.controlli->conf_err_time_Click(test::dato(f.run()));
     EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
     EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
 }
@@ -85,7 +86,7 @@ TEST(TimeBooking, BookingTheSecondRowReselectsTheFirstAndDeductsItsKm) {
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
     f.seleziona_orario(1);
-    f.controlli->conf_err_time_Click();
+    f.controlli->conf_err_time_Click(test::dato(f.run()));
     const auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6], "  1    QZ4DD       012    errore time       1300        1345  *45 -250 ");
@@ -105,7 +106,7 @@ TEST(TimeBooking, LastRowBookedWithADoubtLeftShowsTheSummaryWithoutTheUniqueCall
     f.avvia(1);
     ASSERT_EQ(f.locatori->lista_dubbi().size(), 1u);
     f.seleziona_orario(0);
-    f.controlli->conf_err_time_Click();
+    f.controlli->conf_err_time_Click(test::dato(f.run()));
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
     EXPECT_EQ(f.screen.items_of(Lista_err_orario).front(), " il tempo intercorso fra il primo qso e");
     // The summary's line waits for the score confirmation that closes the check.
@@ -123,7 +124,7 @@ TEST(TimeBooking, EightCharacterCallBooksTheWholeKm) {
     f.classifica({riga_classifica("QZ1ABC/P", 100, 12345)});
     f.avvia(1);
     f.seleziona_orario(0);
-    f.controlli->conf_err_time_Click();
+    f.controlli->conf_err_time_Click(test::dato(f.run()));
     const auto righe = f.righe_lista("QZ1ABC/P");
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6].substr(66), "-1234");
@@ -140,7 +141,7 @@ TEST(TimeWaiver, LastRowWaivedBeforeTheUniqueCallsListsTheSummaryAndStartsThem) 
     f.seleziona_orario(0);
     // The unique-call stand-in ends the station as skipped and saves it.
     f.dialogs.expect_message(ScriptedDialogs::kAny);
-    f.controlli->convalida_qso_time_Click();
+    f.controlli->convalida_qso_time_Click(test::dato(f.run()));
     EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
     EXPECT_TRUE(f.tempi().empty()) << "a skipped station is left to be checked: no duration line";
     EXPECT_EQ(f.console->in_esame().saltato(), 1) << "the unique calls started";
@@ -159,9 +160,9 @@ TEST(TimeWaiver, StationWithNoQsoLeftGetsAZeroSummaryItsLineAndTheWarning) {
     f.dialogs.expect_message(std::string(msg_errori::kDurataOpsss) + "\r" +
                              std::string(msg_errori::kDurataSenzaQso1) + "\r" +
                              std::string(msg_errori::kDurataSenzaQso2));
-    f.controlli->convalida_qso_time_Click();
+    f.controlli->convalida_qso_time_Click(test::dato(f.run()));
     EXPECT_EQ(f.console->in_esame().riga_tempi(), "1A  QZ1AA        0    Qso   0  ore   0  minuti");
-    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
     EXPECT_EQ(f.tempi(), std::vector<std::string>{"1A  QZ1AA        0    Qso   0  ore   0  minuti"});
 }
 
@@ -176,7 +177,7 @@ TEST(TimeWaiver, WaivingOneOfThreeLeavesTwoWithTheFirstSelected) {
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
     f.seleziona_orario(1);
-    f.controlli->convalida_qso_time_Click();
+    f.controlli->convalida_qso_time_Click(test::dato(f.run()));
     EXPECT_EQ(f.controlli->righe_orario().size(), 2u);
     EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "2");
     EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
@@ -186,7 +187,7 @@ TEST(TimeWaiver, WaivingOneOfThreeLeavesTwoWithTheFirstSelected) {
 TEST(TimeWaiver, LastRowWaivedAfterTheUniqueCallsListsTheSummary) {
     ChainFixture f;
     f.ultima_riga_orario_dopo_gli_unici();
-    f.controlli->convalida_qso_time_Click();
+    f.controlli->convalida_qso_time_Click(test::dato(f.run()));
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
     EXPECT_FALSE(f.console->in_esame().riga_tempi().empty());
     EXPECT_TRUE(f.tempi().empty());
@@ -199,7 +200,7 @@ TEST(TimeWaiver, LastRowWaivedAfterTheUniqueCallsListsTheSummary) {
 TEST(ScoreConfirmation, ADurationLineThatCannotBeWrittenChangesNothingAndIsToldWithItsFileAndCause) {
     ChainFixture f;
     f.ultima_riga_orario_dopo_gli_unici();
-    f.controlli->convalida_qso_time_Click();
+    f.controlli->convalida_qso_time_Click(test::dato(f.run()));
     const std::filesystem::path tempi = f.paths.in_field_day("tempi.txt");
     const auto lista = f.righe_lista("QZ1AA");
     const auto classifica = read_lines(f.cla("1A"));
@@ -210,7 +211,7 @@ TEST(ScoreConfirmation, ADurationLineThatCannotBeWrittenChangesNothingAndIsToldW
                 return op == FileOperation::Write && file == tempi;
             },
             ENOSPC);
-        f.controlli->aggiorna_punt_class_Click();
+        f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
         EXPECT_TRUE(guasto.happened());
     }
     ASSERT_FALSE(f.dialogs.texts().empty());
@@ -220,7 +221,7 @@ TEST(ScoreConfirmation, ADurationLineThatCannotBeWrittenChangesNothingAndIsToldW
     EXPECT_EQ(f.righe_lista("QZ1AA"), lista);
     EXPECT_EQ(read_lines(f.cla("1A")), classifica);
 
-    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
     EXPECT_EQ(f.tempi().size(), 1u);
     EXPECT_EQ(f.righe_lista("QZ1AA").back(), std::string(44, ' ') + "FINAL SCORE             12345 ");
 }
@@ -244,13 +245,13 @@ TEST(ScoreConfirmation, EachCompletedCheckAddsItsDurationLineADroppedCheckNone) 
         }
         f.console->comandi().click_lista(listacall_banda, 1);
         f.seleziona_orario(0);
-        f.controlli->convalida_qso_time_Click();
+        f.controlli->convalida_qso_time_Click(test::dato(f.run()));
         ASSERT_EQ(f.controlli->riepilogo_durata(), 1);
     };
 
     fino_al_riepilogo();
     EXPECT_TRUE(f.tempi().empty()) << "the line waits for the confirmation";
-    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
     EXPECT_EQ(f.tempi(), std::vector<std::string>{riga});
 
     fino_al_riepilogo();
@@ -261,7 +262,7 @@ TEST(ScoreConfirmation, EachCompletedCheckAddsItsDurationLineADroppedCheckNone) 
     EXPECT_EQ(f.tempi(), std::vector<std::string>{riga}) << "a dropped check adds no line";
 
     fino_al_riepilogo();
-    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
     f.dialogs.verify();
     EXPECT_EQ(f.tempi(), (std::vector<std::string>{riga, riga})) << "a completed re-check adds its own";
 }
@@ -272,8 +273,8 @@ TEST(ScoreConfirmation, BlockBackupCopyAndSave) {
     f.classifica({riga_classifica("QZ1AA", 100, 12345), riga_classifica("QZ2BB", 50, 20000)});
     f.avvia(1);
     f.seleziona_orario(0);
-    f.controlli->conf_err_time_Click();
-    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->conf_err_time_Click(test::dato(f.run()));
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
     const auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 12u);
     EXPECT_EQ(std::vector<std::string>(righe.begin() + 7, righe.end()),
@@ -307,9 +308,9 @@ TEST(ScoreConfirmation, FractionalClaimShowsTheKmLostThatTheScoreTextsGive) {
     f.avvia(1);
     EXPECT_EQ(f.screen.caption_of(QRB_ufficioso), "65536.1");
     f.seleziona_orario(0);
-    f.controlli->conf_err_time_Click();
+    f.controlli->conf_err_time_Click(test::dato(f.run()));
     EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "65236.1");
-    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
     const auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 12u);
     EXPECT_EQ(righe[8], std::string(66, ' ') + "- 300.000000000007 ");
@@ -341,7 +342,7 @@ TEST(ScoreConfirmation, BringsBackWhatTheNotInLogCheckHid) {
     f.screen.background(messaggio_unici, colours::kYellow);
     f.host.mostra_archivio(true);
 
-    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
     for (std::string_view c : nascosti)
         EXPECT_EQ(f.screen.visible_of(c), true) << c;
     for (std::string_view c : {lista_notlog, Label_info_not, Lista_err_prov})
@@ -359,7 +360,7 @@ TEST(ScoreConfirmation, NoErrorGivesABlockOfZero) {
     f.con_dubbio("QZ1AA");
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
-    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
     const auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 11u);
     EXPECT_EQ(righe[7], std::string(66, ' ') + "- 0 ");
@@ -374,14 +375,14 @@ TEST(ScoreConfirmation, AfterSkipEveryStationOnceBlanksAndOneBlock) {
                   riga_classifica("QZ3CC", 50, 10000)});
     f.avvia(2);
     f.seleziona_orario(0);
-    f.controlli->conf_err_time_Click();
+    f.controlli->conf_err_time_Click(test::dato(f.run()));
     f.console->nasondi_Click();
     // A skipped station's checks may confirm more than once in one press: the row goes back once, onto
     // the station's own, and one block is appended.
     f.driver->run().stazione.riga_ritrovata(3);
     f.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
-    f.controlli->aggiorna_punt_class_Click();
-    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
+    f.controlli->aggiorna_punt_class_Click(test::dato(f.run()));
     const auto salvata = read_lines(f.cla("1A"));
     ASSERT_EQ(salvata.size(), 4u);
     std::vector<std::string> call;
@@ -404,12 +405,12 @@ TEST(ScoreReset, RowWithoutErrorsSavedAndListCutBack) {
     f.classifica({riga_classifica("QZ1AA", 100, 12345, "QZ4DD")});
     f.avvia(1);
     f.seleziona_orario(1);
-    f.controlli->conf_err_time_Click();
+    f.controlli->conf_err_time_Click(test::dato(f.run()));
     ASSERT_EQ(f.console->in_esame().evidenzia()[64], '*');
     f.dialogs.expect_yes_no(std::string(msg_errori::kAzzeraDomanda1) + "QZ1AA" +
                                 std::string(msg_errori::kAzzeraDomanda2),
                             Answer::Yes);
-    f.controlli->Azzera_punteggio_Click();
+    f.controlli->Azzera_punteggio_Click(test::dato(f.run()));
     const auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 11u);
     EXPECT_EQ(std::vector<std::string>(righe.begin(), righe.begin() + 6), intestazione_intake("QZ1AA"));
@@ -426,10 +427,10 @@ TEST(ScoreReset, AnsweredNoChangesNothing) {
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
     f.seleziona_orario(0);
-    f.controlli->conf_err_time_Click();
+    f.controlli->conf_err_time_Click(test::dato(f.run()));
     const auto prima = f.righe_lista("QZ1AA");
     f.dialogs.expect_yes_no(ScriptedDialogs::kAny, Answer::No);
-    f.controlli->Azzera_punteggio_Click();
+    f.controlli->Azzera_punteggio_Click(test::dato(f.run()));
     EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
     EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 1);
 }
@@ -465,7 +466,7 @@ TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
     f.driver->run().stazione.termina_unici();
     f.controlli->mostra_righe_rapporto({rapporto("QZ2BB", "011", 100), rapporto("QZ4DD", "012", 245)});
     f.console->comandi().click_lista(Lista_err_orario, 1);
-    f.controlli->conf_err_RST_Click();
+    f.controlli->conf_err_RST_Click(test::dato(f.run()));
     auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6], "  1    QZ4DD       012    errore num ric.   012         999        -245 ");
@@ -474,12 +475,12 @@ TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
     f.controlli->mostra_righe_rapporto({rapporto("QZ4DD", "013", 10), rapporto("QZ2BB", "011", 100)});
     f.console->comandi().click_lista(Lista_err_orario, 0);
     f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("QZ4DD")));
-    f.controlli->conf_err_RST_Click();
+    f.controlli->conf_err_RST_Click(test::dato(f.run()));
     EXPECT_EQ(f.controlli->righe_rapporto().size(), 2u);
     // The last row booked: the province check finds nothing and the score confirmation follows.
     f.controlli->mostra_righe_rapporto({rapporto("QZ2BB", "011", 100)});
     f.console->comandi().click_lista(Lista_err_orario, 0);
-    f.controlli->conf_err_RST_Click();
+    f.controlli->conf_err_RST_Click(test::dato(f.run()));
     righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 13u);
     EXPECT_EQ(righe[12], std::string(44, ' ') + "FINAL SCORE             12000 ");
@@ -504,7 +505,7 @@ TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
     r.km = Km(300);
     f.controlli->mostra_righe_provincia({r});
     f.console->comandi().click_lista(ctl::check::Lista_err_prov, 0);
-    f.controlli->conf_err_PRO_Click();
+    f.controlli->conf_err_PRO_Click(test::dato(f.run()));
     const auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6], "  1    QZ2BB       007    errore Prov.ric   MI          TO         -300 ");

@@ -8,6 +8,7 @@
 #include "common/line_file.h"
 #include "contest/error_list_entry.h"
 
+#include "support/run_dato.h"
 #include <gtest/gtest.h>
 
 namespace volpe::test {
@@ -70,11 +71,11 @@ TEST(ExchangeBookings, AFiveDigitSerialAndAnEmptyExchangeBookTheRightPartnerAndK
     ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u);
     EXPECT_EQ(f.controlli->righe_rapporto()[0].testo, "001 QZ1ABC 59 345 : 59 12345 QZ2XY/P    1234");
     f.console->comandi().seleziona(Lista_err_orario, 0);
-    f.controlli->conf_err_RST_Click();
+    f.controlli->conf_err_RST_Click(test::dato(f.run()));
     ASSERT_EQ(f.scambi.righe_provincia().size(), 1u) << "the province check follows the last booking";
     EXPECT_EQ(f.scambi.righe_provincia()[0].testo, "002 QZ1ABC         |  CO QZ3ZZ      567");
     f.console->comandi().seleziona(Lista_err_prov, 0);
-    f.controlli->conf_err_PRO_Click();
+    f.controlli->conf_err_PRO_Click(test::dato(f.run()));
     const auto lista = read_lines(f.lista("QZ1ABC"));
     std::vector<std::string> voci;
     for (const std::string& l : lista)
@@ -109,7 +110,7 @@ TEST(ExchangeBookings, AReportErrorIsBookedWithBothValuesWhole) {
         controlla_rapporti(f);
         ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u) << c.inviato;
         f.console->comandi().seleziona(Lista_err_orario, 0);
-        f.controlli->conf_err_RST_Click();
+        f.controlli->conf_err_RST_Click(test::dato(f.run()));
         std::vector<std::string> voci;
         for (const std::string& l : read_lines(f.lista("QZ1ABC")))
             if (tipo_di_voce(l) == tipo_errore::kNumRic)

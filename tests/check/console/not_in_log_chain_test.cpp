@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_dato.h"
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -187,7 +188,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             EXPECT_TRUE(visitate.insert(call).second) << call << " taken twice";
             // A doubt is a planted wrong locator: booked with the locator proposed.
             for (int k = 0; k < 50 && !locatori.lista_dubbi().empty(); ++k)
-                locatori.conferma_errore_Click();
+                locatori.conferma_errore_Click(test::dato(driver.run()));
             // A time row is a planted wrong time: booked on the faulty side, waived on the partner's (its
             // mirror row); any other is a failure (and is waived).
             for (int k = 0; k < 100 && !errori.righe_orario().empty(); ++k) {
@@ -197,7 +198,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
                 if (mia != ora_sbagliata.end() && r.partner == mia->second->check_call &&
                     r.ora_esame == mia->second->check_value && r.ora_partner == mia->second->check_right) {
                     EXPECT_TRUE(ore_prenotate.insert(call).second) << call << ": " << r.testo();
-                    errori.conf_err_time_Click();
+                    errori.conf_err_time_Click(test::dato(driver.run()));
                     continue;
                 }
                 bool speculare = false;
@@ -212,7 +213,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
                     ++di_call_sbagliata;
                 else
                     inattese.push_back(call + ": " + r.testo());
-                errori.convalida_qso_time_Click();
+                errori.convalida_qso_time_Click(test::dato(driver.run()));
             }
             // A unique call is a planted miscopied call (booked with the call proposed) or a non-entrant
             // nobody else worked (marked as a unique call).
@@ -226,9 +227,9 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             }
             for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
                 if (!unici.frame().prob_call_corretto.empty())
-                    unici.error_call_unici_Click();
+                    unici.error_call_unici_Click(test::dato(driver.run()));
                 else
-                    unici.marca_unico_Click();
+                    unici.marca_unico_Click(test::dato(driver.run()));
             }
             // The not-in-log rows: the planted one is booked, any other is a failure (and is waived).
             const auto it = attesi.find(call);
@@ -240,7 +241,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
                     riga == fit(it->second.first, 12) + fit(it->second.second, 4) + "  NOT in log";
                 if (piantata) {
                     prenotati[call] = riga;
-                    notlog.NO_in_log_Click();
+                    notlog.NO_in_log_Click(test::dato(driver.run()));
                 } else {
                     inattese.push_back(call + ": " + riga);
                     notlog.no_errore_Click();
@@ -250,11 +251,11 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             // booked; then the score confirmation and the save end the station.
             for (int k = 0; k < 50 && !errori.righe_rapporto().empty(); ++k) {
                 console.comandi().click_lista(ctl::check::Lista_err_orario, 0);
-                errori.conf_err_RST_Click();
+                errori.conf_err_RST_Click(test::dato(driver.run()));
             }
             for (int k = 0; k < 50 && !scambi.righe_provincia().empty(); ++k) {
                 console.comandi().click_lista(ctl::check::Lista_err_prov, 0);
-                errori.conf_err_PRO_Click();
+                errori.conf_err_PRO_Click(test::dato(driver.run()));
             }
             ASSERT_EQ(console.in_esame().in_corso(), 0) << call;
             avanti();

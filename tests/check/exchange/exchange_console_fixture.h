@@ -47,7 +47,7 @@ struct ScambiFixture : ConsoleFixture {
             write_crlf(store_paths(paths, "1A").qso_doppi, pool_1a.doppi);
         driver.snapshot().aggiorna();
     }
-    StationRun run() { return driver.run(librerie, driver.snapshot()); }
+    StationRun run() { return con_librerie(driver.run(), librerie, driver.snapshot()); }
 
     Catena catena;
     LocatorStepLater rinvio_locatori;

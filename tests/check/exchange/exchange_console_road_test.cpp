@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_dato.h"
 #include <map>
 #include <set>
 #include <tuple>
@@ -103,12 +104,12 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
             for (int giro = 0; giro < 10 && !driver.lista_err_orario().rapporti().empty(); ++giro) {
                 prenotati.insert({call, driver.lista_err_orario().rapporti()[0].partner});
                 f.console->comandi().seleziona(Lista_err_orario, 0);
-                controlli.conf_err_RST_Click();
+                controlli.conf_err_RST_Click(test::dato(driver.run()));
             }
             for (int giro = 0; giro < 10 && !scambi.righe_provincia().empty(); ++giro) {
                 prenotati.insert({call, scambi.righe_provincia()[0].partner});
                 f.console->comandi().seleziona(Lista_err_prov, 0);
-                controlli.conf_err_PRO_Click();
+                controlli.conf_err_PRO_Click(test::dato(driver.run()));
             }
             EXPECT_TRUE(driver.lista_err_orario().rapporti().empty()) << call;
             EXPECT_TRUE(scambi.righe_provincia().empty()) << call;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_dato.h"
 #include <algorithm>
 
 namespace volpe::test {
@@ -45,7 +46,7 @@ TEST(ReportWaiver, TheLastReportRowWaivedGoesOnToTheProvinceCheckAndConfirmsOnce
     ASSERT_TRUE(f.driver->lista_err_orario().vista_numeri());
 
     f.console->comandi().seleziona(Lista_err_orario, 1);
-    f.controlli->convalida_qso_time_Click();
+    f.controlli->convalida_qso_time_Click(test::dato(f.run()));
     ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u);
     EXPECT_EQ(f.controlli->righe_rapporto()[0].partner, "QZ2XY");
     EXPECT_EQ(f.screen.items_of(Lista_err_orario),
@@ -55,7 +56,7 @@ TEST(ReportWaiver, TheLastReportRowWaivedGoesOnToTheProvinceCheckAndConfirmsOnce
     EXPECT_NE(f.screen.visible_of(Lista_err_prov), true) << "no province check while a row waits";
 
     const std::size_t prima_del_giro = f.screen.changes().size();
-    f.controlli->convalida_qso_time_Click();
+    f.controlli->convalida_qso_time_Click(test::dato(f.run()));
     EXPECT_TRUE(f.controlli->righe_rapporto().empty());
     EXPECT_TRUE(f.screen.items_of(Lista_err_orario).empty());
     // The province check showed its list; the confirmation after it put the list away again.

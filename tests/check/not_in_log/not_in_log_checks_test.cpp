@@ -10,6 +10,7 @@
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "support/list_texts.h"
+#include "support/run_dato.h"
 #include "support/station_row.h"
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         snapshot.aggiorna();
         snapshot.libreria_ita_est().aggiorna();
         libs = StationLibraries(snapshot, "QZ2ABC");
-        StationRun run = driver->run(libs, snapshot);
+        StationRun run = con_librerie(driver->run(), libs, snapshot);
         run.stazione.termina_unici();
         driver->lista_simili().svuota_simili();
         const bool ok = check->not_Click(run);
@@ -365,7 +366,7 @@ struct BookingFixture : NotInLogFixture {
 TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
     BookingFixture f;
     f.console->comandi().click_lista(c::Lista_simili, 1);
-    f.check->NO_in_log_Click();
+    f.check->NO_in_log_Click(test::dato(f.driver->run()));
     const auto righe = f.righe_lista();
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe.back(), voce_attesa(1, "QZ8CC", "300 "));
@@ -387,7 +388,7 @@ TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
 TEST(NotInLogBooking, ANoErroreRowIsBookedAllTheSame) {
     BookingFixture f;
     f.console->comandi().click_lista(c::Lista_simili, 0);
-    f.check->NO_in_log_Click();
+    f.check->NO_in_log_Click(test::dato(f.driver->run()));
     EXPECT_EQ(f.righe_lista().back(), voce_attesa(1, "QZ5XYZ", "100 "));
 }
 
@@ -403,7 +404,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
                                  " non \xE8 possibile penalizzarlo pi\xF9 di una volta. \r"
                                  " \r"
                                  " Per proseguire considera valido il qso.");
-        f.check->NO_in_log_Click();
+        f.check->NO_in_log_Click(test::dato(f.driver->run()));
         EXPECT_EQ(f.righe_lista().size(), 7u);
         EXPECT_EQ(f.simili().size(), 2u) << "the row stays for a waiver";
         EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
@@ -417,7 +418,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
         append_lines(f.lista, {errore_call});
         f.driver->run().stazione.prenota(std::nullopt, ""); // one entry in the list
         f.console->comandi().click_lista(c::Lista_simili, 1);
-        f.check->NO_in_log_Click();
+        f.check->NO_in_log_Click(test::dato(f.driver->run()));
         EXPECT_EQ(f.righe_lista().back(), voce_attesa(2, "QZ8CC", "300 "));
     }
 }
@@ -428,7 +429,7 @@ TEST(NotInLogBooking, ABlankDistanceBooksNothingLost) {
     f.driver->lista_simili().togli(1);
     f.driver->lista_simili().aggiungi(RigaNotInLog{fit("QZ8CC", 12), "    ", false, "senza distanza"});
     f.console->comandi().click_lista(c::Lista_simili, 1);
-    f.check->NO_in_log_Click();
+    f.check->NO_in_log_Click(test::dato(f.driver->run()));
     EXPECT_EQ(f.righe_lista().back(), voce_attesa(1, "QZ8CC", "    "));
     EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 1);
     EXPECT_EQ(f.console->in_esame().km_persi(), Km(0));
@@ -437,7 +438,7 @@ TEST(NotInLogBooking, ABlankDistanceBooksNothingLost) {
 TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
     BookingFixture f;
     f.driver->lista_simili().scegli(-1);
-    f.check->NO_in_log_Click();
+    f.check->NO_in_log_Click(test::dato(f.driver->run()));
     EXPECT_EQ(f.beeper.beeps, 2);
     EXPECT_EQ(f.righe_lista().size(), 6u);
     EXPECT_EQ(f.simili().size(), 2u);
@@ -447,10 +448,10 @@ TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
 TEST(NotInLogBooking, AfterTheLastBookingTheReportCheckRunsOnce) {
     BookingFixture f;
     f.console->lampeggio().lampeggia_linee();
-    f.check->NO_in_log_Click();
+    f.check->NO_in_log_Click(test::dato(f.driver->run()));
     EXPECT_EQ(f.host.timer_, false) << "a verdict stops the blinking";
     EXPECT_EQ(f.console->lampeggio().lampeggio_linee(), 0);
-    f.check->NO_in_log_Click();
+    f.check->NO_in_log_Click(test::dato(f.driver->run()));
     EXPECT_TRUE(f.simili().empty());
     EXPECT_TRUE(f.screen.items_of(c::lista_notlog).empty());
     EXPECT_EQ(f.conta.controlli_rst, 1);

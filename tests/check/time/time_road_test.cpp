@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_dato.h"
 #include <algorithm>
 #include <map>
 #include <set>
@@ -150,10 +151,10 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                     EXPECT_EQ(r.ricevuto, right("000" + it->second->check_numero, 3));
                     EXPECT_EQ(r.km, Km(it->second->check_km));
                     prenotata = r;
-                    controlli.conf_err_time_Click();
+                    controlli.conf_err_time_Click(test::dato(driver.run()));
                     ++prenotate;
                 } else {
-                    controlli.convalida_qso_time_Click();
+                    controlli.convalida_qso_time_Click(test::dato(driver.run()));
                 }
             }
             const auto lista =

@@ -73,7 +73,7 @@ struct UniqueChecksFixture : ConsoleFixture {
         snapshot.libreria_ita_est().aggiorna();
         snapshot.libreria_totale().aggiorna();
         libs = StationLibraries(snapshot, "IQ1AAA");
-        StationRun run = driver->run(libs, snapshot);
+        StationRun run = con_librerie(driver->run(), libs, snapshot);
         engine->unici_Click(run);
     }
     ChecksCounting checks;

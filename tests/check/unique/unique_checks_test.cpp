@@ -14,6 +14,7 @@
 #include "support/list_texts.h"
 #include <gtest/gtest.h>
 
+#include "support/run_dato.h"
 #include <algorithm>
 
 namespace volpe::test {
@@ -132,11 +133,11 @@ TEST(UniqueEngine, AcceptanceAsksWhenNothingWasSuggestedAndNoKeepsTheEntry) {
     // Rule 1 lights a button but suggests no decision, so the acceptance is asked.
     ASSERT_EQ(f.engine->verdetto().regola, 1);
     f.dialogs.expect_yes_no(std::string(msg_unici::kValido), Answer::No);
-    f.engine->ok_call_unici_Click();
+    f.engine->ok_call_unici_Click(test::dato(f.driver->run()));
     EXPECT_EQ(f.engine->call_unici().size(), 1u);
     EXPECT_EQ(f.checks.controlli_rst, 0);
     f.dialogs.expect_yes_no(std::string(msg_unici::kValido), Answer::Yes);
-    f.engine->ok_call_unici_Click();
+    f.engine->ok_call_unici_Click(test::dato(f.driver->run()));
     EXPECT_TRUE(f.engine->call_unici().empty());
     EXPECT_TRUE(f.console->in_esame().unici_terminati());
     EXPECT_EQ(f.checks.controlli_rst, 1)
@@ -229,7 +230,7 @@ TEST(UniqueEngine, AfterAVerdictTheNextEntrysOwnCallFocusesTheAcceptanceEvenWith
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 2u);
     ASSERT_EQ(f.engine->call_unici()[1].qso.call_lavorato(), lungo);
-    f.engine->ok_call_unici_Click();
+    f.engine->ok_call_unici_Click(test::dato(f.driver->run()));
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
     ASSERT_NE(f.engine->frame().lista_call_unici.scelto(), nullptr);
     EXPECT_EQ(trim(f.engine->frame().lista_call_unici.scelto()->call), lungo);

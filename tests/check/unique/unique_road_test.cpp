@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_dato.h"
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -227,12 +228,12 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
         UniqueChecks& unici = catena.unici;
         stazioni += catena.ogni_stazione(cat, [&](const std::string& call) {
             for (int k = 0; k < 50 && !catena.locatori.lista_dubbi().empty(); ++k)
-                catena.locatori.conferma_errore_Click();
+                catena.locatori.conferma_errore_Click(test::dato(catena.driver.run()));
             for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
                 if (!unici.frame().prob_call_corretto.empty())
-                    unici.error_call_unici_Click();
+                    unici.error_call_unici_Click(test::dato(catena.driver.run()));
                 else
-                    unici.marca_unico_Click();
+                    unici.marca_unico_Click(test::dato(catena.driver.run()));
             }
             EXPECT_TRUE(catena.driver.lista_simili().empty()) << call << ": no not-in-log row";
             for (int k = 0; k < 50 && !catena.driver.lista_simili().empty(); ++k)
@@ -347,7 +348,7 @@ TEST(UniqueRoad, TheRowsAreTheSameWhateverTheCallBook) {
                     catena.locatori.QSO_ok_Click();
                 righe[call] = testi(unici.call_unici().righe());
                 for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k)
-                    unici.marca_unico_Click();
+                    unici.marca_unico_Click(test::dato(catena.driver.run()));
                 for (int k = 0; k < 50 && !catena.driver.lista_simili().empty(); ++k)
                     catena.notlog.no_errore_Click();
             });
@@ -406,7 +407,7 @@ TEST(UniqueRoad, ALogFiledDuringTheRunCountsInTheStationList) {
         if (call == in_esame)
             righe = testi(catena.unici.call_unici().righe());
         for (int k = 0; k < 50 && !catena.unici.call_unici().empty(); ++k)
-            catena.unici.marca_unico_Click();
+            catena.unici.marca_unico_Click(test::dato(catena.driver.run()));
         for (int k = 0; k < 50 && !catena.driver.lista_simili().empty(); ++k)
             catena.notlog.no_errore_Click();
     };

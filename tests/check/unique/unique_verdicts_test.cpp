@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_dato.h"
 #include <algorithm>
 
 namespace volpe::test {
@@ -44,7 +45,7 @@ TEST(UniqueVerdicts, SuggestedCallBookedWithoutAQuestionAndTheChainMovesOn) {
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
     ASSERT_EQ(f.engine->frame().prob_call_corretto, "IQ2BBB");
-    f.engine->error_call_unici_Click();
+    f.engine->error_call_unici_Click(test::dato(f.driver->run()));
     EXPECT_EQ(f.voci(),
               (std::vector<std::string>{tracciato_errore(1, voce_call("IQ2BBD", "002", "IQ2BBB", Km(123)))}));
     EXPECT_EQ(f.voci()[0].substr(26, 18), "errore call       ");
@@ -63,11 +64,11 @@ TEST(UniqueVerdicts, AskedCallStarCancelsAndAnAnswerIsBooked) {
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
     f.dialogs.expect_input(std::string(msg_unici::kCallEsatto), std::string("*"));
-    f.engine->error_call_unici_Click();
+    f.engine->error_call_unici_Click(test::dato(f.driver->run()));
     EXPECT_TRUE(f.voci().empty());
     EXPECT_EQ(f.engine->call_unici().size(), 1u);
     f.dialogs.expect_input(std::string(msg_unici::kCallEsatto), std::string("iq4nonf"));
-    f.engine->error_call_unici_Click();
+    f.engine->error_call_unici_Click(test::dato(f.driver->run()));
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "IQ4NONF    -");
     EXPECT_EQ(f.checks.controlli_rst, 1);
@@ -92,7 +93,7 @@ TEST(UniqueVerdicts, ForcedCallsLocatorIsAskedEvenWithASuggestionAndTheFlagClear
     f.dialogs.expect_input(prompt, std::string("JN45ABCD"));
     f.dialogs.expect_message(" 'JN45ABCD'" + std::string(msg_verdetti::kNonLocatoreValido));
     f.dialogs.expect_input(prompt, std::string("jn45ac"));
-    f.engine->Errore_locatore_Click();
+    f.engine->Errore_locatore_Click(test::dato(f.driver->run()));
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(26, 18), "errore locator    ");
     EXPECT_EQ(f.voci()[0].substr(44, 24), "JN45AB      JN45AC     -");
@@ -105,7 +106,7 @@ TEST(UniqueVerdicts, UniqueMarkDeductsNothingAndCounts) {
     Verdetti f;
     f.con("IQ4NONE", "JN99AA");
     f.avvia();
-    f.engine->marca_unico_Click();
+    f.engine->marca_unico_Click(test::dato(f.driver->run()));
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0], tracciato_errore(1, voce_unico("IQ4NONE", "002")));
     EXPECT_EQ(f.console->in_esame().km_persi(), Km(0));
@@ -114,7 +115,7 @@ TEST(UniqueVerdicts, UniqueMarkDeductsNothingAndCounts) {
     EXPECT_EQ(f.screen.text_of(c::unici_call), "1");
     EXPECT_EQ(f.checks.controlli_rst, 1);
     // No row left: two beeps, nothing written, the count unchanged.
-    f.engine->marca_unico_Click();
+    f.engine->marca_unico_Click(test::dato(f.driver->run()));
     EXPECT_EQ(f.beeper.beeps, 2);
     EXPECT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.console->in_esame().unici_marcati(), 1);
@@ -134,7 +135,7 @@ TEST(UniqueVerdicts, SecondCallErrorOnThePartnerIsRefused) {
                              " Se con lo stesso call sono stati commessi pi\xF9 errori, \r"
                              " non \xE8 possibile penalizzarlo pi\xF9 di una volta. \r \r"
                              " Per proseguire considera valido il qso.");
-    f.engine->error_call_unici_Click();
+    f.engine->error_call_unici_Click(test::dato(f.driver->run()));
     EXPECT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.engine->call_unici().size(), 1u) << "a refused booking leaves the row";
     f.dialogs.verify();
@@ -199,7 +200,7 @@ TEST(LocatorVerdicts, SameLocatorSuggestedTwiceIsBookedWithoutAQuestionAndTheUni
     Dubbi f;
     f.avvia(2);
     ASSERT_EQ(f.locatori->lista_dubbi().size(), 1u);
-    f.locatori->conferma_errore_Click();
+    f.locatori->conferma_errore_Click(test::dato(f.driver->run()));
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0], tracciato_errore(1, voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", Km(321))));
     EXPECT_TRUE(f.locatori->lista_dubbi().empty());
@@ -215,12 +216,12 @@ TEST(LocatorVerdicts, DifferentSuggestionsAskUntilAValidLocatorAndStarCancels) {
     f.dialogs.expect_input(prompt, std::string("JN45"));
     f.dialogs.expect_message(" 'JN45'" + std::string(msg_verdetti::kNonLocatoreValido));
     f.dialogs.expect_input(prompt, std::string("*"));
-    f.locatori->conferma_errore_Click();
+    f.locatori->conferma_errore_Click(test::dato(f.driver->run()));
     EXPECT_TRUE(f.voci().empty());
     EXPECT_EQ(f.locatori->lista_dubbi().size(), 1u);
     EXPECT_EQ(f.checks.unici, 0);
     f.dialogs.expect_input(prompt, std::string("jn45ad"));
-    f.locatori->conferma_errore_Click();
+    f.locatori->conferma_errore_Click(test::dato(f.driver->run()));
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "JN45AD     -");
     EXPECT_EQ(f.checks.unici, 1);
@@ -231,7 +232,7 @@ TEST(LocatorVerdicts, CallErrorWithoutSuggestionProposesTheLoggedCall) {
     Dubbi f;
     f.avvia(2);
     f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("qz2bbcdefghijk"));
-    f.locatori->errore_call_Click();
+    f.locatori->errore_call_Click(test::dato(f.driver->run()));
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BBCDEFGH-") << "the answer's first 11 characters and \"-\"";
     EXPECT_EQ(f.checks.unici, 1);
@@ -248,12 +249,12 @@ TEST(LocatorVerdicts, CallErrorAnswerThatIsNoCallOrTheLoggedCallBooksNothing) {
     f.dialogs.expect_message(" 'QZ2 BB'" + std::string(msg_verdetti::kNonCallValido));
     f.dialogs.expect_input(prompt, std::string(" qz2bb "));
     f.dialogs.expect_message(messaggio_corretto_uguale("errore call", "QZ2BB"));
-    f.locatori->errore_call_Click();
+    f.locatori->errore_call_Click(test::dato(f.driver->run()));
     EXPECT_TRUE(f.voci().empty());
     EXPECT_EQ(f.locatori->lista_dubbi().size(), 1u);
     EXPECT_EQ(f.checks.unici, 0);
     f.dialogs.expect_input(prompt, std::string("qz2bc"));
-    f.locatori->errore_call_Click();
+    f.locatori->errore_call_Click(test::dato(f.driver->run()));
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(44, 24), "QZ2BB       QZ2BC      -");
     f.dialogs.verify();
@@ -272,7 +273,7 @@ TEST(LocatorVerdicts, AHeadingOfTheLookUpsGivesNoCallToBook) {
     ASSERT_NE(intestazione, righe.end());
     f.console->comandi().click_lista(c::Lista_locatori, static_cast<int>(intestazione - righe.begin()));
     f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("QZ2BC"));
-    f.locatori->errore_call_Click();
+    f.locatori->errore_call_Click(test::dato(f.driver->run()));
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BC      -");
     f.dialogs.verify();
@@ -305,9 +306,9 @@ TEST_P(LocatorVerdictRefused, NamesThePartnerInTheRefusal) {
                              " non \xE8 possibile penalizzarlo pi\xF9 di una volta. \r\r"
                              " Per proseguire considera valido il qso.");
     if (k.call)
-        f.locatori->errore_call_Click();
+        f.locatori->errore_call_Click(test::dato(f.driver->run()));
     else
-        f.locatori->conferma_errore_Click();
+        f.locatori->conferma_errore_Click(test::dato(f.driver->run()));
     EXPECT_EQ(f.voci(), std::vector<std::string>{prima}) << "nothing booked";
     EXPECT_EQ(f.locatori->lista_dubbi().size(), 1u) << "the doubt stays";
     f.dialogs.verify();
