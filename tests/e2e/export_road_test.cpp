@@ -103,8 +103,10 @@ struct Console {
                   host, beeper),
           driver(parti_driver(console), NoWindow::screen(), dialogs, checks, checks, rinvio_locatori, checks),
           locatori(parti_locatori(console), driver, NoWindow::screen(), dialogs) {
-        console.archivi().dati().archivio_caricato = 1;
-        console.archivi().dati().dati_caricati = 1;
+        ReferenceArchives archivi = console.archivi().dati();
+        archivi.archivio_caricato = 1;
+        archivi.dati_caricati = 1;
+        console.archivi().sostituisci_dati(std::move(archivi));
         rinvio_locatori.checks = &locatori;
         checks.console = &console;
     }

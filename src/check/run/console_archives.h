@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace volpe {
 
@@ -33,10 +34,11 @@ public:
                    std::function<const std::string&()> call_proposto, std::function<void(bool)> opzione_book);
 
     // The reference data as loaded: from the counts start-up found (`book_presente`, `archivio_assente`,
-    // `num_righe_book`), then as the loads below change them, their only writers in the program. The
-    // writable accessor lets a test take a call book as already loaded.
+    // `num_righe_book`), then as the loads below change them, their only writers in the program.
     const ReferenceArchives& dati() const { return archivi_; }
-    ReferenceArchives& dati() { return archivi_; }
+    // The reference data replaced whole, as though a load had read them: how a test takes a call book or the
+    // libraries as already loaded.
+    void sostituisci_dati(ReferenceArchives dati) { archivi_ = std::move(dati); }
 
     // The general call book (unless one was read in this run), the station list and the libraries loaded,
     // with the messages of what is missing. The station list is not held here: the snapshot's is brought up

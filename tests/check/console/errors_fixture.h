@@ -67,9 +67,11 @@ struct ErrorsFixture : ConsoleFixture {
     // `con_scambi`: the error checks are made afterwards, with the report and province checks (`ConScambi`):
     // each check registers its buttons once with the console.
     explicit ErrorsFixture(bool con_scambi = false) {
-        console->archivi().dati().archivio_caricato = 1;
-        console->archivi().dati().dati_caricati = 1;
-        console->archivi().dati().book_letto = true;
+        ReferenceArchives archivi = console->archivi().dati();
+        archivi.archivio_caricato = 1;
+        archivi.dati_caricati = 1;
+        archivi.book_letto = true;
+        console->archivi().sostituisci_dati(std::move(archivi));
         rinvio_scambi.checks = &unici;
         unici.console = console.get();
         driver = std::make_unique<StationDriver>(parti_driver(*console), screen, dialogs, rinvio, unici,

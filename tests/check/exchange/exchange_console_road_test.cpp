@@ -63,8 +63,10 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
 
     AutoDialogs dialogs;
     f.nuova_console();
-    f.console->archivi().dati().archivio_caricato = 1;
-    f.console->archivi().dati().dati_caricati = 1;
+    ReferenceArchives archivi = f.console->archivi().dati();
+    archivi.archivio_caricato = 1;
+    archivi.dati_caricati = 1;
+    f.console->archivi().sostituisci_dati(std::move(archivi));
     test::ChecksStandIn unici;
     test::ErrorStepLater rinvio;
     test::LocatorStepLater rinvio_locatori;

@@ -237,8 +237,10 @@ struct LookupFixture : DriverFixture {
         libreria({{"QZ1AA", "QZ2ABC", "JN45AB"}, {"QZ3CC", "QZ2ABC", "JN45AC"}});
         partecipanti({tracciato_partecipante(fit("QZ2ABC", 12), "JN45AB", "2A", "144", "MI"),
                       tracciato_partecipante(fit("QZ2ABC/P", 12), "JN45AD", "2A", "144", "MI")});
-        console->archivi().dati().archivio_call = {"QZ2ABC/P    JN45AA", "F/QZ2ABC    JN45AB",
-                                                   "QZ3ABC      JN55AA", "QZ9XYZ      JN45CC"};
+        ReferenceArchives archivi = console->archivi().dati();
+        archivi.archivio_call = {"QZ2ABC/P    JN45AA", "F/QZ2ABC    JN45AB", "QZ3ABC      JN55AA",
+                                 "QZ9XYZ      JN45CC"};
+        console->archivi().sostituisci_dati(std::move(archivi));
         locatori->collega_web(pagine, connessione, IndirizziWeb{});
         dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
         click(1);
@@ -331,7 +333,9 @@ class Database : public ::testing::TestWithParam<CasoDatabase> {};
 
 TEST_P(Database, ExactCallInBookAndStationList) {
     LookupFixture f;
-    f.console->archivi().dati().archivio_call.push_back("QZ2ABC      JN45ZZ");
+    ReferenceArchives archivi = f.console->archivi().dati();
+    archivi.archivio_call.push_back("QZ2ABC      JN45ZZ");
+    f.console->archivi().sostituisci_dati(std::move(archivi));
     const StadioConCall stadio(GetParam().call);
     f.console->proponi_call(stadio);
     const std::size_t prima = f.locatori->lista_locatori().size();
@@ -366,7 +370,9 @@ TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
             richieste.push_back(f.screen.items_of(Lista_locatori));
     };
     const std::string larga = "QZ2ABC      JN45ZZ  una riga di libreria molto pi\xF9 larga delle altre";
-    f.console->archivi().dati().archivio_call.push_back(larga);
+    ReferenceArchives archivi = f.console->archivi().dati();
+    archivi.archivio_call.push_back(larga);
+    f.console->archivi().sostituisci_dati(std::move(archivi));
     const StadioConCall stadio("QZ2ABC");
     f.console->proponi_call(stadio);
     f.locatori->database_Click();
@@ -380,7 +386,9 @@ TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
 
 TEST(Database, MissingBookListsNothing) {
     LookupFixture f;
-    f.console->archivi().dati().archivio_assente = 1;
+    ReferenceArchives archivi = f.console->archivi().dati();
+    archivi.archivio_assente = 1;
+    f.console->archivi().sostituisci_dati(std::move(archivi));
     const std::size_t prima = f.locatori->lista_locatori().size();
     f.locatori->database_Click();
     EXPECT_EQ(f.locatori->lista_locatori().size(), prima);

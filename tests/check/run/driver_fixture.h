@@ -68,9 +68,11 @@ struct QsoBanda {
 // locator stage, its later checks the stand-in or the ones given.
 struct DriverFixture : ConsoleFixture {
     explicit DriverFixture(test::ChecksStandIn* poi = nullptr) {
-        console->archivi().dati().archivio_caricato = 1;
-        console->archivi().dati().dati_caricati = 1;
-        console->archivi().dati().book_letto = true;
+        ReferenceArchives archivi = console->archivi().dati();
+        archivi.archivio_caricato = 1;
+        archivi.dati_caricati = 1;
+        archivi.book_letto = true;
+        console->archivi().sostituisci_dati(std::move(archivi));
         test::ChecksStandIn& c = poi ? *poi : checks;
         c.console = console.get();
         driver = std::make_unique<StationDriver>(parti_driver(*console), screen, dialogs, c, c,

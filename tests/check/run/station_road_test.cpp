@@ -94,8 +94,10 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         CountingBeeper beeper;
         CheckConsole console(ConsoleContext{paths, impostazioni, "0.3.9", ricarica, colori}, screen, dialogs,
                              host, beeper);
-        console.archivi().dati().archivio_caricato = 1;
-        console.archivi().dati().dati_caricati = 1;
+        ReferenceArchives archivi = console.archivi().dati();
+        archivi.archivio_caricato = 1;
+        archivi.dati_caricati = 1;
+        console.archivi().sostituisci_dati(std::move(archivi));
         NoFurtherError checks;
         test::LocatorStepLater rinvio_locatori;
         checks.console = &console;

@@ -65,8 +65,10 @@ struct UniqueChecksFixture : ConsoleFixture {
         write_crlf(store_paths(paths, "1A").libreria_ita_est, tot);
         write_crlf(store_paths(paths, "1A").libreria_totale, tot);
         write_crlf(store_paths(paths, "1A").partecipanti_ita, part);
-        console->archivi().dati().archivio_caricato = true;
-        console->archivi().dati().dati_caricati = true;
+        ReferenceArchives archivi = console->archivi().dati();
+        archivi.archivio_caricato = true;
+        archivi.dati_caricati = true;
+        console->archivi().sostituisci_dati(std::move(archivi));
     }
     void avvia() {
         snapshot.aggiorna();

@@ -151,9 +151,11 @@ struct CountingUnique : test::ChecksStandIn {
 
 struct Dubbi : ConsoleFixture {
     Dubbi() {
-        console->archivi().dati().archivio_caricato = 1;
-        console->archivi().dati().dati_caricati = 1;
-        console->archivi().dati().book_letto = true;
+        ReferenceArchives archivi = console->archivi().dati();
+        archivi.archivio_caricato = 1;
+        archivi.dati_caricati = 1;
+        archivi.book_letto = true;
+        console->archivi().sostituisci_dati(std::move(archivi));
         checks.console = console.get();
         driver = std::make_unique<StationDriver>(parti_driver(*console), screen, dialogs, checks, checks,
                                                  rinvio_locatori, checks);
@@ -264,7 +266,9 @@ TEST(LocatorVerdicts, CallErrorAnswerThatIsNoCallOrTheLoggedCallBooksNothing) {
 // corrected call is asked, never taken from the heading's text.
 TEST(LocatorVerdicts, AHeadingOfTheLookUpsGivesNoCallToBook) {
     Dubbi f;
-    f.console->archivi().dati().archivio_call = {"QZ9AB       JN45CD"};
+    ReferenceArchives archivi = f.console->archivi().dati();
+    archivi.archivio_call = {"QZ9AB       JN45CD"};
+    f.console->archivi().sostituisci_dati(std::move(archivi));
     f.avvia(2);
     f.locatori->Tutti_loc_Click();
     const auto righe = f.screen.items_of(c::Lista_locatori);

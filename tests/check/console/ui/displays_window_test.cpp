@@ -55,8 +55,10 @@ struct VerdettoBench : WindowBench {
             test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
         }
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
-        console->motore().archivi().dati().archivio_caricato = 1;
-        console->motore().archivi().dati().dati_caricati = 1;
+        ReferenceArchives archivi = console->motore().archivi().dati();
+        archivi.archivio_caricato = 1;
+        archivi.dati_caricati = 1;
+        console->motore().archivi().sostituisci_dati(std::move(archivi));
         app.mostra(console);
     }
     // QZ1AA taken from the classification, as the operator clicks its row and starts the check.

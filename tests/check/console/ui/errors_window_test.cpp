@@ -79,8 +79,10 @@ struct ErrorsBench : WindowBench {
                           pool_tutti("QZ2BB", "QZ1AA", "1230", 345, "001"),
                           pool_tutti("QZ3CC", "QZ1AA", "1330", 200, "002")});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
-        console->motore().archivi().dati().archivio_caricato = 1;
-        console->motore().archivi().dati().dati_caricati = 1;
+        ReferenceArchives archivi = console->motore().archivi().dati();
+        archivi.archivio_caricato = 1;
+        archivi.dati_caricati = 1;
+        console->motore().archivi().sostituisci_dati(std::move(archivi));
     }
     // The time check switched on from the menu, 1A loaded and QZ1AA taken for its check: its two time rows
     // listed.

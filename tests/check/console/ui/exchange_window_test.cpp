@@ -77,8 +77,10 @@ struct ScambiBench : WindowBench {
                          {"[REG1TEST;1]", "TName=BRUGHIERA", "TDate=240601;240602", "PCall=" + terzo,
                           "PWWLo=JN45AB", "PExch=CO", "PAdr1="});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
-        console->motore().archivi().dati().archivio_caricato = 1;
-        console->motore().archivi().dati().dati_caricati = 1;
+        ReferenceArchives archivi = console->motore().archivi().dati();
+        archivi.archivio_caricato = 1;
+        archivi.dati_caricati = 1;
+        console->motore().archivi().sostituisci_dati(std::move(archivi));
     }
     std::filesystem::path lista() const { return stato.paths.categoria("1A") / "QZ1AA Lista errori.err"; }
     template <class W = QWidget> W* c(std::string_view nome) {

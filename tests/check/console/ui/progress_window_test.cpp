@@ -98,8 +98,10 @@ void ProgressWindowTest::theBarsMoveThroughTheChecksOfAStation() {
     QVERIFY(b.persona().menu("controlla_locatori"));
     auto* console = qobject_cast<Volpe_brughi_01_Check*>(b.app.frm_check());
     QVERIFY(console != nullptr && console->isVisible());
-    console->motore().archivi().dati().archivio_caricato = 1;
-    console->motore().archivi().dati().dati_caricati = 1;
+    ReferenceArchives archivi = console->motore().archivi().dati();
+    archivi.archivio_caricato = 1;
+    archivi.dati_caricati = 1;
+    console->motore().archivi().sostituisci_dati(std::move(archivi));
     test::PersonDriver d = b.persona(console);
 
     // Each move of Bar1 and BarI, read off the window at the moment it happens, with the check whose wait

@@ -46,8 +46,10 @@ struct StationBench : WindowBench {
             test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
         }
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
-        console->motore().archivi().dati().archivio_caricato = 1;
-        console->motore().archivi().dati().dati_caricati = 1;
+        ReferenceArchives archivi = console->motore().archivi().dati();
+        archivi.archivio_caricato = 1;
+        archivi.dati_caricati = 1;
+        console->motore().archivi().sostituisci_dati(std::move(archivi));
     }
     template <class W = QWidget> W* c(std::string_view nome) {
         return console->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
@@ -141,7 +143,9 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->count(), 1);
     QVERIFY(!classifica->isEnabled());
     // "ric Call" lists the call-book rows that end like the worked call, below the vote's rows.
-    b.console->motore().archivi().dati().archivio_call = {"QZ2BB/P     JN45AA", "QZ9XYZ      JN45CC"};
+    ReferenceArchives archivi = b.console->motore().archivi().dati();
+    archivi.archivio_call = {"QZ2BB/P     JN45AA", "QZ9XYZ      JN45CC"};
+    b.console->motore().archivi().sostituisci_dati(std::move(archivi));
     QVERIFY(p.premi(ctl::check::Tutti_call));
     QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->count(), 2);
     QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->item(1)->text(),

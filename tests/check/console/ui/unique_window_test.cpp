@@ -81,9 +81,10 @@ struct UniqueBench : WindowBench {
         test::write_crlf(store_paths(stato.paths, "1A").libreria_totale, tot);
         test::write_crlf(store_paths(stato.paths, "1A").partecipanti_ita, part);
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
-        ReferenceArchives& a = console->motore().archivi().dati();
+        ReferenceArchives a = console->motore().archivi().dati();
         a.archivio_caricato = 1;
         a.dati_caricati = 1;
+        console->motore().archivi().sostituisci_dati(std::move(a));
         console->motore().snapshot().libreria_totale().aggiorna();
     }
     std::filesystem::path lista() const { return percorso_lista_errori(stato.paths, "1A", "IQ1AAA"); }
