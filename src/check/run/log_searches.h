@@ -7,6 +7,7 @@
 #include "check/run/lista_console.h"
 #include "check/run/riga_log_esame.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     // Arms the typed-call search with `call`: the caption of `log_calldacercare` becomes
     // `kCaptionCercaSuLog` & `call`, and the button is enabled.
     virtual void arma_log_calldacercare(std::string_view call) = 0;
+    // The call `log_calldacercare` searches the log of: the one holder of it (none until one is armed).
+    virtual const std::optional<std::string>& call_armato() const = 0;
 };
 
 } // namespace volpe

@@ -95,7 +95,7 @@ public:
     void log_calldacercare_Click();
     void arma_log_calldacercare(std::string_view call) override;
     // The call armed, nullopt while the button keeps its own caption.
-    const std::optional<std::string>& call_armato() const { return call_armato_; }
+    const std::optional<std::string>& call_armato() const override { return call_armato_; }
     // The armed call let go (a new station is taken): the button searches nothing until a call is armed
     // again.
     void disarma_log_calldacercare() { call_armato_.reset(); }

@@ -25,8 +25,12 @@ template <class Riga> void riempi(Screen& screen, std::string_view lista, const 
 RigaLocatoreUnico::RigaLocatoreUnico(std::string_view loc, std::string_view c, std::string resto)
     : locatore(fit(loc, 6)), call(call_in_colonna(c)), coda(std::move(resto)) {}
 
-void applica_ricerca_su_log(const FrameUnici& f, Screen& screen) {
-    screen.caption(log_calldacercare, std::string(kCaptionCercaSuLog) + f.call_log_da_cercare);
+void applica_ricerca_su_log(const FrameUnici& f, std::string_view call_armato, Screen& screen) {
+    // A frame that does not offer the search names no call, even when the searches keep the last one armed.
+    std::string caption(kCaptionCercaSuLog);
+    if (f.log_calldacercare_abilitato)
+        caption += call_armato;
+    screen.caption(log_calldacercare, caption);
     screen.enabled(log_calldacercare, f.log_calldacercare_abilitato);
     screen.background(log_calldacercare, f.colore_log_calldacercare);
     if (!f.cerca_qso_rst.empty())
@@ -36,7 +40,7 @@ void applica_ricerca_su_log(const FrameUnici& f, Screen& screen) {
     screen.text(Lbl_qso_err, "");
 }
 
-void applica(const FrameUnici& f, Screen& screen) {
+void applica(const FrameUnici& f, std::string_view call_armato, Screen& screen) {
     riempi(screen, lista_call_unici, f.lista_call_unici);
     riempi(screen, List2_unici, f.list2_unici);
 
@@ -69,7 +73,7 @@ void applica(const FrameUnici& f, Screen& screen) {
     screen.text(Indica_unico, f.indica_unico);
     screen.caption(OM_UN_ok, f.om_un_ok);
     screen.background(OM_UN_ok, Colour::button_face());
-    applica_ricerca_su_log(f, screen);
+    applica_ricerca_su_log(f, call_armato, screen);
     if (f.aggiorna_punt_class_visibile)
         screen.visible(aggiorna_punt_class, true);
 

@@ -93,9 +93,8 @@ struct FrameUnici {
     std::string ric_in_quel_locatore;
     std::string indica_unico;
     std::string om_un_ok;
-    // The call whose log `log_calldacercare` searches (empty: none; the button shows `kCaptionCercaSuLog`
-    // and the call).
-    std::string call_log_da_cercare;
+    // Whether `log_calldacercare` is offered. The call whose log it searches is the searches' own (armed by
+    // the unique stage when a look-up finds a call that sent a log); the frame paints it as it is handed.
     bool log_calldacercare_abilitato = false;
     Colour colore_log_calldacercare = Colour::button_face();
     std::string cerca_qso_rst;
@@ -112,10 +111,11 @@ struct FrameUnici {
 };
 
 // Puts the whole frame on the screen (its lists refilled with their chosen rows, then colours, texts and
-// focus).
-void applica(const FrameUnici& f, Screen& screen);
-// The part of `applica` that offers the search in another station's log: `log_calldacercare` with its call,
-// the partner search's caption, and the searches of the station's own log put out of view.
-void applica_ricerca_su_log(const FrameUnici& f, Screen& screen);
+// focus). `call_armato`: the call the searches' `log_calldacercare` is armed with (empty: none).
+void applica(const FrameUnici& f, std::string_view call_armato, Screen& screen);
+// The part of `applica` that offers the search in another station's log: `log_calldacercare` with its call
+// (`kCaptionCercaSuLog` and `call_armato` while the frame offers the search, `kCaptionCercaSuLog` alone
+// otherwise), the partner search's caption, and the searches of the station's own log put out of view.
+void applica_ricerca_su_log(const FrameUnici& f, std::string_view call_armato, Screen& screen);
 
 } // namespace volpe

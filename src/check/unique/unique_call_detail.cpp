@@ -157,9 +157,12 @@ DettaglioUnico dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
     FrameUnici& f = out.frame;
     DatiVerdetto& v = out.verdetto;
     // The call armed for the search in another station's log: the last look-up that arms one wins.
+    std::string ricerca_su_log;
     const auto arma = [&](std::optional<std::string> call) {
-        if (call)
+        if (call) {
+            ricerca_su_log = *call;
             out.da_cercare = std::move(call);
+        }
     };
     simili.clear();
     const auto& partecipanti = d.partecipanti;
@@ -262,7 +265,7 @@ DettaglioUnico dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
     // The call sent a log.
     for (std::size_t k : partecipanti.con_call(call)) {
         const Partecipante& p = partecipanti[k];
-        f.call_log_da_cercare = call;
+        ricerca_su_log = call;
         f.log_calldacercare_abilitato = true;
         f.colore_log_calldacercare = colours::kYellow;
         f.messaggio_locatore_visibile = true;
@@ -317,6 +320,9 @@ DettaglioUnico dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
 
     suggerisci_verdetto(f, v, trovati.titolare_estero);
     arma(cerca_probabile(f, v, d, voce));
+    // A look-up that found the call sent no log put the search out of reach: nothing is armed then.
+    if (f.log_calldacercare_abilitato && !ricerca_su_log.empty())
+        out.ricerca_su_log = std::move(ricerca_su_log);
     return out;
 }
 

@@ -22,12 +22,15 @@ inline constexpr std::string_view kSeparatoreSimili = "-------------------------
 // search everywhere turns yellow).
 void suggerisci_verdetto(FrameUnici& f, DatiVerdetto& v, bool titolare_estero);
 
-// The detail of one `Call_unici` entry: what the frame paints, what the verdicts decide from, and the call
-// armed for the search in another station's log (nullopt when none was).
+// The detail of one `Call_unici` entry: what the frame paints, what the verdicts decide from, the partner
+// call a look-up handed to the searches (`da_cercare`, nullopt when none was), and the call the search in
+// another station's log is to be armed with (`ricerca_su_log`: the entry's call when it sent a log, or the
+// call a look-up armed last; nullopt when the frame does not offer the search).
 struct DettaglioUnico {
     FrameUnici frame;
     DatiVerdetto verdetto;
     std::optional<std::string> da_cercare;
+    std::optional<std::string> ricerca_su_log;
 };
 
 // The detail of the `Call_unici` entry `voce`, built from the reset state, and in `simili` the rows of

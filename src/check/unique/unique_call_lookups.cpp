@@ -130,12 +130,10 @@ void ric_in_quel_locatore_Click(FrameUnici& f, const DatiVerdetto& v, const Dati
 std::optional<std::string> prepara_ricerca_log(FrameUnici& f, const std::string& call,
                                                const ElencoPartecipanti& partecipanti) {
     if (partecipanti.con_call(call).empty()) {
-        f.call_log_da_cercare.clear();
         f.log_calldacercare_abilitato = false;
         f.colore_log_calldacercare = Colour::button_face();
         return std::nullopt;
     }
-    f.call_log_da_cercare = call;
     f.cerca_qso_rst = " cerca qso fatto con " + call;
     f.log_calldacercare_abilitato = true;
     f.colore_log_calldacercare = colours::kYellow;

@@ -70,13 +70,14 @@ void ric_in_quel_locatore_Click(FrameUnici& f, const DatiVerdetto& v, const Dati
 // verdicts, the hint of both in the frame.
 void prendi_voce(FrameUnici& f, DatiVerdetto& v, const QsoDellaStazione& voce);
 
-// The click on a row of `lista_call_unici` (its chosen row): the partner-log search is armed when the row's
-// call sent a log. Returns the call armed (nullopt when none was).
+// The click on a row of `lista_call_unici` (its chosen row): the partner-log search is offered when the row's
+// call sent a log. Returns the call to arm it with (nullopt when none is).
 [[nodiscard]] std::optional<std::string> lista_call_unici_Click(FrameUnici& f,
                                                                 const ElencoPartecipanti& partecipanti);
 
-// Arms the partner-log search for `call` (trailing blanks removed) when a station-list line carries it, and
-// returns it; otherwise puts the search out of reach and returns nullopt.
+// Offers the partner-log search for `call` (trailing blanks removed) when a station-list line carries it, and
+// returns it: the call the unique stage arms the searches with. Otherwise puts the search out of reach and
+// returns nullopt (the searches keep the call they hold).
 [[nodiscard]] std::optional<std::string> prepara_ricerca_log(FrameUnici& f, const std::string& call,
                                                              const ElencoPartecipanti& partecipanti);
 

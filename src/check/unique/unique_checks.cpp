@@ -64,11 +64,17 @@ UniqueChecks::UniqueChecks(ConsolePerUnici console, PilotaStadi& driver, Screen&
     driver_.gestore_con_run(marca_unico, [this](StationRun& run) { marca_unico_Click(run); });
 }
 
-void UniqueChecks::passa_alle_ricerche(const std::optional<std::string>& da_cercare) {
+void UniqueChecks::passa_alle_ricerche(const std::optional<std::string>& da_cercare,
+                                       const std::optional<std::string>& da_armare) {
     if (da_cercare)
         ricerche_.imposta_call_da_cercare(*da_cercare);
-    if (frame_.log_calldacercare_abilitato && !frame_.call_log_da_cercare.empty())
-        ricerche_.arma_log_calldacercare(frame_.call_log_da_cercare);
+    if (da_armare)
+        ricerche_.arma_log_calldacercare(*da_armare);
+}
+
+std::string_view UniqueChecks::call_armato() const {
+    const std::optional<std::string>& call = ricerche_.call_armato();
+    return call ? std::string_view(*call) : std::string_view();
 }
 
 StationRun UniqueChecks::run_in_uso(const StationRun& run) const {
@@ -132,11 +138,12 @@ void UniqueChecks::mostra_simili(ElencoScelto<RigaSimile> simili) {
     driver_.lista_simili().mostra_simili(std::move(simili));
 }
 
-void UniqueChecks::mostra_frame(const std::optional<std::string>& da_cercare) {
-    applica(frame_, screen_);
+void UniqueChecks::mostra_frame(const std::optional<std::string>& da_cercare,
+                                const std::optional<std::string>& da_armare) {
+    passa_alle_ricerche(da_cercare, da_armare);
+    applica(frame_, call_armato(), screen_);
     console_.lampeggio.mostra_troppi_numeri(frame_.troppi_numeri_visibile);
     console_.lampeggio.timer(frame_.timer);
-    passa_alle_ricerche(da_cercare);
 }
 
 void UniqueChecks::unici_Click(StationRun& run) {
@@ -343,7 +350,7 @@ void UniqueChecks::Call_unici_Click() {
         // locator frame.
         console_.call.proponi(*this);
         const int scelta = simili.scelta;
-        mostra_frame(dettaglio.da_cercare);
+        mostra_frame(dettaglio.da_cercare, dettaglio.ricerca_su_log);
         mostra_simili(std::move(simili));
         for (const MessageBox& box : frame_.avvisi)
             dialogs_.show(box);
@@ -354,15 +361,15 @@ void UniqueChecks::Call_unici_Click() {
 
 void UniqueChecks::lista_call_unici_Click() {
     const auto da_cercare = volpe::lista_call_unici_Click(frame_, snapshot_in_uso().partecipanti().elenco());
-    applica_ricerca_su_log(frame_, screen_);
-    passa_alle_ricerche(da_cercare);
+    passa_alle_ricerche(da_cercare, da_cercare);
+    applica_ricerca_su_log(frame_, call_armato(), screen_);
 }
 
 void UniqueChecks::cerca_probabile_Click() {
     if (voci_.scelta() == nullptr)
         return;
     const auto da_cercare = volpe::cerca_probabile(frame_, verdetto_, dati(), voci_.scelta()->qso);
-    mostra_frame(da_cercare);
+    mostra_frame(da_cercare, da_cercare);
 }
 
 void UniqueChecks::cerca_su_tutto_Click() {

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace volpe {
@@ -119,15 +120,21 @@ private:
     // The snapshot the stage reads: that of its last check, the driver's before any.
     const StoreSnapshot& snapshot_in_uso() const;
     DatiUnici dati() const;
-    // The frame painted, and the searches given `da_cercare` when a look-up has just armed it.
-    void mostra_frame(const std::optional<std::string>& da_cercare = std::nullopt);
+    // The searches given `da_cercare` and `da_armare` when a look-up has just found them, then the frame
+    // painted with the call the searches hold.
+    void mostra_frame(const std::optional<std::string>& da_cercare = std::nullopt,
+                      const std::optional<std::string>& da_armare = std::nullopt);
     // `Lista_simili` given the similar calls of the unique call in view.
     void mostra_simili(ElencoScelto<RigaSimile> simili);
     // The opening of the three unique-frame bookings.
     void apri_prenotazione_unici();
-    // Hands the searches the call a look-up has just armed (none: the call to search stays as it is) and
-    // the call of the frame's partner-log search.
-    void passa_alle_ricerche(const std::optional<std::string>& da_cercare);
+    // Hands the searches the call a look-up has just found (none: the call to search stays as it is) and
+    // arms their partner-log search with `da_armare` (none: it keeps the call it holds, the one holder of
+    // it).
+    void passa_alle_ricerche(const std::optional<std::string>& da_cercare,
+                             const std::optional<std::string>& da_armare);
+    // The call the searches' partner-log search is armed with (empty: none), which the frame paints.
+    std::string_view call_armato() const;
     void aggiorna_indice(const StationRun& run);
 
     // What the stage is given.

@@ -1,4 +1,5 @@
 // The detail of a unique call: similar calls, same-locator calls, other categories, the suggested verdict.
+#include "check/run/log_searches.h"
 #include "check/unique/frame_unici.h"
 #include "check/unique/unique_call_detail.h"
 #include "check/unique/unique_call_presences.h"
@@ -30,6 +31,7 @@ struct Dettaglio : UniqueContest {
         DettaglioUnico dettaglio = dettaglio_unico(d, voce(), simili);
         verdetto = dettaglio.verdetto;
         da_cercare = dettaglio.da_cercare;
+        ricerca_su_log = dettaglio.ricerca_su_log;
         return dettaglio.frame;
     }
     QsoDellaStazione voce() const { return QsoDellaStazione::di(linea_lib(unico), 1); }
@@ -39,6 +41,7 @@ struct Dettaglio : UniqueContest {
     ElencoScelto<RigaSimile> simili;
     DatiVerdetto verdetto;
     std::optional<std::string> da_cercare;
+    std::optional<std::string> ricerca_su_log;
 };
 
 TEST(UniqueDetail, ContainmentListsFiveLinesAndTheSeparator) {
@@ -146,7 +149,7 @@ TEST(UniqueDetail, RuleTwoWhenTheCallIsAmongTheSameLocatorCalls) {
     EXPECT_EQ(f.focus, "ok_call_unici");
     ASSERT_NE(f.lista_call_unici.scelto(), nullptr);
     EXPECT_EQ(trim(f.lista_call_unici.scelto()->call), "IQ2ABD");
-    EXPECT_EQ(f.call_log_da_cercare, "IQ2ABD");
+    EXPECT_EQ(t.ricerca_su_log, "IQ2ABD") << "the call the searches are armed with";
     EXPECT_TRUE(f.log_calldacercare_abilitato);
     EXPECT_EQ(t.da_cercare, "IQ2ABD") << "the call handed to the searches";
     EXPECT_EQ(t.verdetto.presenze_call_unico, 1);
@@ -277,6 +280,20 @@ TEST(UniquePresences, RunsMostPresencesFirstTiesInListOrder) {
     EXPECT_EQ(ordina_unici_per_presenze(tante).size(), 400u);
 }
 
+// The partner-log search names the call the searches hold only while the frame offers it: a frame that put
+// the search out of reach shows the caption alone, though the searches keep their last call.
+TEST(UniqueDetail, TheLogSearchNamesTheArmedCallOnlyWhileOffered) {
+    for (const bool offerta : {true, false}) {
+        FrameUnici f;
+        f.log_calldacercare_abilitato = offerta;
+        RecordingScreen screen;
+        applica_ricerca_su_log(f, "IQ2ABC", screen);
+        EXPECT_EQ(screen.caption_of(ctl::check::log_calldacercare),
+                  std::string(kCaptionCercaSuLog) + (offerta ? "IQ2ABC" : ""));
+        EXPECT_EQ(screen.enabled_of(ctl::check::log_calldacercare), offerta);
+    }
+}
+
 // The message strip grows upwards to two lines for a portable call whose base call is an entrant and keeps
 // one line otherwise; the warning strip and the foreign logs' bar are put back to their start with every
 // detail.
@@ -286,7 +303,7 @@ TEST(UniqueDetail, TheStripsTakeTheirPlaces) {
         t.partecipanti = {tracciato_partecipante(fit("IQ2BBB", 12), "JN45AB", "1A", "144M", "MI")};
         const FrameUnici f = t.esegui();
         RecordingScreen screen;
-        applica(f, screen);
+        applica(f, "", screen);
         EXPECT_EQ(screen.place_of(ctl::check::messaggio_unici),
                   portatile ? kPostoMessaggioUniciAlto : kPostoMessaggioUnici);
         EXPECT_EQ(screen.place_of(ctl::check::troppi_numeri), kPostoTroppiNumeri);

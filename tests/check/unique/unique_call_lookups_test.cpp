@@ -77,7 +77,6 @@ TEST(ProbableCall, CandidateSelectsItsPresenceRowAndArmsTheLogSearch) {
     EXPECT_EQ(f.list2_unici.scelta, 1) << "the second of two rows is searched too";
     EXPECT_EQ(f.error_call_unici, colours::kRed);
     EXPECT_EQ(f.ok_call_unici, Colour::button_face());
-    EXPECT_EQ(f.call_log_da_cercare, "IQ2ABC");
     EXPECT_TRUE(f.log_calldacercare_abilitato);
     EXPECT_EQ(f.colore_log_calldacercare, colours::kYellow);
     EXPECT_EQ(f.cerca_qso_rst, " cerca qso fatto con IQ2ABC");
@@ -273,11 +272,10 @@ TEST(Lookups, LogCallSearchArmedOnlyForAnEntrant) {
     const std::vector<std::string> lista{partecipante("IQ2ABC")};
     f.lista_call_unici.scelta = 0;
     EXPECT_EQ(lista_call_unici_Click(f, lista), "IQ2ABC") << "the call handed to the searches";
-    EXPECT_EQ(f.call_log_da_cercare, "IQ2ABC");
+    EXPECT_TRUE(f.log_calldacercare_abilitato);
     f.lista_call_unici.scelta = 1;
     EXPECT_EQ(lista_call_unici_Click(f, lista), std::nullopt)
         << "a row that sent no log hands nothing: the searches keep the last entrant";
-    EXPECT_EQ(f.call_log_da_cercare, "");
     EXPECT_FALSE(f.log_calldacercare_abilitato);
 }
 
