@@ -431,7 +431,7 @@ void QsoSearch::log_calldacercare_Click() {
         linea = 11;
         if (log_trovato && qso_trovato) {
             for (std::string riga : {std::string(" "), kSeparatoreCorrisp,
-                                     " nel log di" + cercato + " c'\xE8 il qso dichiarato da " + call,
+                                     " nel log di " + cercato + " c'\xE8 il qso dichiarato da " + call,
                                      std::string(" "), std::string(" ")})
                 aggiungi_log_corrispondente(std::move(riga));
             for (std::string riga : {std::string(" "), kSeparatoreEsame,

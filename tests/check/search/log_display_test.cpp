@@ -96,7 +96,7 @@ TEST(TypedCall, FoundInTheContestPool) {
         "QZ9UNO " + senza(tracciato_somma_qso_tutti(r, "2A", "JN45AA", "QZ9UNO"), 18),
         " ",
         " " + std::string(73, '-'),
-        " nel log diQZ9UNO c'\xE8 il qso dichiarato da QZ2ABC",
+        " nel log di QZ9UNO c'\xE8 il qso dichiarato da QZ2ABC",
         " ",
         " "};
     EXPECT_EQ(f.corrisp(), atteso);
