@@ -34,20 +34,37 @@ struct QsoU {
     std::string locatore = "JN45AB";
 };
 
-// The station IQ1AAA in JN45AB of category 1A, under check.
-struct UniqueChecksFixture : ConsoleFixture {
-    UniqueChecksFixture() {
-        checks.console = console.get();
-        driver = std::make_unique<StationDriver>(parti_driver(*console), screen, dialogs, checks, checks,
-                                                 rinvio_locatori, checks);
-        locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
+// The unique-call stage with what it works beside over a fixture's console: the station driver, with `checks`
+// standing in for the stages it does not build, the locator stage, the searches and the not-in-log stage. A
+// fixture lists it after `ConsoleFixture`, so the engines go before the console they hold parts of.
+template <class Checks> struct CatenaUnici {
+    void costruisci(ConsoleFixture& f) {
+        checks.console = f.console.get();
+        driver = std::make_unique<StationDriver>(parti_driver(*f.console), f.screen, f.dialogs, checks,
+                                                 checks, rinvio_locatori, checks);
+        locatori = std::make_unique<LocatorChecks>(parti_locatori(*f.console), *driver, f.screen, f.dialogs);
         rinvio_locatori.checks = locatori.get();
-        ricerche =
-            std::make_unique<QsoSearch>(parti_ricerche(*console), *driver, province, screen, dialogs, beeper);
-        notlog =
-            std::make_unique<NotInLogChecks>(parti_notlog(*console), *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueChecks>(parti_unici(*console), *driver, screen, dialogs, *notlog,
-                                                *ricerche);
+        ricerche = std::make_unique<QsoSearch>(parti_ricerche(*f.console), *driver, province, f.screen,
+                                               f.dialogs, f.beeper);
+        notlog = std::make_unique<NotInLogChecks>(parti_notlog(*f.console), *driver, *ricerche, f.screen,
+                                                  f.dialogs);
+        engine = std::make_unique<UniqueChecks>(parti_unici(*f.console), *driver, f.screen, f.dialogs,
+                                                *notlog, *ricerche);
+    }
+    Checks checks;
+    test::LocatorStepLater rinvio_locatori;
+    std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<LocatorChecks> locatori;
+    test::ProvinceStandIn province;
+    std::unique_ptr<QsoSearch> ricerche;
+    std::unique_ptr<NotInLogChecks> notlog;
+    std::unique_ptr<UniqueChecks> engine;
+};
+
+// The station IQ1AAA in JN45AB of category 1A, under check.
+struct UniqueChecksFixture : ConsoleFixture, CatenaUnici<ChecksCounting> {
+    UniqueChecksFixture() {
+        costruisci(*this);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         // Its check in progress, as the driver's start leaves it.
         driver->run().stazione.prendi(riga_da_prendere("IQ1AAA", "JN45AB"), {});
@@ -78,14 +95,6 @@ struct UniqueChecksFixture : ConsoleFixture {
         StationRun run = con_librerie(driver->run(), libs, snapshot);
         engine->unici_Click(run);
     }
-    ChecksCounting checks;
-    test::LocatorStepLater rinvio_locatori;
-    std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorChecks> locatori;
-    test::ProvinceStandIn province;
-    std::unique_ptr<QsoSearch> ricerche;
-    std::unique_ptr<NotInLogChecks> notlog;
-    std::unique_ptr<UniqueChecks> engine;
     StoreSnapshot snapshot{paths};
     StationLibraries libs;
 };

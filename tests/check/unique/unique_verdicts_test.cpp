@@ -149,24 +149,14 @@ struct CountingUnique : test::ChecksStandIn {
     int unici = 0;
 };
 
-struct Dubbi : ConsoleFixture {
+struct Dubbi : ConsoleFixture, CatenaUnici<CountingUnique> {
     Dubbi() {
         ReferenceArchives archivi = console->archivi().dati();
         archivi.archivio_caricato = 1;
         archivi.dati_caricati = 1;
         archivi.book_letto = true;
         console->archivi().sostituisci_dati(std::move(archivi));
-        checks.console = console.get();
-        driver = std::make_unique<StationDriver>(parti_driver(*console), screen, dialogs, checks, checks,
-                                                 rinvio_locatori, checks);
-        locatori = std::make_unique<LocatorChecks>(parti_locatori(*console), *driver, screen, dialogs);
-        rinvio_locatori.checks = locatori.get();
-        ricerche =
-            std::make_unique<QsoSearch>(parti_ricerche(*console), *driver, province, screen, dialogs, beeper);
-        notlog =
-            std::make_unique<NotInLogChecks>(parti_notlog(*console), *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueChecks>(parti_unici(*console), *driver, screen, dialogs, *notlog,
-                                                *ricerche);
+        costruisci(*this);
         scrivi_classifica(cla("1A"), {riga_stazione("QZ1AA", "500")});
         console->Option1_Click();
         write_crlf(lista(), std::vector<std::string>(6, "intestazione"));
@@ -188,14 +178,6 @@ struct Dubbi : ConsoleFixture {
         dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
         console->comandi().click_lista(c::listacall_banda, 1);
     }
-    CountingUnique checks;
-    test::LocatorStepLater rinvio_locatori;
-    std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<LocatorChecks> locatori;
-    test::ProvinceStandIn province;
-    std::unique_ptr<QsoSearch> ricerche;
-    std::unique_ptr<NotInLogChecks> notlog;
-    std::unique_ptr<UniqueChecks> engine;
 };
 
 TEST(LocatorVerdicts, SameLocatorSuggestedTwiceIsBookedWithoutAQuestionAndTheUniqueCheckRuns) {
