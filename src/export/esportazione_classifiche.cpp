@@ -92,13 +92,14 @@ std::string salvato_come(std::string_view cartella, std::string_view nome_file) 
 const char* const kTitoloSenzaTotale = " ATTENZIONE manca il punto 6";
 
 std::string senza_totale(const std::vector<SenzaTotale>& categorie) {
-    // A few calls name the rows; the count says how many there are.
+    // A few calls name the rows; the count says how many there are. The calls stand on a line of their own,
+    // which the box shows whole, instead of being broken off the end of the category's line.
     constexpr std::size_t kCallNominati = 5;
     std::string m;
     for (const SenzaTotale& c : categorie) {
         const std::size_t n = c.call.size();
         m += " Classifica " + c.categoria + ": " + std::to_string(n) +
-             (n == 1 ? " stazione senza il totale" : " stazioni senza il totale") + " del punto 6 (";
+             (n == 1 ? " stazione senza il totale" : " stazioni senza il totale") + " del punto 6\r (";
         for (std::size_t k = 0; k < n && k < kCallNominati; ++k)
             m += (k == 0 ? "" : ", ") + c.call[k];
         m += n > kCallNominati ? ", ...).\r" : ").\r";

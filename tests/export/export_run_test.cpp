@@ -195,7 +195,7 @@ TEST(ExportRun, ARowWithoutItsStep6TotalIsNamedAndNoLeavesTheOldWorkbook) {
         write_file(b.dir / "Fiel day Brughieria 2024 .pdf", "vecchio pdf");
         b.motore();
         b.dialogs.expect_yes_no(
-            " Classifica 1A: 1 stazione senza il totale del punto 6 (I1A2).\r"
+            " Classifica 1A: 1 stazione senza il totale del punto 6\r (I1A2).\r"
             " Esegui il punto 6) Moltiplicatori per la categoria e salva la classifica:\r"
             " senza, la colonna \"Punteggio\" resta vuota\r e l'ordine non \xE8 quello dei "
             "totali.\r Vuoi esportare comunque ?",
@@ -229,8 +229,8 @@ TEST(ExportRun, TheQuestionNamesEveryCategoryWithTheFirstFiveCalls) {
     b.classifiche(a1, a2);
     b.motore();
     b.dialogs.expect_yes_no(
-        " Classifica 1A: 7 stazioni senza il totale del punto 6 (I1A1, I1A2, I1A3, I1A4, I1A5, ...).\r"
-        " Classifica 2A: 1 stazione senza il totale del punto 6 (I2P2).\r"
+        " Classifica 1A: 7 stazioni senza il totale del punto 6\r (I1A1, I1A2, I1A3, I1A4, I1A5, ...).\r"
+        " Classifica 2A: 1 stazione senza il totale del punto 6\r (I2P2).\r"
         " Esegui il punto 6) Moltiplicatori per la categoria e salva la classifica:\r"
         " senza, la colonna \"Punteggio\" resta vuota\r e l'ordine non \xE8 quello dei totali.\r"
         " Vuoi esportare comunque ?",
