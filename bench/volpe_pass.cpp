@@ -73,8 +73,6 @@
 #include "check/exchange/province_check.h"
 #include "check/exchange/report_check.h"
 #include "check/locator/locator_checks.h"
-#include "check/not_in_log/not_in_log.h"
-#include "check/not_in_log/not_in_log_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fakes.h"
@@ -271,7 +269,6 @@ int check(const ContestPaths& paths) {
         ErrorChecks& errori = catena.errori();
         UniqueChecks& unici = catena.unici();
         ExchangeChecks& scambi = catena.scambi();
-        NotInLogChecks& notlog = catena.notlog();
         bool book_scritto = false;
         for (std::string_view cat : {"1A", "2A"}) {
             if (!percorso_classifica(paths, cat) || !fs::exists(*percorso_classifica(paths, cat)))
@@ -303,7 +300,7 @@ int check(const ContestPaths& paths) {
                     if (!locatori.lista_dubbi().empty()) {
                         // The doubt as its row shows it after the station's own call.
                         riga("doubt", locatori.lista_dubbi().front().testo().substr(12));
-                        locatori.QSO_ok_Click();
+                        console.comandi().click_pulsante(ctl::check::QSO_ok);
                     } else if (!errori.righe_orario().empty()) {
                         riga("time", errori.righe_orario().front().testo());
                         console.comandi().click_lista(ctl::check::Lista_err_orario, 0);
@@ -322,7 +319,7 @@ int check(const ContestPaths& paths) {
                         if (driver.lista_simili().size() == righe) {
                             riga("waived not-in-log", testo_riga(driver.lista_simili().righe().front()));
                             console.comandi().click_lista(ctl::check::Lista_simili, 0);
-                            notlog.no_errore_Click();
+                            console.comandi().click_pulsante(ctl::check::no_errore);
                         }
                     } else if (!errori.righe_rapporto().empty()) {
                         const std::size_t righe = errori.righe_rapporto().size();

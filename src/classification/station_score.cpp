@@ -23,7 +23,6 @@ struct RigaQso {
     std::string modo;      // "SSB", "CW " or the mode field as the log holds it
     std::string provincia; // received exchange, trailing blanks removed
     std::string km;        // the points field as text
-    bool molt = false;
     bool bonus = false;
 };
 
@@ -111,7 +110,7 @@ std::string voce_lista(const RigaQso& r) {
     return "[ " + r.provincia + " " + lower_ascii(r.call) + " " + lower_ascii(r.modo) + "]  -  ";
 }
 
-void province(std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunteggio& o,
+void province(const std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunteggio& o,
               RisultatoStazione& r) {
     if (!o.province)
         return;
@@ -120,13 +119,14 @@ void province(std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunte
         tutte_vuote = tutte_vuote && q.provincia.empty();
     if (tutte_vuote)
         return;
+    if (o.errore)
+        errori.voci(); // the list is needed whenever there are QSOs to look at
     // A province counts when one of its QSOs is valid: an error entry against the partner takes away that
     // QSO, not the province. The first valid QSO of each province, in pool order, carries its multiplier; a
     // province whose every QSO the error list takes away is lost, and named once.
     std::unordered_set<std::string_view> contate;
     std::vector<std::string_view> perse;
-    for (RigaQso& q : qso) {
-        q.molt = false;
+    for (const RigaQso& q : qso) {
         if (q.provincia.empty() || tabella().find(q.provincia) == 0)
             continue;
         if (o.errore && errori.penalizzato(q.call)) {
@@ -134,15 +134,11 @@ void province(std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunte
                 perse.push_back(q.provincia);
             continue;
         }
-        q.molt = contate.insert(q.provincia).second;
-    }
-    if (o.errore)
-        errori.voci(); // the list is needed whenever there are QSOs to look at
-    for (const RigaQso& q : qso)
-        if (q.molt) {
+        if (contate.insert(q.provincia).second) {
             ++r.province;
             r.lista_prov2 += q.provincia + "-";
         }
+    }
     for (std::string_view p : perse)
         if (!contate.contains(p))
             r.errore_province += " " + std::string(p);

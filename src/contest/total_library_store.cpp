@@ -5,6 +5,8 @@
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 
+#include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,8 +18,8 @@ TotalLibraryStore::TotalLibraryStore(const ContestPaths& paths, Contenuto conten
     : contenuto_(contenuto), field_day_(paths.field_day()) {}
 
 void TotalLibraryStore::aggiorna() {
-    italiana_.set_path(file_di_riferimento(field_day_, store_names::kLibreriaTotale));
     if (contenuto_ == Contenuto::RigheItaliane) {
+        italiana_.set_path(file_di_riferimento(field_day_, store_names::kLibreriaTotale));
         italiana_.refresh();
         return;
     }
@@ -25,7 +27,12 @@ void TotalLibraryStore::aggiorna() {
 }
 
 void TotalLibraryStore::aggiorna_indicizzata() {
-    estera_.set_path(file_di_riferimento(field_day_, names::kEstBiblioteca));
+    // The two files are looked up together: Field_day is listed once when either is not there by its exact
+    // name.
+    const std::array<std::string_view, 2> nomi{store_names::kLibreriaTotale, names::kEstBiblioteca};
+    std::vector<std::filesystem::path> trovati = file_di_riferimento(field_day_, nomi);
+    italiana_.set_path(std::move(trovati[0]));
+    estera_.set_path(std::move(trovati[1]));
     auto letta_italiana = italiana_.read_if_changed(file_identity(italiana_.path()));
     auto letta_estera = estera_.read_if_changed(file_identity(estera_.path()));
     if (!letta_italiana && !letta_estera)

@@ -37,7 +37,7 @@ struct ChecksStandIn : ErrorStep, UniqueStep, ExchangeStep {
         console->nasondi_Click();
         console->ordina_Click();
     }
-    void riempi_lista_simili(StationRun&) override {}
+    void riempi_lista_simili() override {}
     // The unique calls a test plants for the searches: how many are left and the chosen one's call.
     std::size_t n_unici_da_decidere() const override { return unici.size(); }
     std::optional<std::string> call_unico_scelto() const override { return scelto; }
@@ -62,7 +62,7 @@ struct ExchangeStepLater : ExchangeStep {
 struct UniqueStepLater : UniqueStep {
     UniqueStep* checks = nullptr;
     void unici_Click(StationRun& run) override { checks->unici_Click(run); }
-    void riempi_lista_simili(StationRun& run) override { checks->riempi_lista_simili(run); }
+    void riempi_lista_simili() override { checks->riempi_lista_simili(); }
     std::size_t n_unici_da_decidere() const override { return checks->n_unici_da_decidere(); }
     std::optional<std::string> call_unico_scelto() const override { return checks->call_unico_scelto(); }
 };

@@ -15,7 +15,6 @@ ConsolePerDriver parti_driver(CheckConsole& console) {
             console.frame_log(),
             console.lista_errori(),
             console.archivi(),
-            console.call_proposta(),
             console};
 }
 

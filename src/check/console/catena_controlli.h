@@ -72,7 +72,7 @@ private:
     std::size_t n_province_da_decidere() const override { return scambi_.n_province_da_decidere(); }
     // UniqueStep: the unique-call stage's own.
     void unici_Click(StationRun& run) override { unici_.unici_Click(run); }
-    void riempi_lista_simili(StationRun& run) override { unici_.riempi_lista_simili(run); }
+    void riempi_lista_simili() override { unici_.riempi_lista_simili(); }
     std::size_t n_unici_da_decidere() const override { return unici_.n_unici_da_decidere(); }
     std::optional<std::string> call_unico_scelto() const override { return unici_.call_unico_scelto(); }
 

@@ -103,8 +103,7 @@ ErrorChecks::ErrorChecks(ConsolePerErrori console, Screen& screen, Dialogs& dial
         {conf_err_PRO, &ErrorChecks::conf_err_PRO_Click},
         {ctl::errori::Azzera_punteggio, &ErrorChecks::Azzera_punteggio_Click},
     };
-    for (const auto& [pulsante, gestore] : con_run)
-        driver_.gestore_con_run(pulsante, [this, g = gestore](StationRun& run) { (this->*g)(run); });
+    driver_.gestori_con_run(*this, con_run);
     console_.comandi.gestore_pulsante(visualizza_qso_doppi, [this] { visualizza_qso_doppi_Click(); });
     console_.comandi.gestore_spunta(visualizza_doppi,
                                     [this](bool spuntato) { visualizza_doppi_Click(spuntato); });
@@ -291,8 +290,7 @@ void ErrorChecks::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
     console_.frame_log.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     // The button row back in full, as the closed view of the row's logs leaves it.
-    for (std::string_view b :
-         {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Cek_pro, control_time})
+    for (std::string_view b : kRigaPulsanti)
         screen_.visible(b, true);
     if (con_ordina)
         screen_.visible(ordina, true);

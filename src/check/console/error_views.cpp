@@ -60,9 +60,9 @@ int ErrorViews::riempi_log_esame(const std::string& call, std::size_t coda, std:
 void ErrorViews::nascondi_pulsanti_classifica() {
     // The view stands over the classification: the whole row of its buttons goes with it, the stage buttons
     // "check prov" and "time" included, until the view is closed.
-    for (std::string_view b : {unici, cek_rst, aggiorna_punt_class, elenco, Solo_Classifica, torna_menu,
-                               ordina, Cek_pro, control_time})
+    for (std::string_view b : kRigaPulsanti)
         screen_.visible(b, false);
+    screen_.visible(ordina, false);
     screen_.visible(Picture_semaf, false);
 }
 

@@ -23,10 +23,9 @@ constexpr std::string_view kCodaConvalida = "   6 Contatta il fornitore del soft
 
 ExchangeChecks::ExchangeChecks(ConsolePerScambi console, PilotaStadi& driver, Screen& screen,
                                Dialogs& dialogs)
-    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs),
-      provincia_(screen, Lista_err_prov) {
+    : console_(console), screen_(screen), dialogs_(dialogs), provincia_(screen, Lista_err_prov) {
     console_.comandi.registra_lista(Lista_err_prov, provincia_);
-    driver_.gestore_con_run(convalida_qso_prov, [this](StationRun& run) { convalida_qso_prov_Click(run); });
+    driver.gestore_con_run(convalida_qso_prov, [this](StationRun& run) { convalida_qso_prov_Click(run); });
     console_.comandi.gestore_spunta(Check_RST_NUM, [this](bool spuntato) { Check_RST_NUM_Click(spuntato); });
 }
 
@@ -226,8 +225,8 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
 void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
     int passo = 1;
     in_trap(dialogs_, passo, kCodaConvalida, [&] {
-        apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Cek_pro,
-                        control_time, Picture_semaf});
+        apri_convalida();
+        screen_.visible(Picture_semaf, true);
 
         passo = 2;
         if (provincia_.scelta() != nullptr) {
@@ -245,8 +244,7 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
 void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
     int passo = 1;
     in_trap(dialogs_, passo, kCodaConvalida, [&] {
-        apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Cek_pro,
-                        control_time});
+        apri_convalida();
 
         passo = 2;
         ListaErrOrario& rapporti = run.driver.lista_err_orario();
@@ -263,10 +261,10 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
     });
 }
 
-void ExchangeChecks::apri_convalida(std::initializer_list<std::string_view> pulsanti) {
+void ExchangeChecks::apri_convalida() {
     console_.frame_log.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
-    for (std::string_view b : pulsanti)
+    for (std::string_view b : kRigaPulsanti)
         screen_.visible(b, true);
 }
 

@@ -88,8 +88,8 @@ public:
 private:
     // The table brought up to date; ends the program (after its messages) when it cannot be built.
     const TabellaScambi& tabella(StationRun& run, int passo);
-    // The start of either waiver: the time errors' frame put away, the ranking frame and `pulsanti` shown.
-    void apri_convalida(std::initializer_list<std::string_view> pulsanti);
+    // The start of either waiver: the log view put away, the ranking frame and the button row shown.
+    void apri_convalida();
     // After a row waived: the count of the `righe` rows left shown and the first of them chosen.
     void dopo_riga_convalidata(std::string_view lista, std::size_t righe);
     // The screen at the end of either check's computation.
@@ -97,7 +97,6 @@ private:
                       const std::string& messaggio);
 
     ConsolePerScambi console_;
-    PilotaStadi& driver_;
     Screen& screen_;
     Dialogs& dialogs_;
     FonteScambi fonte_;

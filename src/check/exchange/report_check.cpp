@@ -101,14 +101,11 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
                                                  [&](std::size_t k) { return combacia(q, righe[k]); });
         };
         for (const TabellaScambi::RigaDi& partner : del_partner) {
-            if (partner.codice_modo != esame.codice_modo ||
-                stesso_valore(partner.inviato, esame.valore_ricevuto, completo))
-                continue;
-            if (opzioni.no_piu_meno_1 && std::abs(valore_ultime_tre(partner.inviato.vista()) - numero_r) == 1)
+            if (partner.codice_modo != esame.codice_modo || combacia(partner, esame))
                 continue;
             if (avanzamento)
                 avanzamento->partner(partner.riga);
-            if (!elenca || confermato || di_un_altro_qso(partner) || partner.doppio || partner.senza_km ||
+            if (!elenca || confermato || partner.doppio || partner.senza_km || di_un_altro_qso(partner) ||
                 in_doppi(righe[partner.riga].titolare))
                 continue;
             RigaErrRapporto riga;

@@ -43,8 +43,11 @@ LocatorChecks::LocatorChecks(ConsolePerLocatori console, PilotaStadi& driver, Sc
     };
     comandi.gestori_pulsanti(*this, pulsanti);
     // The verdicts that book an error are handed the station's run by the driver.
-    driver_.gestore_con_run(errore_call, [this](StationRun& run) { errore_call_Click(run); });
-    driver_.gestore_con_run(conferma_errore, [this](StationRun& run) { conferma_errore_Click(run); });
+    const std::pair<std::string_view, void (LocatorChecks::*)(StationRun&)> con_run[] = {
+        {errore_call, &LocatorChecks::errore_call_Click},
+        {conferma_errore, &LocatorChecks::conferma_errore_Click},
+    };
+    driver_.gestori_con_run(*this, con_run);
 }
 
 void LocatorChecks::azzera_locatori() {

@@ -25,9 +25,7 @@ std::string spiegazione(std::string_view call, std::string_view partner, const R
 // The partner's call whole at the head of a note, filled with blanks to `larghezza` and always followed by
 // one: a call as long as the column, or longer, is neither cut nor run into the words after it.
 std::string call_in_testa(std::string_view partner, std::size_t larghezza) {
-    std::string testa(rtrim_view(partner));
-    testa.append(testa.size() < larghezza ? larghezza - testa.size() : 1, ' ');
-    return testa;
+    return pad(std::string(rtrim_view(partner)) + ' ', larghezza);
 }
 
 } // namespace

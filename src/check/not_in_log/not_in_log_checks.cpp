@@ -33,8 +33,11 @@ NotInLogChecks::NotInLogChecks(ConsolePerNotInLog console, PilotaStadi& driver, 
     console_.comandi.gestore_lascia(Lista_simili, [this] { riga_lasciata(); });
     console_.comandi.gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
     console_.comandi.gestore_pulsante(no_errore, [this] { no_errore_Click(); });
-    driver_.gestore_con_run(NO_in_log, [this](StationRun& run) { NO_in_log_Click(run); });
-    driver_.gestore_con_run(not_, [this](StationRun& run) { premi_not(run); });
+    const std::pair<std::string_view, void (NotInLogChecks::*)(StationRun&)> con_run[] = {
+        {NO_in_log, &NotInLogChecks::NO_in_log_Click},
+        {not_, &NotInLogChecks::premi_not},
+    };
+    driver_.gestori_con_run(*this, con_run);
 }
 
 void NotInLogChecks::colora_verdetto() {

@@ -20,10 +20,8 @@ CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dia
       comandi_(screen), lampeggio_(screen, host), frame_log_(screen),
       lista_classifica_(screen, listacall_banda),
       lista_errori_(ctx_.paths, classifica_, stazione_, screen, dialogs, comandi_), snapshot_(ctx_.paths),
-      archivi_(
-          ctx_.paths, ctx_.book_all_avvio, screen, dialogs, host, snapshot_,
-          [this]() -> const std::string& { return call_selezionato(); },
-          [this](bool on) { opzione_book(on); }) {
+      archivi_(ctx_.paths, ctx_.book_all_avvio, screen, dialogs, host, snapshot_, call_proposta_,
+               [this](bool on) { opzione_book(on); }) {
     comandi_.registra_lista(listacall_banda, lista_classifica_);
     registra_gestori();
 }
@@ -109,9 +107,9 @@ void CheckConsole::exit_Click() {
 }
 
 void CheckConsole::chiudi_Click() {
-    for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class,
-                               ordina, Cek_pro, control_time})
+    for (std::string_view b : kRigaPulsanti)
         screen_.visible(b, true);
+    screen_.visible(ordina, true);
     frame_log_.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.visible(Picture_semaf, true);

@@ -14,13 +14,10 @@ using namespace ctl::check;
 
 ArchiviConsole::ArchiviConsole(const ContestPaths& paths, const ConteggiBook& avvio, Screen& screen,
                                Dialogs& dialogs, ConsoleHost& host, StoreSnapshot& snapshot,
-                               std::function<const std::string&()> call_proposto,
-                               std::function<void(bool)> opzione_book)
+                               const CallProposta& call_proposto, std::function<void(bool)> opzione_book)
     : paths_(paths), screen_(screen), dialogs_(dialogs), host_(host), snapshot_(snapshot),
-      call_proposto_(std::move(call_proposto)), opzione_book_(std::move(opzione_book)) {
-    archivi_.num_righe_book = avvio.num_righe_book;
-    archivi_.book_presente = avvio.book_presente;
-    archivi_.archivio_assente = avvio.archivio_assente;
+      call_proposto_(call_proposto), opzione_book_(std::move(opzione_book)) {
+    static_cast<ConteggiBook&>(archivi_) = avvio;
 }
 
 void ArchiviConsole::riporta_errore(const std::exception& e, int linea, std::string_view coda) {
@@ -203,8 +200,8 @@ void ArchiviConsole::nascondi_archivio() {
 void ArchiviConsole::cerca_Click() {
     Screen& archivio = host_.archivio();
     archivio.list_clear(ctl::archivio::Lista_trovati);
-    const std::string risposta =
-        upper_ascii(dialogs_.ask(msg_console::kCercaPrompt, msg_console::kCercaTitolo, call_proposto_()));
+    const std::string risposta = upper_ascii(
+        dialogs_.ask(msg_console::kCercaPrompt, msg_console::kCercaTitolo, call_proposto_.call()));
     if (risposta.empty())
         return;
     bool trovato = false;

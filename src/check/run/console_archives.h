@@ -8,6 +8,7 @@
 // (`opzione_book`), which owns the option that hides the unique calls found in it. A handler that meets an
 // unexpected error reports it with the program's unexpected-error message and returns.
 
+#include "check/run/call_in_vista.h"
 #include "check/run/console_host.h"
 #include "check/run/reference_archives.h"
 #include "common/dialogs.h"
@@ -26,12 +27,12 @@ namespace volpe {
 
 class ArchiviConsole {
 public:
-    // `call_proposto` gives the console's call last chosen, which the archive's search proposes;
+    // `call_proposto` is the console's call last chosen, which the archive's search proposes;
     // `opzione_book` is told true when the general book was read with rows, false when none is usable.
     // `avvio`: the call book's counts as start-up found them, which the archives start from.
     ArchiviConsole(const ContestPaths& paths, const ConteggiBook& avvio, Screen& screen, Dialogs& dialogs,
-                   ConsoleHost& host, StoreSnapshot& snapshot,
-                   std::function<const std::string&()> call_proposto, std::function<void(bool)> opzione_book);
+                   ConsoleHost& host, StoreSnapshot& snapshot, const CallProposta& call_proposto,
+                   std::function<void(bool)> opzione_book);
 
     // The reference data as loaded: from the counts start-up found (`book_presente`, `archivio_assente`,
     // `num_righe_book`), then as the loads below change them, their only writers in the program.
@@ -76,7 +77,7 @@ private:
     Dialogs& dialogs_;
     ConsoleHost& host_;
     StoreSnapshot& snapshot_;
-    std::function<const std::string&()> call_proposto_;
+    const CallProposta& call_proposto_;
     std::function<void(bool)> opzione_book_;
     ReferenceArchives archivi_;
     bool visibile_ = false;

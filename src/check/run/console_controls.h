@@ -219,6 +219,12 @@ inline constexpr std::string_view Text2 = "Text2";
 inline constexpr std::string_view Lbl_qso_err = "Lbl_qso_err";
 inline constexpr std::string_view Cerca_con_like = "Cerca_con_like";
 
+// The row of buttons under the classification that a view of a row's logs hides and every way out of the
+// view brings back ("ordina" and the traffic light go with it where the view's owner says).
+inline constexpr std::array<std::string_view, 8> kRigaPulsanti{
+    elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Cek_pro, control_time,
+};
+
 // The searches' controls (also in `kTutti`).
 inline constexpr std::array<std::string_view, 11> kRicerca{
     Label16, Label17,           Label_info_errati, ha_ricevuto, ha_trasmesso,   ric_visualiz,

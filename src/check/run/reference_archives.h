@@ -35,14 +35,11 @@ long conta_righe_book(std::string_view bytes);
 
 // What `carica_archivi` and the archive window load. The station list and the total library are not among
 // them: the checks read the store snapshot's (`StationListStore`, `TotalLibraryStore`), their one holder,
-// which `carica_archivi` brings up to date.
-struct ReferenceArchives {
+// which `carica_archivi` brings up to date. The call book's counts (`ConteggiBook`) start from start-up's.
+struct ReferenceArchives : ConteggiBook {
     ElencoBook archivio_call; // decoded call-book rows (n_archivio_call = size)
     // How many times a call book was read into `archivio_call`: what an index built on it watches.
     int letture_book = 0;
-    long num_righe_book = 0;
-    int book_presente = 0;
-    int archivio_assente = 0;
     // The archive window's flag: a call book is in memory, or the window tried to load one. The first call
     // book loaded in the run stays (general or edition book). It says nothing of the station list and the
     // libraries: those are `dati_caricati`.

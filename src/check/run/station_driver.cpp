@@ -454,8 +454,7 @@ void StationDriver::svuota_testi_stazione_precedente() {
 }
 
 void StationDriver::riempi_lista_simili() {
-    StationRun r = run();
-    unici_.riempi_lista_simili(r);
+    unici_.riempi_lista_simili();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -524,7 +523,10 @@ void StationDriver::conferma(bool accendi) {
 }
 
 void StationDriver::offri_stadio_dopo_unici() {
-    offri_controllo_rapporto();
+    screen_.visible(Frame_chk_rst, true);
+    screen_.visible(check_N_ric, true);
+    screen_.focus(check_N_ric);
+    screen_.enabled(cek_rst, true);
 }
 
 void StationDriver::avvia_unici() {
@@ -538,7 +540,7 @@ void StationDriver::avvia_unici() {
 }
 
 void StationDriver::apri_controllo_rapporto() {
-    offri_controllo_rapporto();
+    offri_stadio_dopo_unici();
     screen_.caption(Locatore_in_log_arrivato, "");
     screen_.visible(Frame_unici, false);
     screen_.enabled(unici, false);
@@ -547,13 +549,6 @@ void StationDriver::apri_controllo_rapporto() {
     screen_.enabled(cek_rst, true);
     screen_.focus(cek_rst);
     avvia_controllo_rapporto();
-}
-
-void StationDriver::offri_controllo_rapporto() {
-    screen_.visible(Frame_chk_rst, true);
-    screen_.visible(check_N_ric, true);
-    screen_.focus(check_N_ric);
-    screen_.enabled(cek_rst, true);
 }
 
 void StationDriver::avvia_controllo_rapporto() {
@@ -662,7 +657,6 @@ bool StationDriver::lascia_controllo_in_atto() {
         st_.rimetti_riga(*lasciata);
     // The station left is no longer on screen: its row shows in the list, as every station's.
     svuota_vista_stazione();
-    screen_.caption(evidenzia, "");
     console_.elenco.mostra_classifica();
     // The frames put back as "SALTA" puts them, without lighting the report check of a station left, and the
     // panels as the score confirmation leaves them for the next station, which a dropped check never

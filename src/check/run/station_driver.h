@@ -25,11 +25,13 @@
 #include "common/screen.h"
 #include "contest/store_snapshot.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace volpe {
@@ -42,8 +44,8 @@ struct StationRun;
 // (its one writable reference, which the console hands out once), the classification in hand, the contest's
 // settings and paths and the reload flags (read only), the menu ticks (the duplicates' ticks put off for
 // a new station), the stores' snapshot, the
-// frame of the two logs, the station's error list, the reference archives, the call last chosen (read
-// only) and the classification list with its loads.
+// frame of the two logs, the station's error list, the reference archives and the classification list with
+// its loads.
 struct ConsolePerDriver {
     ComandiConsole& comandi;
     StazioneInEsame& stazione;
@@ -56,7 +58,6 @@ struct ConsolePerDriver {
     FrameLogErrori& frame_log;
     ListaErroriConsole& lista_errori;
     ArchiviConsole& archivi;
-    const CallProposta& call;
     ElencoConsole& elenco;
 };
 
@@ -139,7 +140,7 @@ class UniqueStep {
 public:
     virtual ~UniqueStep() = default;
     virtual void unici_Click(StationRun& run) = 0;
-    virtual void riempi_lista_simili(StationRun& run) = 0;
+    virtual void riempi_lista_simili() = 0;
     // What the searches, the report check and the turn of the stages ask of the unique calls listed now
     // (`Call_unici`): how many are left to decide, and the call of the chosen one (trailing blanks removed;
     // nullopt when none is chosen).
@@ -165,6 +166,13 @@ public:
     // The button `pulsante`'s handler, run with the station's run the driver hands it. The others are the
     // driver's, described there.
     virtual void gestore_con_run(std::string_view pulsante, std::function<void(StationRun&)> gestore) = 0;
+    // A table of an object's handlers that take the run, each registered for its button.
+    template <class T, std::size_t N>
+    void gestori_con_run(T& oggetto,
+                         const std::pair<std::string_view, void (T::*)(StationRun&)> (&pulsanti)[N]) {
+        for (const auto& [pulsante, gestore] : pulsanti)
+            gestore_con_run(pulsante, [&oggetto, g = gestore](StationRun& run) { (oggetto.*g)(run); });
+    }
     virtual void righe_decise(StadioCatena stadio) = 0;
     virtual void offri_stadio_dopo_unici() = 0;
     virtual void riempi_lista_simili() = 0;
@@ -214,8 +222,8 @@ public:
     // checked). While rows still wait nothing happens.
     void righe_decise(StadioCatena stadio) override;
     // The unique-call stage has no row left to show (a view of its rows pressed over empty lists): the stage
-    // that follows it, the report check, is offered (its frame shown with its button in focus) and not
-    // started.
+    // that follows it, the report check, is offered (its frame shown with its button in focus, `cek_rst`
+    // enabled) and not started.
     void offri_stadio_dopo_unici() override;
 
     // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs.
@@ -240,8 +248,6 @@ public:
     // `Lista_err_orario`, which the time check and the report check fill in turn.
     ListaErrOrario& lista_err_orario() override { return err_orario_; }
     const ListaErrOrario& lista_err_orario() const override { return err_orario_; }
-    // The call the doubt in view proposed to the console (or a later stage did since).
-    const std::string& call_selezionato() const { return console_.call.call(); }
 
     // Whether the station under check takes bookings and the starts of its stages: from the moment its check
     // takes it until its score is confirmed. When it does not, the operator is told so. Every booking and
@@ -316,8 +322,6 @@ private:
     // The unique-call stage ended: the frame of the report check offered, the unique frame closed and
     // `cek_rst` lit, then the report check started.
     void apri_controllo_rapporto();
-    // The frame that starts the report check shown with its button in focus, and `cek_rst` enabled.
-    void offri_controllo_rapporto();
     // The report check started: the ranking frame shown, the two logs closed, `cek_rst` green, the offer's
     // frame put away, then the check on the station in hand.
     void avvia_controllo_rapporto();

@@ -22,12 +22,13 @@
 // must end (the station list missing for the exact search, the category pool missing for "Non è lui ?").
 
 #include "check/run/azioni_console.h"
-#include "check/run/check_console.h"
 #include "check/run/classifica_in_mano.h"
 #include "check/run/comandi_console.h"
+#include "check/run/console_host.h"
 #include "check/run/frame_log_errori.h"
 #include "check/run/log_searches.h"
 #include "check/run/station_driver.h"
+#include "check/run/stazione_in_esame.h"
 #include "check/run/vista_province.h"
 #include "check/search/partner_search.h"
 #include "common/dialogs.h"

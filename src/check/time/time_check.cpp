@@ -76,7 +76,9 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
             const std::size_t j = q.riga;
             const RigaPool& qj = pool[j];
             if (!vista_doppi) {
-                if (confermato ? !combacia(q, qi) : di_un_altro_qso(q))
+                // A record that matches this QSO with another time text is within the tolerance and
+                // lists nothing: once the QSO is confirmed, every record of the partner is passed over.
+                if (confermato || di_un_altro_qso(q))
                     continue;
                 if (qj.doppio || qj.km == 0 || qi.doppio || qi.km == 0)
                     continue;

@@ -307,7 +307,7 @@ DettaglioUnico dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
     }
 
     // Presences of the call and its row among the same-locator calls.
-    v.presenze_call_unico += presenze;
+    v.presenze_call_unico = presenze;
     if (v.presenze_call_unico == 1)
         v.unica_presenza = 1;
     for (std::size_t i = 0; i < f.lista_call_unici.size(); ++i)

@@ -53,15 +53,18 @@ UniqueChecks::UniqueChecks(ConsolePerUnici console, PilotaStadi& driver, Screen&
     console_.comandi.gestore_lista(Call_unici, [this] { Call_unici_Click(); });
     console_.comandi.gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
     console_.comandi.gestore_lascia(Call_unici, [this] { unico_lasciato(); });
-    driver_.gestore_con_run(ok_call_unici, [this](StationRun& run) { ok_call_unici_Click(run); });
     console_.comandi.gestore_pulsante(ctl::check::cerca_probabile, [this] { cerca_probabile_Click(); });
     console_.comandi.gestore_pulsante(ctl::check::cerca_su_tutto, [this] { cerca_su_tutto_Click(); });
     console_.comandi.gestore_pulsante(ctl::check::ric_in_quel_locatore,
                                       [this] { ric_in_quel_locatore_Click(); });
     console_.comandi.gestore_pulsante(massimo5, [this] { massimo5_Click(); });
-    driver_.gestore_con_run(error_call_unici, [this](StationRun& run) { error_call_unici_Click(run); });
-    driver_.gestore_con_run(Errore_locatore, [this](StationRun& run) { Errore_locatore_Click(run); });
-    driver_.gestore_con_run(marca_unico, [this](StationRun& run) { marca_unico_Click(run); });
+    const std::pair<std::string_view, void (UniqueChecks::*)(StationRun&)> con_run[] = {
+        {ok_call_unici, &UniqueChecks::ok_call_unici_Click},
+        {error_call_unici, &UniqueChecks::error_call_unici_Click},
+        {Errore_locatore, &UniqueChecks::Errore_locatore_Click},
+        {marca_unico, &UniqueChecks::marca_unico_Click},
+    };
+    driver_.gestori_con_run(*this, con_run);
 }
 
 void UniqueChecks::passa_alle_ricerche(const std::optional<std::string>& da_cercare,
@@ -317,7 +320,7 @@ bool UniqueChecks::fine_stadio(StationRun& run, bool avvia_rst) {
     return true;
 }
 
-void UniqueChecks::riempi_lista_simili(StationRun&) {
+void UniqueChecks::riempi_lista_simili() {
     console_.archivi.assicura_archivi();
     if (voci_.scelta() == nullptr)
         return;

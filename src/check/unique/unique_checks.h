@@ -60,7 +60,7 @@ public:
     // The check of the station whose check is in progress; refused, with its message, outside a check and
     // after "SALTA" skipped the stage.
     void unici_Click(StationRun& run) override;
-    void riempi_lista_simili(StationRun& run) override;
+    void riempi_lista_simili() override;
     std::size_t n_unici_da_decidere() const override { return voci_.size(); }
     std::optional<std::string> call_unico_scelto() const override;
 

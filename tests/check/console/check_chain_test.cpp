@@ -72,10 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCaricamento{"CallBookLookUp", [](ChainFixture& f) { f.catena.locatori().Tutti_call_Click(); }},
         CasoCaricamento{"Database", [](ChainFixture& f) { f.catena.locatori().database_Click(); }},
         CasoCaricamento{"UniqueCallSimilarList",
-                        [](ChainFixture& f) {
-                            StationRun r = f.catena.stazione().run();
-                            f.catena.unici().riempi_lista_simili(r);
-                        }}),
+                        [](ChainFixture& f) { f.catena.unici().riempi_lista_simili(); }}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // QZ1AA taken for its check with the time check on: it logged QZ2BB at 12:00 (received serial `da_qz2bb`),

@@ -218,10 +218,10 @@ TEST(LocatorChecks, AcceptingOneDoubtSelectsTheNext) {
     f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
     ASSERT_EQ(f.locatori->lista_dubbi().size(), 2u);
-    EXPECT_EQ(f.driver->call_selezionato(), "QZ2BB");
+    EXPECT_EQ(f.console->call_selezionato(), "QZ2BB");
     f.locatori->QSO_ok_Click();
     EXPECT_EQ(f.locatori->lista_dubbi().size(), 1u);
-    EXPECT_EQ(f.driver->call_selezionato(), "QZ4DD");
+    EXPECT_EQ(f.console->call_selezionato(), "QZ4DD");
     EXPECT_EQ(f.screen.caption_of(N_dubbi), "1");
     attendi_fine_stazione(f.dialogs);
     f.locatori->QSO_ok_Click();

@@ -598,20 +598,14 @@ TEST_P(StageOrder, TheDriverOpensTheStageThatFollowsInItsTurnAndOnce) {
 
 const auto kNiente = [](OrdineFixture&) {};
 
-RigaErroreOrario riga_orario() {
-    RigaErroreOrario r;
-    r.ricevuto = "001";
-    r.call_esame = "QZ1AA";
-    r.partner = "QZ2BB";
-    return r;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, StageOrder,
     ::testing::Values(
         CasoOrdine{"TimeStageDoneOpensTheUniqueCalls", kNiente, StadioCatena::locatori_e_orari, 1, 0},
         CasoOrdine{"ATimeRowWaitingOpensNothing",
-                   [](OrdineFixture& f) { f.driver->lista_err_orario().mostra_orari({riga_orario()}); },
+                   [](OrdineFixture& f) {
+                       f.driver->lista_err_orario().mostra_orari({orario_qz1abc("1415", "1403", 12)});
+                   },
                    StadioCatena::locatori_e_orari, 0, 0},
         CasoOrdine{"UniqueCallsEndedAreNotOpenedAgain",
                    [](OrdineFixture& f) { f.stazione().termina_unici(); }, StadioCatena::locatori_e_orari, 0,

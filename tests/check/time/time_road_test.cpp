@@ -39,7 +39,7 @@ using namespace ctl::check;
 // The unique-call check is not this test's: where the chain would start it, nothing happens.
 struct SenzaUnici : UniqueStep {
     void unici_Click(StationRun&) override {}
-    void riempi_lista_simili(StationRun&) override {}
+    void riempi_lista_simili() override {}
     std::size_t n_unici_da_decidere() const override { return 0; }
     std::optional<std::string> call_unico_scelto() const override { return std::nullopt; }
 };

@@ -2,7 +2,6 @@
 
 #include "app/ui/volpe_application.h"
 #include "check/run/console_controls.h"
-#include "check/run/error_controls.h"
 #include "check/run/list_extent.h"
 #include "common/errors.h"
 #include "contest/contest_paths.h"
@@ -18,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>

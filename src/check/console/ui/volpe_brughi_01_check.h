@@ -21,7 +21,6 @@
 #include <QSizePolicy>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,7 +31,6 @@ class QCheckBox;
 class QKeyEvent;
 class QLayout;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
