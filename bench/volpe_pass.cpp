@@ -48,6 +48,9 @@
 //   volpe_pass export <program>      step 7: both classifications as they stand become the workbook and the
 //       PDF of "Tutti" in <program>, the built-in PDF writer standing as the printer; prints the names of the
 //       files written
+//   volpe_pass verify <program>      every store of the contest checked against its copies (both
+//       classifications with their error lists): prints the first refusal, or that the stores agree; exits 1
+//       on a refusal
 //   volpe_pass delete <program> <category> <call>   deletes the station <call> of <category> (1A or 2A) from
 //       every contest store as the band-classification window's menu does ("Cancella un log", the station's
 //       row clicked, the three questions answered Yes); prints every message the program showed, then where
@@ -95,6 +98,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/classification_rows.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/foreign_files.h"
@@ -652,10 +656,23 @@ std::string come_testo(std::string_view messaggio) {
     return testo;
 }
 
+// Every store of the contest checked against its copies, with the error lists of both categories.
+int verify(const ContestPaths& paths) {
+    ArchiviRichiesti tutti = ArchiviRichiesti::cancellazione("1A");
+    tutti.liste_errori[1] = true;
+    VerificaArchivi verifica(paths);
+    if (const auto r = verifica.verifica(tutti)) {
+        std::cout << come_testo(msg_archivi::rifiutato(*r, "")) << "\n";
+        return 1;
+    }
+    std::cout << "the stores agree\n";
+    return 0;
+}
+
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake|check|passes|score|stats|export <program>\n"
+           "       volpe_pass recompute|rename|intake|check|passes|score|stats|export|verify <program>\n"
            "       volpe_pass file <program> <folder>\n"
            "       volpe_pass search <program> <call>\n"
            "       volpe_pass delete <program> <category> <call>\n";
@@ -768,7 +785,7 @@ int main(int argc, char** argv) {
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
             what != "check" && what != "file" && what != "score" && what != "stats" && what != "search" &&
-            what != "passes" && what != "export" && what != "delete")
+            what != "passes" && what != "export" && what != "delete" && what != "verify")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -850,6 +867,8 @@ int main(int argc, char** argv) {
             return argc < 5 ? usage() : delete_station(paths, argv[3], upper_ascii(argv[4]));
         if (what == "passes")
             return passes(paths);
+        if (what == "verify")
+            return verify(paths);
         if (what == "file")
             return argc < 4 ? usage() : archivia(paths, fs::absolute(argv[3]));
         if (what == "recompute") {

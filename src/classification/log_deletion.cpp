@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "contest/categories.h"
 #include "contest/classification_file.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/error_list_path.h"
 #include "contest/foreign_files.h"
 #include "contest/log_call_name.h"
@@ -17,7 +18,9 @@
 #include "contest/transazione.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace volpe::classification {
@@ -61,9 +64,11 @@ struct Store {
     bool ferma;            // its absence stops the deletion
 };
 
-// The store without the station's lines, each line ended with CR LF.
-std::string filtrato(const Store& s) {
-    const std::string bytes = read_bytes(s.percorso);
+// The store without the station's lines, each line ended with CR LF: from what the check of the stores read
+// of it, or from the file.
+std::string filtrato(const Store& s, const VerificaArchivi& verifica) {
+    const auto letto = verifica.contenuto(s.percorso);
+    const std::string bytes = letto && letto->trovato && letto->byte ? *letto->byte : read_bytes(s.percorso);
     const std::vector<std::string_view> linee = split_line_views(bytes);
     if (linee.size() >= kMaxRigheStore)
         throw VolpeError(errnum::kSubscript, "too many lines in " + s.percorso.string(), s.percorso.string(),
@@ -77,6 +82,29 @@ std::string filtrato(const Store& s) {
         out += "\r\n";
     }
     return out;
+}
+
+// The station's lines of the declared duplicates: the records of its category pool that end ";D", each taken
+// once. The store does not say the category, and a call filed in both categories keeps the other one's.
+std::function<bool(std::string_view)> doppi_della_stazione(const VerificaArchivi& verifica,
+                                                           const fs::path& pool, const std::string& call) {
+    auto attesi = std::make_shared<std::unordered_map<std::string, int>>();
+    const auto letto = verifica.contenuto(pool);
+    const std::string bytes = letto && letto->trovato && letto->byte ? *letto->byte : std::string();
+    for (std::string_view l : split_line_views(bytes)) {
+        if (l.size() <= kCodaSommaQso || rtrim_view(call_di_pool(l)) != call)
+            continue;
+        const std::string_view record = record_di_pool(l, kCodaSommaQso);
+        if (record_doppio_dichiarato(record))
+            ++(*attesi)[std::string(call_di_pool(l)) + std::string(record)];
+    }
+    return [attesi](std::string_view l) {
+        const auto it = attesi->find(std::string(l));
+        if (it == attesi->end() || it->second == 0)
+            return false;
+        --it->second;
+        return true;
+    };
 }
 
 } // namespace
@@ -99,6 +127,14 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         return false;
     int passo = 1;
     const auto esito = in_trap(dialogs, passo, msg_canc::kCoda, [&] {
+        // Nothing is deleted from stores that disagree with one another: what would be written back is what
+        // they hold. What disagrees of the station itself is no refusal, since every line of it goes.
+        VerificaArchivi verifica(paths);
+        verifica.escludi_stazione(call, cat);
+        if (!archivi_concordi(verifica, ArchiviRichiesti::cancellazione(cat), dialogs,
+                              msg_canc::kNonCancellato))
+            return false;
+
         // Step 1: the log, under the name the rename pass gives the call, whatever the case of its letters,
         // as reference files are found ("1A-i0icw.edi", "1A-I0ICW.EDI").
         std::optional<fs::path> log;
@@ -126,7 +162,8 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         const Campo call_cla = [](std::string_view l) { return RigaClassifica{l}.call(); };
         const Campo call_lib = [](std::string_view l) { return LineaLibBanda{l}.call(); };
         const Campo call_tot = [](std::string_view l) { return LineaLibreriaTotale{l}.call(); };
-        const Campo categoria_tot = [](std::string_view l) { return LineaLibreriaTotale{l}.categoria(); };
+        // The category stands after the locator, which a QSO declared a duplicate may hold longer than six.
+        const Campo categoria_tot = [](std::string_view l) { return categoria_di_libreria_totale(l); };
         const Campo call_tempi = [](std::string_view l) { return stazione_di_tempi(l).second; };
         const Campo categoria_tempi = [](std::string_view l) { return stazione_di_tempi(l).first; };
         auto con_percorso = [](std::initializer_list<std::string_view> parti, const fs::path& p) {
@@ -191,7 +228,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
                   kImportante, kMancante},
                  sp.partecipanti_tot),
              false},
-            {13, sp.qso_doppi, per_call(call_di_qso_doppio),
+            {13, sp.qso_doppi, doppi_della_stazione(verifica, sp.somma_qso, call),
              con_percorso({kNecessario, kSpostato, kImportante, kMancante}, sp.qso_doppi), false},
             {14, scorta, per_call(call_cla),
              unisci({" Il file della classifica di scorta \xE8 assente. ",
@@ -232,7 +269,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         Transazione modifica(paths);
         for (const Store* s : presenti) {
             passo = s->passo;
-            modifica.sostituisci(s->percorso, filtrato(*s));
+            modifica.sostituisci(s->percorso, filtrato(*s, verifica));
         }
         passo = 15;
         if (con_lista)

@@ -6,6 +6,12 @@
 // call (`nome_file_log`: "1A-IW9U.edi" for IW9U/P) whatever the case of its name, and goes back under the
 // name it had.
 //
+// Nothing is deleted from stores that disagree with one another (coerenza_archivi.h): the refusal names the
+// file and its line, and every file stays as it was. What disagrees of the deleted station alone (its lines,
+// its error list) is no refusal: all of it goes, so the deletion and a new intake of its log mend it. The
+// station's declared duplicates are the records of its category pool that end ";D": a call filed in both
+// categories keeps the other category's.
+//
 // All or nothing. First every store is looked for, in the order below, each missing one reported with its
 // own message: a store the deletion cannot do without stops it there, and nothing has changed. Then every
 // store is filtered in memory, and the rewritten stores, the removal of the error list, the log's move back

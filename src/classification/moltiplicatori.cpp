@@ -10,9 +10,10 @@
 #include "contest/categories.h"
 #include "contest/classification_file.h"
 #include "contest/classification_order.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/contest_paths.h"
 #include "contest/error_list_path.h"
-#include "contest/pool_danneggiato.h"
+#include "contest/pool_senza_righe.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
 
@@ -58,49 +59,58 @@ std::string salvataggio_fuori_misura(const std::vector<std::string>& call) {
 
 } // namespace msg_molt
 
-const Moltiplicatori::PoolLetto& Moltiplicatori::pool_aggiornato(const fs::path& percorso) {
-    // A pool that cannot be looked at is read anyway, so that its read gives the error.
-    const FileIdentity ora = file_identity(percorso);
-    const bool uguale = ora.exists && pool_ && pool_->percorso == percorso && pool_->identita == ora;
-    if (!uguale) {
-        pool_.reset();
-        std::string byte = read_bytes(percorso);
-        auto letto = std::make_unique<PoolLetto>();
-        letto->percorso = percorso;
-        letto->identita = ora;
-        letto->byte = std::move(byte);
-        // Each line read as the check console reads it (`RigaPool`): its QSOs by titolare, and the first line
-        // that is no QSO line filing writes.
-        const std::vector<std::string_view> righe = split_line_views(letto->byte);
-        for (std::size_t k = 0; k < righe.size(); ++k) {
-            const RigaPool p = leggi_riga_pool(righe[k]);
-            if (!letto->danneggiato && riga_pool_danneggiata(p))
-                letto->danneggiato = PoolDanneggiato{percorso, k + 1, std::string(righe[k])};
-            if (p.qso)
-                letto->per_titolare[p.titolare()].push_back(righe[k]);
-        }
-        pool_ = std::move(letto);
-    }
-    return *pool_;
-}
-
 const std::vector<std::string_view>& Moltiplicatori::PoolLetto::della_stazione(std::string_view call) const {
     static const std::vector<std::string_view> nessuna;
     const auto it = per_titolare.find(call);
     return it == per_titolare.end() ? nessuna : it->second;
 }
 
-bool Moltiplicatori::pool_danneggiato(std::string_view conseguenza) {
-    if (!is_known_category(categoria_))
+namespace {
+
+// The files whose status tells that the stores step 6 checked are still as they were.
+std::vector<FileIdentity> identita_archivi(const ContestPaths& paths, std::string_view categoria) {
+    const StorePaths sp = store_paths(paths, categoria);
+    return {file_identity(sp.somma_qso), file_identity(sp.slx), file_identity(sp.partecipanti_ita)};
+}
+
+} // namespace
+
+bool Moltiplicatori::archivi_verificati(std::string_view conseguenza, const std::string* classifica) {
+    std::vector<FileIdentity> ora = identita_archivi(paths_, categoria_);
+    if (!classifica && pool_ && pool_->categoria == categoria_ && pool_->identita == ora)
+        return true;
+    pool_.reset();
+    VerificaArchivi verifica(paths_);
+    if (classifica)
+        verifica.gia_letto(*percorso_classifica(paths_, categoria_),
+                           {std::make_shared<const std::string>(*classifica), true});
+    if (const auto rifiuto = verifica.verifica(ArchiviRichiesti::passo6(categoria_))) {
+        dialogs_.message(msg_archivi::rifiutato(*rifiuto, conseguenza));
         return false;
-    // A pool not there yet is no damage: a station scored from it is named for its missing lines.
-    const fs::path percorso = store_paths(paths_, categoria_).somma_qso;
-    if (!file_identity(percorso).exists)
-        return false;
-    const PoolLetto& pool = pool_aggiornato(percorso);
-    if (!pool.danneggiato)
-        return false;
-    dialogs_.message(msg_pool::pool_danneggiato(*pool.danneggiato, conseguenza));
+    }
+    auto letto = std::make_unique<PoolLetto>();
+    letto->categoria = categoria_;
+    letto->identita = std::move(ora);
+    const fs::path percorso_pool = store_paths(paths_, categoria_).somma_qso;
+    const auto pool = verifica.contenuto(percorso_pool);
+    letto->byte = pool && pool->byte ? pool->byte : std::make_shared<const std::string>();
+    // The check found every line a QSO line of its station, as the check split them: each is filed under its
+    // titolare, looked up when the titolare changes (a station's lines stand together).
+    if (const std::vector<std::string_view>* righe = verifica.righe(percorso_pool)) {
+        std::string_view ultimo;
+        std::vector<std::string_view>* linee = nullptr;
+        for (const std::string_view riga : *righe) {
+            if (riga.size() <= kCodaSommaQso)
+                continue;
+            const std::string_view titolare = call_di_pool(riga);
+            if (linee == nullptr || titolare != ultimo) {
+                ultimo = titolare;
+                linee = &letto->per_titolare[rtrim_view(titolare)];
+            }
+            linee->push_back(riga);
+        }
+    }
+    pool_ = std::move(letto);
     return true;
 }
 
@@ -158,15 +168,15 @@ Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
     const auto esito = in_trap(errore, [&] {
         // Read once: the same bytes make the backup and the list.
         const std::string contenuto = read_bytes(percorso);
-        // A classification whose category pool is damaged is not taken in: nothing is written.
+        // A classification whose stores disagree with one another is not taken in: nothing is written.
         const bool classifica = nome == names::kClassifica1A || nome == names::kClassifica2A;
-        if (classifica && pool_danneggiato(msg_molt::kNonCaricata)) {
+        if (classifica && !archivi_verificati(msg_molt::kNonCaricata, &contenuto)) {
             righe_.clear();
             posti_.clear();
             fuori_misura_.clear();
             file_classifica_ = percorso;
             contenuto_noto_.reset();
-            return EsitoCarica::PoolDanneggiato;
+            return EsitoCarica::ArchiviRifiutati;
         }
         Transazione copia(paths_);
         copia.sostituisci(nome_backup(percorso), contenuto);
@@ -236,22 +246,32 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
         if (!is_known_category(categoria_))
             throw VolpeError(errnum::kFileNotFound, "no category pool for " + categoria_);
         const fs::path pool_path = store_paths(paths_, categoria_).somma_qso;
-        const PoolLetto& pool = pool_aggiornato(pool_path);
-        // A damaged pool, or a station whose lines it lost, would be scored as if its QSOs were not there.
-        if (pool.danneggiato) {
-            dialogs_.message(msg_pool::pool_danneggiato(*pool.danneggiato, msg_molt::kNonCalcolata));
+        // Stores that disagree, or a station whose lines the pool lost, would be scored as if its QSOs were
+        // not there.
+        if (!archivi_verificati(msg_molt::kNonCalcolata)) {
             out.esito = Esito::Fallita;
             return;
         }
-        const std::vector<std::string_view>& linee = pool.della_stazione(call);
+        const std::vector<std::string_view>& linee = pool_->della_stazione(call);
         if (linee.empty() && stazione_con_qso(riga)) {
             dialogs_.message(msg_pool::stazioni_senza_righe({call}, pool_path, msg_molt::kNonCalcolata));
             out.esito = Esito::Fallita;
             return;
         }
+        // The station's error list is checked against its row as it is read: one that disagrees would
+        // score the station without the errors its check booked.
+        const fs::path lista = percorso_lista_errori(paths_, categoria_, call);
+        const std::optional<std::string> byte_lista = try_read_bytes(lista);
+        if (const auto rifiuto = verifica_lista_errori(
+                lista, byte_lista ? std::optional<std::string_view>(*byte_lista) : std::nullopt, riga,
+                categoria_, file_classifica_)) {
+            dialogs_.message(msg_archivi::rifiutato(*rifiuto, msg_molt::kNonCalcolata));
+            out.esito = Esito::Fallita;
+            return;
+        }
         std::optional<std::vector<std::string>> errori;
-        if (opzioni.errore)
-            errori = try_read_lines(percorso_lista_errori(paths_, categoria_, call));
+        if (opzioni.errore && byte_lista)
+            errori = split_lines(*byte_lista);
         linea = 4;
         out.risultato = calcola_stazione(riga, linee, errori, opzioni, impostazioni_);
     });

@@ -8,8 +8,12 @@
 // after each scored station (the list as it stands, unsorted) and at the save (sorted by total). The content
 // of the last load or save is kept, so leaving without saving puts the file back exactly as it was then.
 //
-// The category pool is read once for the run and its lines indexed by titolare; it is read again only when
-// the file changed (its size, modification time or identity), so scoring a station costs its own QSOs.
+// The stores step 6 scores from (the classification, the category pool with its somma_qso.slx, the station
+// list and the stations' error lists) are checked against one another when a classification is loaded
+// (coerenza_archivi.h): a store that disagrees is named and nothing is loaded, scored or written. The
+// category pool is then indexed by titolare from what the check read; it is checked and read again only when
+// the pool, its somma_qso.slx or the station list changed, so scoring a station costs its own QSOs. Each
+// station's error list is checked against its row again when the station is scored.
 //
 // Every handler shows its work on the window through `Screen` (the control names of
 // classification/multipliers_controls.h): the list, the result fields and their states, the jolly station's
@@ -69,11 +73,12 @@ inline constexpr std::string_view kRicalcolaTutte =
 // scored, and again when the classification is to be saved.
 std::string moltiplicatore_fuori_misura(std::string_view call, int moltiplicatore);
 std::string salvataggio_fuori_misura(const std::vector<std::string>& call);
-// What step 6 does not do with a damaged category pool, or for a station the pool has no line of.
+// What step 6 does not do with a store that disagrees with the others, or for a station the pool has no line
+// of.
 inline constexpr std::string_view kNonCaricata =
-    "La classifica non \xE8 stata caricata:\r ripristina il file prima di eseguire il punto 6.";
+    "La classifica non \xE8 stata caricata: il punto 6 non ha calcolato n\xE9 scritto nulla.";
 inline constexpr std::string_view kNonCalcolata =
-    "La stazione non \xE8 stata calcolata:\r ripristina il file prima di eseguire il punto 6.";
+    "La stazione non \xE8 stata calcolata: la sua riga \xE8 rimasta com'era.";
 inline constexpr std::string_view kFiltro = "file_cla (*.cla)|*.cla";
 inline constexpr std::string_view kTitoloDialogo = "Carica Classifica";
 } // namespace msg_molt
@@ -85,12 +90,12 @@ public:
                    Screen& screen = NoWindow::screen());
 
     enum class EsitoCarica {
-        Annullato,       // the dialog was cancelled: nothing changed
-        NonValida,       // a name or header that is not a classification's: the list stays empty
-        PoolDanneggiato, // the category pool is damaged (told, naming its file and line): nothing written,
-                         // the list stays empty
-        Caricata,        // the list holds the file
-        Fallito,         // the file could not be copied or read: the list stays empty
+        Annullato,        // the dialog was cancelled: nothing changed
+        NonValida,        // a name or header that is not a classification's: the list stays empty
+        ArchiviRifiutati, // a store disagrees with the others (told, naming its file and line): nothing
+                          // written, the list stays empty
+        Caricata,         // the list holds the file
+        Fallito,          // the file could not be copied or read: the list stays empty
     };
     // `Carica_class_Click`: the open dialog in the contest folder, the category pool looked at (a damaged one
     // refuses the load), the backup beside the chosen file (its name with the extension "org"), then the
@@ -162,12 +167,11 @@ private:
     // The list's lines as the file takes them: every entry without its place, cut to 132 characters.
     std::string contenuto_lista() const;
     void segnala(const std::exception& e, int linea);
-    // The category pool as last read, read again only when it changed.
-    struct PoolLetto;
-    const PoolLetto& pool_aggiornato(const std::filesystem::path& pool);
-    // The category pool of the classification chosen is damaged: said, with `conseguenza`. False when it is
-    // sound or not there.
-    bool pool_danneggiato(std::string_view conseguenza);
+    // The stores of the classification chosen checked against one another (`classifica`: its content as just
+    // read, when it was), and the category pool indexed from what the check read; nothing is read again while
+    // the pool, its somma_qso.slx and the station list stay as they were checked. False after a refusal was
+    // told, with `conseguenza`.
+    bool archivi_verificati(std::string_view conseguenza, const std::string* classifica = nullptr);
     // Ends the session of the last load (its journal goes).
     void chiudi_sessione();
     // Writes the classification file from the list after entry `indice` changed: that entry alone, over its
@@ -195,14 +199,13 @@ private:
     int cambiamenti_da_salvare_ = 0;
     // The entries whose last computation gave a multiplier that does not fit their row.
     std::set<std::size_t> fuori_misura_;
-    // The category pool as last read: its path and status, its bytes, its QSO lines by titolare (the last
-    // 12 characters, trailing blanks removed; views into the bytes), and its first damaged line.
+    // The category pool as last checked: the status of the stores its check read, its bytes, its QSO lines
+    // by titolare (the last 12 characters, trailing blanks removed; views into the bytes).
     struct PoolLetto {
-        std::filesystem::path percorso;
-        FileIdentity identita;
-        std::string byte;
+        std::string categoria;
+        std::vector<FileIdentity> identita; // the pool, its somma_qso.slx, the station list
+        std::shared_ptr<const std::string> byte;
         std::unordered_map<std::string_view, std::vector<std::string_view>> per_titolare;
-        std::optional<PoolDanneggiato> danneggiato;
         // The station's lines, in pool order.
         const std::vector<std::string_view>& della_stazione(std::string_view call) const;
     };

@@ -6,6 +6,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/program_lock.h"
 #include "contest/record_qso.h"
 #include "contest/station_list.h"
@@ -145,16 +146,25 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
 std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dialogs& dialogs) {
     if (!cartella_riservata(paths, dialogs))
         return std::nullopt;
-    return in_trap(dialogs, 0, kCodaAssenti, [&] {
-        const std::string partecipanti = leggi_o_vuoto(store_paths(paths, "1A").partecipanti_ita);
-        const std::string lib_1a = leggi_o_vuoto(store_paths(paths, "1A").lib_banda);
-        const std::string lib_2a = leggi_o_vuoto(store_paths(paths, "2A").lib_banda);
-        auto r = cerca_assenti(partecipanti, lib_1a, lib_2a);
+    std::optional<RisultatoAssenti> out;
+    in_trap(dialogs, 0, kCodaAssenti, [&] {
+        // Nothing is counted from stores that disagree with one another: what the check read is counted.
+        VerificaArchivi verifica(paths);
+        if (!archivi_concordi(verifica, ArchiviRichiesti::assenti(), dialogs, kMsgNonCercati))
+            return;
+        const auto letto = [&](const std::filesystem::path& file) {
+            const auto c = verifica.contenuto(file);
+            return c && c->byte ? std::string_view(*c->byte) : std::string_view();
+        };
+        auto r = cerca_assenti(letto(store_paths(paths, "1A").partecipanti_ita),
+                               letto(store_paths(paths, "1A").lib_banda),
+                               letto(store_paths(paths, "2A").lib_banda));
         write_lines_atomic(paths.in_field_day(names::kCallLoggati), r.libreria);
         write_lines_atomic(paths.in_field_day(names::kCallAssenti), r.assenti);
         write_lines_atomic(paths.in_field_day(names::kCallSenzaLog), r.senza_log);
-        return r;
+        out = std::move(r);
     });
+    return out;
 }
 
 LogRicostruito ricostruisci_log(std::string_view call, std::string_view pool_1a, std::string_view pool_2a) {
@@ -223,12 +233,18 @@ std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_vie
     std::string pool_1a;
     std::string pool_2a;
     std::optional<std::vector<std::string>> classifica;
+    bool concordi = false;
     const bool riuscito = in_trap(dialogs, 0, kCodaRicostruzione, [&] {
+        // The log is rebuilt only from pools that agree with their copies.
+        VerificaArchivi verifica(paths);
+        concordi = archivi_concordi(verifica, ArchiviRichiesti::ricostruzione(), dialogs, kMsgNonRicostruito);
+        if (!concordi)
+            return;
         pool_1a = leggi_o_vuoto(store_paths(paths, "1A").somma_qso);
         pool_2a = leggi_o_vuoto(store_paths(paths, "2A").somma_qso);
         classifica = try_read_lines(paths.in_field_day(volpe::names::kClassifica1A));
     });
-    if (!riuscito)
+    if (!riuscito || !concordi)
         return std::nullopt;
     LogRicostruito log = ricostruisci_log(call, pool_1a, pool_2a);
     posiziona(log, classifica);

@@ -19,6 +19,9 @@ inline constexpr std::string_view kCodaRicostruzione =
 inline constexpr std::string_view kMsgNonControllata = "la classifica dei 144 Mhz non e stata controllata";
 inline constexpr std::string_view kMsgStampaPdf =
     " Nessuna stampante installata: il log \xE8 stato stampato nel file PDF : ";
+inline constexpr std::string_view kMsgNonCercati =
+    "Le stazioni assenti non sono state cercate: nessun file \xE8 stato scritto.";
+inline constexpr std::string_view kMsgNonRicostruito = "Il log non \xE8 stato ricostruito.";
 inline constexpr std::string_view kMsgCallNonValido =
     " Il call contiene caratteri non ammessi in un nome di file: il log non \xE8 stato salvato.";
 

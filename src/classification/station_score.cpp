@@ -18,11 +18,12 @@ namespace volpe::classification {
 
 namespace {
 
+// Views into the station's pool line (which outlives the computation), or into a fixed text.
 struct RigaQso {
-    std::string call;      // worked call, trailing blanks removed
-    std::string modo;      // "SSB", "CW " or the mode field as the log holds it
-    std::string provincia; // received exchange, trailing blanks removed
-    std::string km;        // the points field as text
+    std::string_view call;      // worked call (its 12 columns), trailing blanks removed
+    std::string_view modo;      // "SSB", "CW " or the mode field as the log holds it
+    std::string_view provincia; // received exchange (its 6 columns), trailing blanks removed
+    std::string_view km;        // the points field as text, trailing blanks removed
     bool bonus = false;
 };
 
@@ -43,13 +44,13 @@ const ProvinceTable& tabella() {
     return t;
 }
 
-std::string modo_di(std::string_view campo_modo, std::string_view rst_inviato) {
+std::string_view modo_di(std::string_view campo_modo, std::string_view rst_inviato) {
     const std::string_view m = trim_view(campo_modo);
     if (trim_view(rst_inviato).size() == 3 || m == "2")
         return "CW ";
     if (m == "1")
         return "SSB";
-    return std::string(campo_modo);
+    return campo_modo;
 }
 
 std::vector<RigaQso> righe_qso(const std::vector<std::string_view>& pool) {
@@ -64,11 +65,11 @@ std::vector<RigaQso> righe_qso(const std::vector<std::string_view>& pool) {
             throw VolpeError(errnum::kSubscript, "more QSOs than a station can hold");
         const auto& c = campi->campo;
         RigaQso r;
-        r.call = rtrim(campo_call_qso(c[2]));
+        r.call = rtrim_view(c[2].substr(0, std::min<std::size_t>(c[2].size(), 12)));
         r.modo = modo_di(c[3], c[4]);
-        r.provincia = rtrim(cut(c[8], 6));
-        r.km = rtrim(c[10]);
-        righe.push_back(std::move(r));
+        r.provincia = rtrim_view(c[8].substr(0, std::min<std::size_t>(c[8].size(), 6)));
+        r.km = rtrim_view(c[10]);
+        righe.push_back(r);
     }
     return righe;
 }
@@ -94,7 +95,7 @@ public:
         return voci_;
     }
     // True when an entry other than a unique call names `call` as its partner.
-    bool penalizzato(const std::string& call) {
+    bool penalizzato(std::string_view call) {
         voci();
         return penalizzati_.contains(call);
     }
@@ -102,12 +103,13 @@ public:
 private:
     const std::optional<std::vector<std::string>>& righe_;
     std::vector<VoceErrore> voci_;
-    std::unordered_set<std::string> penalizzati_; // partners of the entries other than a unique call
+    // The partners of the entries other than a unique call (views into `voci_`, which stays as it is).
+    std::unordered_set<std::string_view> penalizzati_;
     bool lette_ = false;
 };
 
 std::string voce_lista(const RigaQso& r) {
-    return "[ " + r.provincia + " " + lower_ascii(r.call) + " " + lower_ascii(r.modo) + "]  -  ";
+    return "[ " + std::string(r.provincia) + " " + lower_ascii(r.call) + " " + lower_ascii(r.modo) + "]  -  ";
 }
 
 void province(const std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunteggio& o,
@@ -136,7 +138,7 @@ void province(const std::vector<RigaQso>& qso, ListaErrori& errori, const Opzion
         }
         if (contate.insert(q.provincia).second) {
             ++r.province;
-            r.lista_prov2 += q.provincia + "-";
+            r.lista_prov2 += std::string(q.provincia) + "-";
         }
     }
     for (std::string_view p : perse)

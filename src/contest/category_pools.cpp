@@ -1,7 +1,6 @@
 #include "contest/category_pools.h"
 
 #include "contest/contest_paths.h"
-#include "contest/pool_danneggiato.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -34,26 +33,6 @@ void CategoryPools::indicizza() {
         p.n_categoria = di_1a ? 1 : 2;
         return p;
     });
-    // The first damaged line, looked for on every core: each block finds its own first, the earliest
-    // block's stands.
-    {
-        std::vector<std::size_t> primi(block_count(righe_.size()), righe_.size());
-        for_numbered_blocks(righe_.size(), [&](std::size_t b, std::size_t da, std::size_t a) {
-            for (std::size_t k = da; k < a; ++k)
-                if (riga_pool_danneggiata(righe_[k])) {
-                    primi[b] = k;
-                    return;
-                }
-        });
-        danneggiato_.reset();
-        const auto primo = std::min_element(primi.begin(), primi.end());
-        if (primo != primi.end() && *primo < righe_.size()) {
-            const bool di_1a = *primo < n_1a;
-            danneggiato_ =
-                PoolDanneggiato{di_1a ? pool_1a_.path() : pool_2a_.path(),
-                                (di_1a ? *primo : *primo - n_1a) + 1, std::string(righe_[*primo].riga)};
-        }
-    }
     // The titolari and calls numbered on every core: each block lists its texts in order of first appearance
     // (a line's titolare before its call) and gives each line its titolare's and call's place in that list;
     // the blocks' lists are then joined in file order, so the numbers are those of one pass over the pools.

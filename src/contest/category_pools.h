@@ -55,8 +55,6 @@ public:
     // The position in `righe()` of the first QSO whose time field holds a non-digit among its first four
     // characters; npos when none.
     std::size_t prima_ora_non_numerica() const { return prima_ora_errata_; }
-    // The first damaged line of the pools (`riga_pool_danneggiata`), 1A first; nothing when both are sound.
-    const std::optional<PoolDanneggiato>& danneggiato() const { return danneggiato_; }
 
     // How many times a file was read.
     int letture() const { return pool_1a_.reads() + pool_2a_.reads(); }
@@ -77,7 +75,6 @@ private:
     std::vector<QsoDi> verso_;
     std::vector<std::size_t> inizio_verso_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
-    std::optional<PoolDanneggiato> danneggiato_;
 };
 
 } // namespace volpe

@@ -32,6 +32,10 @@ inline constexpr Colonna kKm{69};
 inline constexpr Colonna kKmTime{68};
 } // namespace colonne_errore
 
+// The text every undeclared-duplicate line the intake writes at the head of a list holds (the check console
+// cuts the list back to the last one).
+inline constexpr std::string_view kMarcaDoppioNonDichiarato = "douple no decl";
+
 // The width of the time entry's corrected value: one column less than any other entry's, so that its "-"
 // falls in column 67.
 inline constexpr std::size_t kLarghezzaCorrettoTime = colonne_errore::kCorretto.larghezza - 1;

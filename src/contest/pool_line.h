@@ -74,13 +74,6 @@ struct RigaPool {
 // Splits one pool line.
 RigaPool leggi_riga_pool(std::string_view riga);
 
-// A damaged pool (pool_danneggiato.h): its file, the 1-based number of its first damaged line and that line.
-struct PoolDanneggiato {
-    std::filesystem::path file;
-    std::size_t linea = 0;
-    std::string riga;
-};
-
 // A text of at most seven characters and its length packed into one number (never 0); 0 for a longer text.
 std::uint64_t testo_breve(std::string_view testo);
 // Two texts read alike, from their packed forms when both have one, otherwise by `testi()`, which compares

@@ -212,6 +212,20 @@ long long km_di_lib_banda(std::string_view line) {
     return static_cast<long long>(val(campo(line, colonne_lib_banda::kPunti)));
 }
 
+std::optional<std::size_t> posizione_categoria_libreria_totale(std::string_view line) {
+    const std::size_t prima = colonne_libreria_totale::kLocatore.fine();
+    for (std::size_t i = prima; i <= prima + 2; ++i)
+        if (line.size() >= i + 4 && line[i] == ' ' && line[i + 3] == ' ' &&
+            (line.substr(i + 1, 2) == "1A" || line.substr(i + 1, 2) == "2A"))
+            return i;
+    return std::nullopt;
+}
+
+std::string_view categoria_di_libreria_totale(std::string_view line) {
+    const auto i = posizione_categoria_libreria_totale(line);
+    return i ? line.substr(*i + 1, 2) : std::string_view();
+}
+
 std::string_view record_di_pool(std::string_view line, std::size_t coda) {
     return line.size() > coda ? line.substr(0, line.size() - coda) : std::string_view{};
 }

@@ -216,6 +216,14 @@ struct LineaLibreriaTotale {
     }
 };
 
+// Where the " <category> " of a line of the Italian or contest library begins, after a locator of six to
+// eight columns (from column 25): the 0-based position of its first blank, nothing when the line has none
+// there. `LineaLibreriaTotale` reads a six-column locator; a longer one (which filing keeps for a QSO the
+// station declared a duplicate) moves the category right.
+std::optional<std::size_t> posizione_categoria_libreria_totale(std::string_view line);
+// The category of such a line, found after its locator whatever its length; empty when none is there.
+std::string_view categoria_di_libreria_totale(std::string_view line);
+
 namespace colonne_partecipante {
 inline constexpr Colonna kCall{1, 12};
 inline constexpr Colonna kLocatore{13, 6};

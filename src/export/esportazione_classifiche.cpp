@@ -6,6 +6,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/program_lock.h"
 #include "contest/transazione.h"
 #include "export/excel_controls.h"
@@ -90,6 +91,7 @@ std::string salvato_come(std::string_view cartella, std::string_view nome_file) 
 }
 
 const char* const kTitoloSenzaTotale = " ATTENZIONE manca il punto 6";
+const char* const kNonEsportata = "La classifica non \xE8 stata esportata: nessun file \xE8 stato scritto.";
 
 std::string senza_totale(const std::vector<SenzaTotale>& categorie) {
     // A few calls name the rows; the count says how many there are. The calls stand on a line of their own,
@@ -294,7 +296,8 @@ void EsportazioneClassifiche::esegui() {
         dialogs_.message(msg_excel::kVersioneNonCompatibile);
         return;
     }
-    if (!esporta_senza_totali())
+    linea_ = 3;
+    if (!archivi_concordi() || !esporta_senza_totali())
         return;
     // From here the run writes (the defaults of the workbook, the PDF, the workbook): only under the folder's
     // guard.
@@ -338,6 +341,12 @@ void EsportazioneClassifiche::esegui() {
     dialogs_.message(msg_excel::terminata(testo_percorso(paths_.programma()), stato_.nome_file_excel,
                                           file_pdf_ ? testo_percorso(file_pdf_->filename()) : std::string()));
     chiudi_run();
+}
+
+bool EsportazioneClassifiche::archivi_concordi() {
+    VerificaArchivi verifica(paths_);
+    return volpe::archivi_concordi(verifica, ArchiviRichiesti::esportazione(), dialogs_,
+                                   msg_excel::kNonEsportata);
 }
 
 bool EsportazioneClassifiche::esporta_senza_totali() {

@@ -95,6 +95,8 @@ struct SenzaTotale {
 // and its first calls, what the export would lack, and whether to export all the same.
 std::string senza_totale(const std::vector<SenzaTotale>& categorie);
 extern const char* const kTitoloSenzaTotale;
+// What the export does not do when the classifications, their error lists or the station list disagree.
+extern const char* const kNonEsportata;
 } // namespace msg_excel
 
 class EsportazioneClassifiche {
@@ -123,6 +125,9 @@ private:
     // The two categories, 1A then 2A: file, sheet and captions.
     static const Categoria kCategorie[2];
     void esegui();
+    // Before anything is written: the classifications are checked against their error lists and the station
+    // list (coerenza_archivi.h); one that disagrees is named and nothing is written. False then.
+    bool archivi_concordi();
     // Before anything is written: a classification holding a station row without step 6's total is named,
     // and the operator asked whether to export all the same. False when the answer is No.
     bool esporta_senza_totali();

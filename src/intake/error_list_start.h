@@ -4,6 +4,7 @@
 // control-log line (`tracciato_control_log`). Lines are built in memory; the two writers below append them.
 
 #include "contest/contest_paths.h"
+#include "contest/error_list_entry.h"
 #include "contest/error_list_path.h"
 #include "intake/validazione_log.h"
 
@@ -27,9 +28,6 @@ std::vector<std::string> intestazione_lista_errori(std::string_view nome_contest
                                                    std::string_view locatore_log,
                                                    std::string_view punti_dichiarati_testo,
                                                    std::string_view categoria);
-
-// The text every undeclared-duplicate line holds (the check console cuts the list back to the last one).
-inline constexpr std::string_view kMarcaDoppioNonDichiarato = "douple no decl";
 
 // One undeclared-duplicate line: the worked call (12 characters) and the QSO's distance.
 std::string tracciato_doppio_non_dichiarato(std::string_view call, double qrb_km);

@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "stats/hour_report.h"
@@ -25,8 +26,7 @@ struct FileDiLavoro {
 };
 
 // The declared QSO counts of a classification, its header line left out; a missing file adds nothing.
-std::optional<long long> qso_dichiarati(const std::filesystem::path& file) {
-    const auto bytes = try_read_bytes(file);
+std::optional<long long> qso_dichiarati(const std::optional<std::string_view>& bytes) {
     if (!bytes)
         return std::nullopt;
     long long totale = 0;
@@ -75,17 +75,31 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         dialogs.message(errore_imprevisto(e, linea, kCodaStatistica));
         f.esito = EsitoStatistica::Errore;
     };
+    VerificaArchivi verifica(paths);
+    // What the check read of a store: its bytes, nothing for a file not found.
+    const auto letto = [&](const std::filesystem::path& file) -> std::optional<std::string_view> {
+        const auto c = verifica.contenuto(file);
+        if (!c || !c->trovato || !c->byte)
+            return std::nullopt;
+        return std::string_view(*c->byte);
+    };
     in_trap(segnala, [&] {
+        linea = 90;
+        if (!archivi_concordi(verifica, ArchiviRichiesti::statistiche(), dialogs, kNonCalcolate)) {
+            f.esito = EsitoStatistica::ArchiviRifiutati;
+            return;
+        }
         // The QSO total; a missing classification adds nothing, and with both missing it stays unknown.
-        const auto fissi = qso_dichiarati(paths.in_field_day(volpe::names::kClassifica1A));
+        linea = 100;
+        const auto fissi = qso_dichiarati(letto(paths.in_field_day(volpe::names::kClassifica1A)));
         linea = 110;
-        const auto portatili = qso_dichiarati(paths.in_field_day(volpe::names::kClassifica2A));
+        const auto portatili = qso_dichiarati(letto(paths.in_field_day(volpe::names::kClassifica2A)));
         if (fissi || portatili)
             f.qso_totale = fissi.value_or(0) + portatili.value_or(0);
 
         // The call pass, 1A library first: the worked calls with their distances, then the titolari.
         linea = 200;
-        std::array<std::optional<std::string>, 2> librerie;
+        std::array<std::optional<std::string_view>, 2> librerie;
         std::array<std::vector<std::string_view>, 2> righe;
         std::vector<std::string_view> calls;
         long long voci = 0;
@@ -94,7 +108,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         static constexpr std::array<std::string_view, 2> kCategorie = {"1A", "2A"};
         for (std::size_t c = 0; c < 2; ++c) {
             linea = c == 0 ? 200 : 202;
-            librerie[c] = try_read_bytes(store_paths(paths, kCategorie[c]).lib_banda);
+            librerie[c] = letto(store_paths(paths, kCategorie[c]).lib_banda);
             if (!librerie[c])
                 continue;
             righe[c] = split_line_views(*librerie[c]);
@@ -167,7 +181,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
     });
     if (f.esito != EsitoStatistica::Completa)
         return f;
-    f.tempi = qso_ora(paths, dialogs);
+    f.tempi = qso_ora(paths, dialogs, &verifica);
     return f;
 }
 

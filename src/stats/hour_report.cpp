@@ -40,8 +40,10 @@ std::string riga_valori(std::string_view etichetta, long long fissi, long long p
     return riga.text();
 }
 
-std::string pool_di(const ContestPaths& paths, std::string_view categoria) {
-    return try_read_bytes(store_paths(paths, categoria).somma_qso).value_or(std::string());
+std::string_view pool_di(const ContestPaths& paths, const VerificaArchivi& verificati,
+                         std::string_view categoria) {
+    const auto c = verificati.contenuto(store_paths(paths, categoria).somma_qso);
+    return c && c->trovato && c->byte ? std::string_view(*c->byte) : std::string_view();
 }
 
 } // namespace
@@ -74,14 +76,24 @@ std::vector<std::string> righe_qso_ora(const ConteggioOre& conta) {
     return righe;
 }
 
-std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs) {
+std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs,
+                                                const VerificaArchivi* verificati) {
     if (!cartella_riservata(paths, dialogs))
         return std::nullopt;
     int linea = 10;
-    return in_trap(dialogs, linea, kCodaQsoOra, [&] {
-        const std::string fissi = pool_di(paths, "1A");
+    std::optional<VerificaArchivi> propria;
+    bool concordi = true;
+    auto righe = in_trap(dialogs, linea, kCodaQsoOra, [&] {
+        if (!verificati) {
+            propria.emplace(paths);
+            concordi = archivi_concordi(*propria, ArchiviRichiesti::statistiche(), dialogs, kNonContate);
+            if (!concordi)
+                return std::vector<std::string>();
+            verificati = &*propria;
+        }
+        const std::string_view fissi = pool_di(paths, *verificati, "1A");
         linea = 20;
-        const std::string portatili = pool_di(paths, "2A");
+        const std::string_view portatili = pool_di(paths, *verificati, "2A");
         linea = 40;
         auto righe = righe_qso_ora(conta_qso_ora(fissi, portatili));
         write_lines_atomic(paths.in_field_day(names::kTempi), righe);
@@ -89,6 +101,9 @@ std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialo
         write_lines_atomic(paths.in_field_day(names::kTempiTotali), righe);
         return righe;
     });
+    if (!concordi)
+        return std::nullopt;
+    return righe;
 }
 
 } // namespace volpe::stats

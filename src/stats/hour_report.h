@@ -3,6 +3,7 @@
 // pools, of any length. The report lists every hour of the contest, 14 to 23 and 00 to 13, then the totals.
 
 #include "common/dialogs.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/contest_paths.h"
 
 #include <array>
@@ -15,6 +16,9 @@
 namespace volpe::stats {
 
 inline constexpr std::string_view kCodaQsoOra = " 30 (qso ora) Contatta il fornitore del software";
+// What the report does not do when the stores disagree.
+inline constexpr std::string_view kNonContate =
+    "I qso per ora non sono stati contati: nessun file \xE8 stato scritto.";
 
 struct ConteggioOre {
     std::array<long long, 24> fissi{};     // index = hour of the day
@@ -29,8 +33,12 @@ ConteggioOre conta_qso_ora(std::string_view pool_fissi, std::string_view pool_po
 std::vector<std::string> righe_qso_ora(const ConteggioOre& conta);
 
 // Reads both pools (a missing one counts 0), writes "144tempi.txt" and its copy "tempi_totali.txt"
-// atomically and returns the lines the list shows. A failure is reported through `dialogs` with the report's
-// own tail and gives nullopt; a folder not reserved to this program gives nullopt after its message.
-std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs);
+// atomically and returns the lines the list shows. The pools are those of `verificati`, a check of the
+// statistics' stores that passed; without it, the stores are checked first (coerenza_archivi.h) and, when
+// they disagree, nothing is counted or written (told, nullopt). A failure is reported through `dialogs` with
+// the report's own tail and gives nullopt; a folder not reserved to this program gives nullopt after its
+// message.
+std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs,
+                                                const VerificaArchivi* verificati = nullptr);
 
 } // namespace volpe::stats

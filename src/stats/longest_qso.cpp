@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/store_formats.h"
 
 #include <array>
@@ -62,9 +63,15 @@ std::string messaggio_dx(const QsoPiuLungo& dx) {
 bool mostra_qso_piu_lungo(const ContestPaths& paths, Dialogs& dialogs) {
     std::string testo;
     int linea = 200;
-    const bool riuscito =
-        in_trap(dialogs, linea, kCodaDx, [&] { testo = messaggio_dx(cerca(paths, linea)); });
-    if (!riuscito)
+    bool concordi = false;
+    const bool riuscito = in_trap(dialogs, linea, kCodaDx, [&] {
+        // The longest QSO is looked for only in stores that agree with their copies.
+        VerificaArchivi verifica(paths);
+        concordi = archivi_concordi(verifica, ArchiviRichiesti::statistiche(), dialogs, kNonCercato);
+        if (concordi)
+            testo = messaggio_dx(cerca(paths, linea));
+    });
+    if (!riuscito || !concordi)
         return false;
     dialogs.message(testo);
     return true;

@@ -10,6 +10,8 @@
 namespace volpe::stats {
 
 inline constexpr std::string_view kCodaDx = "     nella routine 144 Mhz";
+// What the search does not do when the stores disagree.
+inline constexpr std::string_view kNonCercato = "Il qso pi\xF9 lungo non \xE8 stato cercato.";
 
 struct QsoPiuLungo {
     long long km = 0;     // 0 when no QSO has a distance
@@ -26,7 +28,8 @@ QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths);
 
 std::string messaggio_dx(const QsoPiuLungo& dx);
 
-// Shows the message of the longest QSO; true when it was shown, false after the error trap's message.
+// Shows the message of the longest QSO, once the statistics' stores were found to agree
+// (coerenza_archivi.h); true when it was shown, false after the refusal or the error trap's message.
 bool mostra_qso_piu_lungo(const ContestPaths& paths, Dialogs& dialogs);
 
 } // namespace volpe::stats

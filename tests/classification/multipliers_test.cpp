@@ -7,7 +7,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
-#include "contest/pool_danneggiato.h"
+#include "contest/pool_senza_righe.h"
 #include "contest/program_lock.h"
 #include "contest/ripristino_transazioni.h"
 #include "contest/store_formats.h"
@@ -322,14 +322,14 @@ TEST_F(Multipliers, ADamagedPoolIsNamedWithItsLineAndNothingIsScoredOrWritten) {
         SCOPED_TRACE(caso.nome);
         contest_di_due();
         write_file(pool, caso.byte);
-        const ::volpe::PoolDanneggiato atteso{pool, caso.linea, caso.riga};
+        const ArchivioRifiutato atteso = rifiuto_del_pool(caso, pool);
         {
             ScriptedDialogs d;
             Moltiplicatori nuovo(paths, {}, d);
             const auto prima = tree_snapshot(dir.path());
             d.expect_open_file(cla().string(), paths.field_day().string());
-            d.expect_message(msg_pool::pool_danneggiato(atteso, msg_molt::kNonCaricata));
-            EXPECT_EQ(nuovo.Carica_class_Click(), Moltiplicatori::EsitoCarica::PoolDanneggiato);
+            d.expect_message(msg_archivi::rifiutato(atteso, msg_molt::kNonCaricata));
+            EXPECT_EQ(nuovo.Carica_class_Click(), Moltiplicatori::EsitoCarica::ArchiviRifiutati);
             d.verify();
             EXPECT_EQ(nuovo.numero_voci(), 0u);
             EXPECT_EQ(tree_snapshot(dir.path()), prima)
@@ -343,7 +343,7 @@ TEST_F(Multipliers, ADamagedPoolIsNamedWithItsLineAndNothingIsScoredOrWritten) {
         ASSERT_EQ(prima_sano.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
         write_file(pool, caso.byte);
         const std::string classifica = slurp(cla());
-        d.expect_message(msg_pool::pool_danneggiato(atteso, msg_molt::kNonCalcolata));
+        d.expect_message(msg_archivi::rifiutato(atteso, msg_molt::kNonCalcolata));
         EXPECT_EQ(prima_sano.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Fallita);
         d.verify();
         EXPECT_EQ(prima_sano.voce(1), riga_cla("IZ1ABC", 500));

@@ -33,6 +33,7 @@
 #include "common/screen.h"
 #include "contest/category_colours.h"
 #include "contest/classification_rows.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/reload_flags.h"
@@ -198,10 +199,11 @@ public:
     // classiifca " and enables `elenco`. True when the check may start.
     bool verifica_ricarica() override;
 
-    // Before a station is taken: the category pools the checks read are brought up to date; a damaged one
-    // (either category: the checks read both) refuses, naming its file and line, and so does a station
-    // whose row has QSOs (`stazione_con_qso`) and whose category pool holds no line of it. True when the
-    // check may start. Throws VolpeError 75 for a pool that exists and cannot be read.
+    // Before a station is taken: the stores the checks read are brought up to date and, when any of them
+    // changed since they were last checked against one another (or were refused then), checked again: a
+    // store that disagrees refuses, naming its file and line (coerenza_archivi.h); so does a station whose
+    // row has QSOs (`stazione_con_qso`) and whose category pool holds no line of it. True when the check may
+    // start. Throws VolpeError 75 for a store that exists and cannot be read.
     bool pool_in_ordine_per(std::string_view riga) override;
 
     // Save and sort.
@@ -271,9 +273,11 @@ private:
     // Chooses and loads one of the two classifications of the program folder.
     void carica_classifica_banda(std::string_view nome);
     void fine_carico(bool da_dialogo);
-    // After a load: a damaged category pool is named with its file and line, or else the stations of the
-    // classification that have QSOs and no line in it.
+    // After a load: a store that disagrees with the others is named with its file and line; else the stations
+    // of the classification that have QSOs and no line in the category pool.
     void segnala_pool_categoria();
+    // Every store the checks read checked against the others (`archivi_verificati_`); the refusal, if any.
+    std::optional<ArchivioRifiutato> verifica_archivi();
     // The category pool holds a line of `call` (the snapshot as last brought up to date).
     bool righe_nel_pool(std::string_view call) const;
     std::filesystem::path pool_categoria() const;
@@ -310,6 +314,14 @@ private:
     StazioneInEsame stazione_;
     ListaErroriConsole lista_errori_;
     StoreSnapshot snapshot_;
+    // The last check of the stores against one another: the category, the status of the files checked and
+    // the refusal if any.
+    struct ArchiviVerificati {
+        std::string categoria;
+        std::vector<FileIdentity> identita;
+        std::optional<ArchivioRifiutato> rifiuto;
+    };
+    std::optional<ArchiviVerificati> archivi_verificati_;
     ArchiviConsole archivi_;
     bool stazione_affidata_ = false;
 };

@@ -1,12 +1,34 @@
-// The category pools the checks score from, looked at when a classification is loaded and before a station
-// is taken: a damaged pool, or a station whose lines the pool lost, is named.
+// The stores the checks score from, checked against one another (coerenza_archivi.h) when a classification
+// is loaded and before a station is taken: a store that disagrees is named and no station is taken. (A
+// station's error list is rebuilt from the intake's lines when the station is taken: checking a station again
+// is the way out for a list that disagrees with its row.)
 #include "check/run/check_console.h"
 #include "check/run/console_messages.h"
 #include "contest/classification_file.h"
-#include "contest/pool_danneggiato.h"
+#include "contest/pool_senza_righe.h"
 #include "contest/store_formats.h"
 
 namespace volpe {
+
+namespace {
+
+// The files whose status tells that the stores the console checked are still as they were: every store of
+// the filing (not the classification nor the error lists, which the console itself writes).
+std::vector<FileIdentity> identita_archivi(const ContestPaths& paths) {
+    std::vector<FileIdentity> out;
+    for (std::string_view cat : {"1A", "2A"}) {
+        const StorePaths sp = store_paths(paths, cat);
+        out.push_back(file_identity(sp.somma_qso));
+        out.push_back(file_identity(sp.lib_banda));
+    }
+    const StorePaths sp = store_paths(paths, "1A");
+    for (const auto& f :
+         {sp.somma_qso_tutti, sp.qso_doppi, sp.libreria_totale, sp.libreria_ita_est, sp.partecipanti_ita})
+        out.push_back(file_identity(f));
+    return out;
+}
+
+} // namespace
 
 bool CheckConsole::righe_nel_pool(std::string_view call) const {
     for (const std::size_t k : snapshot_.pool().del_titolare(call))
@@ -19,18 +41,29 @@ std::filesystem::path CheckConsole::pool_categoria() const {
     return store_paths(ctx_.paths, classifica_.categoria()).somma_qso;
 }
 
+std::optional<ArchivioRifiutato> CheckConsole::verifica_archivi() {
+    std::vector<FileIdentity> ora = identita_archivi(ctx_.paths);
+    VerificaArchivi verifica(ctx_.paths);
+    std::optional<ArchivioRifiutato> rifiuto =
+        verifica.verifica(ArchiviRichiesti::console(classifica_.categoria()));
+    archivi_verificati_ = ArchiviVerificati{classifica_.categoria(), std::move(ora), rifiuto};
+    return rifiuto;
+}
+
 void CheckConsole::segnala_pool_categoria() {
+    archivi_verificati_.reset();
     const std::vector<std::string>& righe = classifica_.righe();
-    if (righe.size() < 2)
-        return;
+    // A classification read with no station row may be one cut or emptied: the stores are looked at all the
+    // same.
     try {
         snapshot_.aggiorna();
+        if (const auto rifiuto = verifica_archivi()) {
+            dialogs_.message(msg_archivi::rifiutato(*rifiuto, msg_console::kNessunaControllabile));
+            return;
+        }
     } catch (const std::exception&) {
-        // A pool that cannot be read now is read again, and its failure told, when a station is taken.
-        return;
-    }
-    if (const std::optional<PoolDanneggiato>& d = snapshot_.pool().danneggiato()) {
-        dialogs_.message(msg_pool::pool_danneggiato(*d, msg_console::kNessunaControllabile));
+        // A store that cannot be read now is read again, and its failure told, when a station is taken.
+        archivi_verificati_.reset();
         return;
     }
     std::vector<std::string> senza;
@@ -45,9 +78,14 @@ void CheckConsole::segnala_pool_categoria() {
 
 bool CheckConsole::pool_in_ordine_per(std::string_view riga) {
     snapshot_.aggiorna();
-    if (const std::optional<PoolDanneggiato>& d = snapshot_.pool().danneggiato()) {
-        dialogs_.message(msg_pool::pool_danneggiato(*d, msg_console::kNonControllabile));
-        return false;
+    // The stores are checked again when any of them changed since they were (a log filed or deleted
+    // meanwhile), or when they were refused.
+    if (!archivi_verificati_ || archivi_verificati_->categoria != classifica_.categoria() ||
+        archivi_verificati_->rifiuto || archivi_verificati_->identita != identita_archivi(ctx_.paths)) {
+        if (const auto rifiuto = verifica_archivi()) {
+            dialogs_.message(msg_archivi::rifiutato(*rifiuto, msg_console::kNonControllabile));
+            return false;
+        }
     }
     if (stazione_con_qso(riga) && !righe_nel_pool(call_di_riga_vista(riga))) {
         dialogs_.message(msg_pool::stazioni_senza_righe({call_di_riga(riga)}, pool_categoria(),

@@ -80,7 +80,8 @@ void StationDriver::riporta_lista_errori(const std::filesystem::path& percorso,
     sostituisci_file(console_.paths, percorso, join_crlf(lista_errori_tagliata(righe)));
 }
 
-bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, bool gia_controllato) {
+bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, std::string_view call,
+                                        bool gia_controllato) {
     if (!cartella_riservata(console_.paths, dialogs_))
         return false;
     auto righe = try_read_lines(percorso);
@@ -108,9 +109,48 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, b
         dialogs_.message(msg_stazione::kListaErroriAssente);
         return false;
     }
-    riporta_lista_errori(percorso, *di_nuovo);
+    std::optional<std::string> passo6_superato;
+    if (!rimetti_da_controllare(percorso, *di_nuovo, call, passo6_superato))
+        return false;
     dialogs_.message(msg_stazione::kReportCancellato);
+    if (passo6_superato)
+        dialogs_.message(msg_console::passo6_da_ripetere(console_.classifica.categoria(), *passo6_superato));
     return true;
+}
+
+bool StationDriver::rimetti_da_controllare(const std::filesystem::path& percorso,
+                                           const std::vector<std::string>& righe, std::string_view call,
+                                           std::optional<std::string>& passo6_superato) {
+    // The station is checked afresh: its list cut back to what the intake wrote and its row left to be
+    // checked, in the rows in hand and in the classification file, as one change, so that no kill or failed
+    // write leaves a row that counts errors its list no longer holds. A change that fails leaves the files
+    // and the rows as they were.
+    ClassificaInMano& classifica = console_.classifica;
+    const std::optional<std::size_t> k = classifica.riga_di_call(call);
+    const bool fatto = in_trap(dialogs_, 15, msg_stazione::kCodaDriver, [&] {
+        Transazione modifica(console_.paths);
+        modifica.sostituisci(percorso, join_crlf(lista_errori_tagliata(righe)));
+        std::optional<ClassificaInMano::Salvataggio> salvataggio;
+        const std::string riga_in_mano = k ? classifica.righe()[*k] : std::string();
+        const std::string lasciata = k ? riga_da_controllare(riga_in_mano) : std::string();
+        const bool cambia = k && !uguali_prima_del_passo6(riga_in_mano, lasciata);
+        try {
+            if (cambia && classifica.sostituisci_riga(*k, lasciata) && !classifica.file().empty()) {
+                salvataggio = classifica.salvataggio(*k, false);
+                modifica.sostituisci(classifica.file(), salvataggio->byte, classifica.file_noto());
+            }
+            modifica.esegui();
+        } catch (...) {
+            if (cambia)
+                classifica.ripristina_riga(*k, riga_in_mano);
+            throw;
+        }
+        if (salvataggio) {
+            passo6_superato = salvataggio->passo6_superato;
+            classifica.salvata(std::move(*salvataggio), modifica);
+        }
+    });
+    return fatto;
 }
 
 void StationDriver::listacall_banda_Click() {
@@ -392,7 +432,7 @@ bool StationDriver::prepara_lista_errori(const std::string& call, bool gia_contr
         dialogs_.message(msg_console::kCallNonAmmesso);
         return false;
     }
-    return taglia_lista_errori(*lista, gia_controllato);
+    return taglia_lista_errori(*lista, call, gia_controllato);
 }
 
 void StationDriver::prendi_stazione(const std::string& riga, const std::string& presa) {

@@ -334,9 +334,18 @@ private:
     // The score confirmation, its button lit first when `accendi`.
     void conferma(bool accendi);
 
-    // Under the folder's guard, cuts the station's error list back (one change of its own); false, after
-    // its message, when the guard refuses or the list is missing.
-    bool taglia_lista_errori(const std::filesystem::path& percorso, bool gia_controllato);
+    // Under the folder's guard, cuts back the error list of the station `call` (one change of its own);
+    // a station checked before (after the operator's Yes) also has its row left to be checked in the same
+    // change (`rimetti_da_controllare`). False, after its message, when the guard refuses, the list is
+    // missing or the change failed.
+    bool taglia_lista_errori(const std::filesystem::path& percorso, std::string_view call,
+                             bool gia_controllato);
+    // The list at `percorso` (lines `righe`) cut back and the row of `call` left to be checked
+    // (`riga_da_controllare`), in the file and in the rows in hand, as one change; false after the failure
+    // was told, everything as it was. `passo6_superato` names the row when the classification carried step
+    // 6's totals.
+    bool rimetti_da_controllare(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
+                                std::string_view call, std::optional<std::string>& passo6_superato);
     // The list at `percorso`, whose lines are `righe`, cut back to what the intake wrote, as one change.
     // Throws ErroreTransazione, the list as it was.
     void riporta_lista_errori(const std::filesystem::path& percorso, const std::vector<std::string>& righe);

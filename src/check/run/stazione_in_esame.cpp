@@ -3,6 +3,7 @@
 #include "common/call_rule.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/error_list_entry.h"
 
 #include <algorithm>
 
@@ -148,7 +149,7 @@ void StazioneInEsame::svuota_riga() {
 std::vector<std::string> lista_errori_tagliata(const std::vector<std::string>& righe) {
     std::size_t tieni = 6;
     for (std::size_t k = righe.size(); k > 0; --k)
-        if (righe[k - 1].find("douple no decl") != std::string::npos) {
+        if (righe[k - 1].find(kMarcaDoppioNonDichiarato) != std::string::npos) {
             tieni = k;
             break;
         }

@@ -5,7 +5,7 @@
 // station the pool holds is taken as ever.
 #include "check/run/console_messages.h"
 #include "check/run/driver_fixture.h"
-#include "contest/pool_danneggiato.h"
+#include "contest/pool_senza_righe.h"
 #include "support/pool_danneggiati.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +47,16 @@ TEST(PoolCheck, ADamagedPoolIsNamedAtTheLoadAndRefusesEveryStationWritingNothing
             if (cat == "2A")
                 write_crlf(f.pool("1A"), sane);
             write_file(f.pool(cat), caso.byte);
-            const ::volpe::PoolDanneggiato atteso{f.pool(cat), caso.linea, caso.riga};
-            f.dialogs.expect_message(msg_pool::pool_danneggiato(atteso, msg_console::kNessunaControllabile));
+            const ArchivioRifiutato atteso = rifiuto_del_pool(caso, f.pool(cat));
+            f.dialogs.expect_message(msg_archivi::rifiutato(atteso, msg_console::kNessunaControllabile));
             f.console->Option1_Click();
             f.dialogs.verify();
             ASSERT_EQ(f.console->classifica().righe().size(), 3u);
 
             const std::string classifica = slurp(*percorso_classifica(f.paths, "1A"));
             const std::string lista = slurp(f.lista("QZ1AA"));
-            EXPECT_EQ(
-                f.prendi(1, "QZ1AA", msg_pool::pool_danneggiato(atteso, msg_console::kNonControllabile)), "");
+            EXPECT_EQ(f.prendi(1, "QZ1AA", msg_archivi::rifiutato(atteso, msg_console::kNonControllabile)),
+                      "");
             EXPECT_EQ(slurp(*percorso_classifica(f.paths, "1A")), classifica);
             EXPECT_EQ(slurp(f.lista("QZ1AA")), lista);
         }

@@ -1,0 +1,986 @@
+#include "contest/coerenza_archivi.h"
+
+#include "common/call_rule.h"
+#include "common/errors.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "common/parallel_blocks.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/classification_rows.h"
+#include "contest/error_list_entry.h"
+#include "contest/error_list_path.h"
+#include "contest/store_formats.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kLarghezzaCall = 12;
+const std::array<std::string_view, 2> kCategorie = {"1A", "2A"};
+
+int indice_categoria(std::string_view categoria) {
+    return categoria == "1A" ? 0 : categoria == "2A" ? 1 : -1;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The stores of QSOs, line by line.
+
+enum class Tipo {
+    Pool,        // <cat>Ita_somma_qso.qso: record, own locator (6), call (12)
+    Slx,         // <cat>somma_qso.slx: call (12), ";", record
+    PoolContest, // Ita_somma_qso.qso: record, category (2), own locator (6), call (12)
+    Doppi,       // Ita_qsodoppi.qso: call (12), record
+    Libreria,    // <cat>Ita_Lib_banda.qso: call (12), worked call (12), locator, points (5), exchange
+    Totale,      // Ita_Libreria_totale.tot and libreria_ita_est.tot: the same with " <category> " after the
+                 // locator
+};
+
+// What a line of a store holds for the comparison with its copies: views into the line.
+struct Pezzi {
+    bool vuota = false;        // a line of blanks holds nothing
+    std::string_view call;     // the titolare's 12 columns
+    int categoria = -1;        // 0 for 1A, 1 for 2A; -1 for a store that does not say it
+    std::string_view qso;      // the QSO record; in a library, the worked call and the locator
+    std::string_view resto;    // in a library, the points and the exchange
+    std::string_view locatore; // in a pool, the station's own locator (6)
+    bool confrontabile = true; // a library QSO whose locator fills six columns (the others have no copy)
+};
+
+bool carattere_di_controllo(char c) {
+    return static_cast<unsigned char>(c) < ' ' && c != '\t';
+}
+bool con_controllo(std::string_view riga) {
+    return std::any_of(riga.begin(), riga.end(), carattere_di_controllo);
+}
+
+// The call of a 12-column field, trailing blanks removed; empty when it begins with a blank.
+std::string_view call_di_colonna(std::string_view campo) {
+    if (campo.empty() || campo.front() == ' ')
+        return {};
+    return rtrim_view(campo);
+}
+
+// A record of the pools, which hold no "ERR", declared a duplicate: ";D" among its last five characters.
+bool doppio_di_record_pool(std::string_view record) {
+    const std::size_t da = record.size() >= 5 ? record.size() - 5 : 0;
+    for (std::size_t i = da; i + 1 < record.size(); ++i)
+        if (record[i] == ';' && record[i + 1] == 'D')
+            return true;
+    return false;
+}
+
+namespace motivo {
+constexpr std::string_view kNonTesto = msg_archivi::kNonTesto;
+constexpr std::string_view kPool = msg_archivi::kRigaQso;
+constexpr std::string_view kLibreria = msg_archivi::kRigaLibreria;
+} // namespace motivo
+
+// Where the locator of a category library line ends: at the first blank or "-" (the points field begins with
+// one of them) of columns 31 to 33; nothing for a locator of fewer than six columns, or one holding a blank.
+std::optional<std::size_t> fine_locatore_libreria(std::string_view riga) {
+    const std::size_t inizio = colonne_lib_banda::kLocatore.inizio - 1;
+    if (riga.size() <= inizio + 6 || riga.substr(inizio, 6).find_first_of(" -") != std::string_view::npos)
+        return std::nullopt;
+    for (std::size_t i = inizio + 6; i <= inizio + 8 && i < riga.size(); ++i)
+        if (riga[i] == ' ' || riga[i] == '-')
+            return i;
+    return std::nullopt;
+}
+
+// The pieces of one line of a store of kind `tipo` (`categoria_file`: the category of a store of one
+// category), or nothing when the line has not the shape its writer gives it (`motivo` says why). Only what
+// the comparison needs is looked at; a line that disagrees with its copy is looked at whole when it is named.
+std::optional<Pezzi> pezzi_di(Tipo tipo, std::string_view riga, int categoria_file,
+                              std::string_view& motivo) {
+    Pezzi p;
+    if (riga.find_first_not_of(' ') == std::string_view::npos) {
+        p.vuota = true;
+        return p;
+    }
+    const auto danno = [&](std::string_view m) -> std::optional<Pezzi> {
+        motivo = con_controllo(riga) ? motivo::kNonTesto : m;
+        return std::nullopt;
+    };
+    switch (tipo) {
+    case Tipo::Pool:
+    case Tipo::PoolContest: {
+        const std::size_t coda = tipo == Tipo::Pool ? kCodaSommaQso : kCodaSommaQsoTutti;
+        if (riga.size() <= coda)
+            return danno(motivo::kPool);
+        const std::string_view fine = riga.substr(riga.size() - coda);
+        p.call = fine.substr(fine.size() - kLarghezzaCall);
+        p.categoria = tipo == Tipo::Pool ? categoria_file : indice_categoria(fine.substr(0, 2));
+        if (p.call.front() == ' ' || p.categoria < 0 || fine.find(';') != std::string_view::npos)
+            return danno(motivo::kPool);
+        p.qso = riga.substr(0, riga.size() - coda);
+        p.locatore = fine.substr(fine.size() - kCodaSommaQso, 6);
+        return p;
+    }
+    case Tipo::Slx:
+    case Tipo::Doppi: {
+        const std::size_t inizio = tipo == Tipo::Slx ? kLarghezzaCall + 1 : kLarghezzaCall;
+        if (riga.size() <= inizio || riga.front() == ' ' ||
+            (tipo == Tipo::Slx && riga[kLarghezzaCall] != ';'))
+            return danno(motivo::kPool);
+        p.call = riga.substr(0, kLarghezzaCall);
+        p.categoria = tipo == Tipo::Slx ? categoria_file : -1;
+        p.qso = riga.substr(inizio);
+        return p;
+    }
+    case Tipo::Libreria: {
+        if (riga.size() < 30 || riga.front() == ' ')
+            return danno(motivo::kLibreria);
+        p.call = riga.substr(0, kLarghezzaCall);
+        p.categoria = categoria_file;
+        const auto dopo = fine_locatore_libreria(riga);
+        p.confrontabile = dopo.has_value();
+        if (dopo) {
+            p.qso = riga.substr(kLarghezzaCall, *dopo - kLarghezzaCall);
+            p.resto = riga.substr(*dopo);
+        }
+        return p;
+    }
+    case Tipo::Totale: {
+        // The locator fills six to eight columns from column 25; " <category> " follows it. A line without
+        // it (a foreign logs' line of the contest library) is compared whole only.
+        if (riga.front() == ' ' || riga.size() < 30)
+            return danno(motivo::kLibreria);
+        p.call = riga.substr(0, kLarghezzaCall);
+        const std::optional<std::size_t> dopo = posizione_categoria_libreria_totale(riga);
+        if (!dopo) {
+            p.confrontabile = false;
+            p.qso = riga.substr(kLarghezzaCall);
+            return p;
+        }
+        p.categoria = indice_categoria(riga.substr(*dopo + 1, 2));
+        p.confrontabile = riga.substr(colonne_lib_banda::kLocatore.inizio - 1, 6).find_first_of(" -") ==
+                          std::string_view::npos;
+        p.qso = riga.substr(kLarghezzaCall, *dopo - kLarghezzaCall);
+        p.resto = riga.substr(*dopo + 4);
+        return p;
+    }
+    }
+    return p;
+}
+
+// One store of QSOs as read.
+struct Analisi {
+    Tipo tipo = Tipo::Pool;
+    int categoria_file = -1;
+    fs::path file;
+    bool presente = false;
+    std::vector<std::string_view> righe;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// The classification and the station list.
+
+// A number field: a number (digits, a point, a sign before them), or blanks where `vuoto_ammesso`.
+bool campo_numerico(std::string_view campo, bool vuoto_ammesso) {
+    const std::string_view t = trim_view(campo);
+    if (t.empty())
+        return vuoto_ammesso;
+    std::size_t i = t.front() == '-' ? 1 : 0;
+    bool cifre = false, punto = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            cifre = true;
+        else if (t[i] == '.' && !punto)
+            punto = true;
+        else
+            return false;
+    }
+    return cifre;
+}
+
+std::string_view forma_riga_classifica(std::string_view riga) {
+    static constexpr std::string_view kMotivo =
+        "non \xE8 una riga di classifica come la scrive il programma (tagliata o cambiata)";
+    if (con_controllo(riga))
+        return motivo::kNonTesto;
+    const std::string_view call = call_di_colonna(RigaClassifica{riga}.call());
+    if (riga.size() < kLunghezzaRigaCla || riga.size() > kLunghezzaRigaConTotale || call.empty() ||
+        !is_allowed_call(call))
+        return kMotivo;
+    return {};
+}
+
+std::string_view forma_riga_partecipante(std::string_view riga) {
+    static constexpr std::string_view kMotivo =
+        "non \xE8 una riga della lista dei partecipanti come la scrive l'inserimento dei log";
+    if (con_controllo(riga))
+        return motivo::kNonTesto;
+    // What the readers take of a line: the call, the locator and the category after it.
+    if (riga.size() < colonne_partecipante::kCategoria.fine() ||
+        call_di_colonna(campo(riga, colonne_partecipante::kCall)).empty() ||
+        riga[colonne_partecipante::kLocatore.fine()] != ' ' ||
+        indice_categoria(campo(riga, colonne_partecipante::kCategoria)) < 0)
+        return kMotivo;
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// An error list against its row.
+
+// The header the intake writes (or a booking re-creates) is its first six lines: a rule of "=", the contest,
+// a line of its own, the station's call, a rule of "-", the column titles.
+constexpr std::size_t kRigheIntestazione = 6;
+
+bool riga_di(std::string_view riga, char c, std::size_t n) {
+    return riga.size() == n && riga.find_first_not_of(c) == std::string_view::npos;
+}
+
+bool intestazione_di(const std::vector<std::string_view>& righe, std::string_view call) {
+    if (righe.size() < kRigheIntestazione || !riga_di(righe[0], '=', 77) || !riga_di(righe[4], '-', 77) ||
+        !righe[5].starts_with("  n     Call") || !righe[3].starts_with(" Call: "))
+        return false;
+    const std::string_view nome = rtrim_view(righe[3].substr(7, kLarghezzaCall));
+    return nome == call || nome == call_in_file_name(call);
+}
+
+bool riga_doppio(std::string_view riga) {
+    return riga.find(kMarcaDoppioNonDichiarato) != std::string_view::npos;
+}
+
+// The score block: five lines, "FINAL SCORE" in the last.
+constexpr std::size_t kRigheBlocco = 5;
+bool blocco_da(const std::vector<std::string_view>& righe, std::size_t k) {
+    return k + kRigheBlocco == righe.size() && righe[k].starts_with(std::string(44, ' ') + "-----") &&
+           righe[k + 2].substr(44).starts_with("Punti qrb validi") &&
+           righe[k + 4].substr(44).starts_with("FINAL SCORE");
+}
+double numero_blocco(std::string_view riga) {
+    return val(riga.substr(std::min<std::size_t>(riga.size(), 44 + 23)));
+}
+
+bool tipo_noto(std::string_view riga) {
+    const std::string_view tipo = tipo_di_voce(riga);
+    for (std::string_view t : {tipo_errore::kNumRic, tipo_errore::kProvRic, tipo_errore::kTime,
+                               tipo_errore::kCall, tipo_errore::kLocator, tipo_errore::kUnico})
+        if (tipo == t)
+            return true;
+    return tipo.starts_with(tipo_errore::kNotInLog);
+}
+
+// The km an entry takes away: its km field whole (a time entry's one column further left).
+double km_voce(std::string_view riga) {
+    const bool time = tipo_di_voce(riga) == tipo_errore::kTime;
+    return val(campo(riga, time ? colonne_errore::kKmTime : colonne_errore::kKm));
+}
+
+bool voce_unico(std::string_view riga) {
+    return tipo_di_voce(riga) == tipo_errore::kUnico;
+}
+
+// An entry of the check with its number `n`: its ordinal, a type the check writes and a km field.
+bool voce_ben_formata(std::string_view riga, std::size_t n) {
+    if (riga.size() < colonne_errore::kKmTime.inizio || !tipo_noto(riga))
+        return false;
+    const std::string ordinale = campo_ordinale(static_cast<int>(n));
+    if (campo(riga, colonne_errore::kOrdinale) !=
+        std::string_view(ordinale).substr(0, colonne_errore::kOrdinale.larghezza))
+        return false;
+    const bool time = tipo_di_voce(riga) == tipo_errore::kTime;
+    return campo_numerico(campo(riga, time ? colonne_errore::kKmTime : colonne_errore::kKm), false);
+}
+
+// The refusals' texts.
+std::string categoria_tra_parentesi(std::string_view categoria) {
+    return categoria.empty() ? std::string() : " (" + std::string(categoria) + ")";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// One station's error list.
+
+std::optional<ArchivioRifiutato> verifica_lista_errori(const fs::path& file,
+                                                       const std::optional<std::string_view>& byte,
+                                                       std::string_view riga_cla, std::string_view categoria,
+                                                       const fs::path& classifica) {
+    const std::string call = call_di_riga(riga_cla);
+    const auto rifiuto = [&](std::size_t k, std::string_view testo, std::string motivo, Rimedio rimedio) {
+        return ArchivioRifiutato{
+            file, k, std::string(testo), std::move(motivo), call, std::string(categoria), rimedio};
+    };
+    // A list that is not there is not compared (the step that needs it says so).
+    if (!byte)
+        return std::nullopt;
+    const std::vector<std::string_view> righe = split_line_views(*byte);
+    for (std::size_t k = 0; k < righe.size(); ++k)
+        if (con_controllo(righe[k]))
+            return rifiuto(k + 1, righe[k], std::string(motivo::kNonTesto),
+                           k < kRigheIntestazione ? Rimedio::Cancellare : Rimedio::Ricontrollare);
+    if (!intestazione_di(righe, call))
+        return rifiuto(righe.empty() ? 0 : 1, righe.empty() ? std::string_view() : righe[0],
+                       "l'intestazione della lista errori di " + call +
+                           " non \xE8 come la scrive l'inserimento dei log",
+                       Rimedio::Cancellare);
+    // The intake's lines: the header, the undeclared duplicates, the empty line after them.
+    std::size_t k = kRigheIntestazione;
+    while (k < righe.size() && riga_doppio(righe[k]))
+        ++k;
+    if (k < righe.size() && righe[k].empty())
+        ++k;
+    // The check's entries, numbered from 1, and the score block that closes them.
+    std::optional<std::size_t> blocco;
+    int errori = 0;
+    int voci = 0;
+    double km = 0;
+    for (; k < righe.size(); ++k) {
+        if (blocco_da(righe, k)) {
+            blocco = k;
+            break;
+        }
+        ++voci;
+        if (!voce_ben_formata(righe[k], static_cast<std::size_t>(voci)))
+            return rifiuto(k + 1, righe[k],
+                           "non \xE8 la voce " + std::to_string(voci) +
+                               " della lista errori come la scrive il controllo",
+                           Rimedio::Ricontrollare);
+        if (!voce_unico(righe[k])) {
+            ++errori;
+            km += km_voce(righe[k]);
+        }
+    }
+    const double dichiarati = val(num_plain(km_dichiarati_di_riga(riga_cla)));
+    const double finale = val(RigaClassifica{riga_cla}.finale());
+    const auto disaccordo = [&](const std::string& cosa) {
+        return rifiuto(0, {},
+                       "la lista errori di " + call + " e la sua riga della classifica" +
+                           (classifica.empty() ? std::string() : " " + classifica.string()) +
+                           " non concordano: " + cosa,
+                       Rimedio::Ricontrollare);
+    };
+    if (blocco && numero_blocco(righe[*blocco + 4]) != finale)
+        return disaccordo("il punteggio finale della lista \xE8 " +
+                          num_plain(numero_blocco(righe[*blocco + 4])) + ", quello della classifica " +
+                          num_plain(finale));
+    if (riga_gia_controllata(riga_cla)) {
+        const double errori_riga = val(campo(riga_cla, colonne_cla::kErr));
+        const double km_riga = val(campo(riga_cla, colonne_cla::kErrQrb));
+        if (errori_riga != errori || static_cast<float>(km_riga) != static_cast<float>(km))
+            return disaccordo("la lista ha " + std::to_string(errori) + " errori per " + num_plain(km) +
+                              " km, la classifica " + num_plain(errori_riga) + " errori per " +
+                              num_plain(km_riga) + " km");
+        if (val(num_plain(dichiarati - km_riga)) != finale)
+            return disaccordo("i km finali (" + num_plain(finale) + ") non sono i dichiarati (" +
+                              num_plain(dichiarati) + ") meno i persi (" + num_plain(km_riga) + ")");
+        return std::nullopt;
+    }
+    // A station not checked: its final km are the claimed ones (a check under way writes its row only when it
+    // ends), or, once its check was saved after "SALTA", the claimed ones less what its entries took away.
+    if (finale != dichiarati && val(num_plain(dichiarati - km)) != finale)
+        return disaccordo("i km finali (" + num_plain(finale) + ") non sono i dichiarati (" +
+                          num_plain(dichiarati) + ") n\xE9 i dichiarati meno quelli della lista (" +
+                          num_plain(km) + ")");
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The stores each step asks for.
+
+ArchiviRichiesti ArchiviRichiesti::passo6(std::string_view categoria) {
+    ArchiviRichiesti r;
+    const int c = indice_categoria(categoria);
+    if (c >= 0) {
+        r.classifica[c] = r.pool[c] = r.slx[c] = r.liste_errori[c] = true;
+    }
+    r.partecipanti = true;
+    return r;
+}
+
+ArchiviRichiesti ArchiviRichiesti::console(std::string_view categoria) {
+    ArchiviRichiesti r;
+    const int c = indice_categoria(categoria);
+    if (c >= 0)
+        r.classifica[c] = true;
+    r.pool[0] = r.pool[1] = r.libreria[0] = r.libreria[1] = true;
+    r.pool_contest = r.doppi = r.libreria_totale = r.libreria_ita_est = r.partecipanti = true;
+    return r;
+}
+
+ArchiviRichiesti ArchiviRichiesti::esportazione() {
+    ArchiviRichiesti r;
+    r.classifica[0] = r.classifica[1] = r.liste_errori[0] = r.liste_errori[1] = true;
+    r.partecipanti = true;
+    return r;
+}
+
+ArchiviRichiesti ArchiviRichiesti::statistiche() {
+    ArchiviRichiesti r;
+    r.classifica[0] = r.classifica[1] = r.liste_errori[0] = r.liste_errori[1] = true;
+    r.pool[0] = r.pool[1] = r.libreria[0] = r.libreria[1] = true;
+    r.pool_contest = r.libreria_totale = r.partecipanti = true;
+    return r;
+}
+
+ArchiviRichiesti ArchiviRichiesti::assenti() {
+    ArchiviRichiesti r;
+    r.classifica[0] = r.classifica[1] = r.liste_errori[0] = r.liste_errori[1] = true;
+    r.libreria[0] = r.libreria[1] = true;
+    r.libreria_totale = r.partecipanti = true;
+    return r;
+}
+
+ArchiviRichiesti ArchiviRichiesti::ricostruzione() {
+    ArchiviRichiesti r;
+    r.classifica[0] = r.pool[0] = r.pool[1] = true;
+    r.pool_contest = r.partecipanti = true;
+    return r;
+}
+
+ArchiviRichiesti ArchiviRichiesti::cancellazione(std::string_view categoria) {
+    ArchiviRichiesti r;
+    for (int c = 0; c < 2; ++c)
+        r.classifica[c] = r.pool[c] = r.slx[c] = r.libreria[c] = true;
+    const int c = indice_categoria(categoria);
+    if (c >= 0)
+        r.liste_errori[c] = true;
+    r.pool_contest = r.doppi = r.libreria_totale = r.libreria_ita_est = r.partecipanti = true;
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The message.
+
+namespace msg_archivi {
+
+std::string rifiutato(const ArchivioRifiutato& r, std::string_view conseguenza) {
+    constexpr std::size_t kMostrati = 60;
+    std::string testo;
+    if (r.riga > 0) {
+        std::string mostrata = cut(r.testo, kMostrati);
+        std::replace_if(
+            mostrata.begin(), mostrata.end(),
+            [](char c) { return static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) > '~'; },
+            '?');
+        testo = " alla riga " + std::to_string(r.riga) + ":\r " + mostrata +
+                (r.testo.size() > kMostrati ? " ..." : "") + "\r";
+    }
+    std::string rimedio;
+    switch (r.rimedio) {
+    case Rimedio::Reinserire:
+        rimedio = " I file dell'inserimento dei log non sono pi\xF9 come li ha scritti il programma"
+                  " (file rovinato, troncato o cambiato a mano).\r Rimetti il file com'era da una copia,"
+                  " oppure inserisci di nuovo tutti i log (punto 4) in una cartella Field_day nuova.";
+        break;
+    case Rimedio::Ricontrollare:
+        rimedio = " Controlla di nuovo la stazione " + r.call + categoria_tra_parentesi(r.categoria) +
+                  " (punto 5): il controllo riscrive la sua lista errori e la sua riga.";
+        break;
+    case Rimedio::Cancellare:
+        rimedio = " Cancella il log di " + r.call + categoria_tra_parentesi(r.categoria) +
+                  " (\"Cancella un log\" della classifica di banda) e inseriscilo di nuovo (punto 4).";
+        break;
+    }
+    return " Il file\r " + r.file.string() + "\r" + testo + " " + r.motivo + ".\r" + rimedio + "\r " +
+           std::string(conseguenza);
+}
+
+} // namespace msg_archivi
+
+// ---------------------------------------------------------------------------------------------------------
+// The check.
+
+namespace {
+
+ContenutoArchivio leggi_archivio(const fs::path& file) {
+    auto byte = try_read_bytes(file);
+    if (!byte)
+        return {std::make_shared<const std::string>(), false};
+    return {std::make_shared<const std::string>(std::move(*byte)), true};
+}
+
+// A classification or the station list, line by line, with each station's line.
+struct Elenco {
+    fs::path file;
+    bool presente = false;
+    std::vector<std::string_view> righe;
+    std::array<std::unordered_map<std::string_view, std::size_t>, 2> per_call; // line index by call
+};
+
+ArchivioRifiutato rifiuto_riga(const fs::path& file, const std::vector<std::string_view>& righe,
+                               std::size_t k, std::string motivo) {
+    ArchivioRifiutato r;
+    r.file = file;
+    r.riga = k + 1;
+    r.testo = std::string(righe[k]);
+    r.motivo = std::move(motivo);
+    return r;
+}
+
+// The station the deletion takes away: its lines are not compared.
+struct Esclusa {
+    std::string_view call;
+    int categoria = -1;
+    bool di(std::string_view call12, int c) const {
+        return !call.empty() && c == categoria && rtrim_view(call12) == call;
+    }
+};
+
+// A walk over the lines of a store that count for one category (`categoria`, -1 for all), each cut into its
+// pieces; a misshapen line ends the walk with its refusal.
+struct Cursore {
+    enum class Filtro { Tutte, Confrontabili, Doppi };
+    Cursore(const Analisi* analisi, int c, Filtro f, const Esclusa* e)
+        : a(analisi), categoria(c), filtro(f), esclusa(e) {}
+    const Analisi* a = nullptr;
+    int categoria = -1;
+    Filtro filtro = Filtro::Tutte;
+    const Esclusa* esclusa = nullptr;
+    std::size_t k = 0;
+    Pezzi p;
+    bool fine = false;
+    std::optional<ArchivioRifiutato> danno;
+
+    void cerca() {
+        for (; a != nullptr && k < a->righe.size(); ++k) {
+            std::string_view motivo;
+            const std::optional<Pezzi> q = pezzi_di(a->tipo, a->righe[k], a->categoria_file, motivo);
+            if (!q) {
+                danno = rifiuto_riga(a->file, a->righe, k, std::string(motivo));
+                fine = true;
+                return;
+            }
+            if (q->vuota || (categoria >= 0 && q->categoria >= 0 && q->categoria != categoria))
+                continue;
+            if (filtro == Filtro::Confrontabili && !q->confrontabile)
+                continue;
+            if (filtro == Filtro::Doppi && !(doppio_di_record_pool(q->qso) && record_per_pool(q->qso)))
+                continue;
+            if (esclusa && esclusa->di(q->call, q->categoria >= 0 ? q->categoria : categoria))
+                continue;
+            p = *q;
+            return;
+        }
+        fine = true;
+    }
+    void avanti() {
+        ++k;
+        cerca();
+    }
+};
+
+// The same QSO in two stores of a family.
+bool stesso_qso(const Pezzi& x, const Pezzi& y) {
+    return x.call == y.call && x.qso == y.qso && x.resto == y.resto &&
+           (x.locatore.empty() || y.locatore.empty() || x.locatore == y.locatore);
+}
+
+// A line of somma_qso.slx that no pool holds: its record carries "ERR" or "DELETET".
+bool fuori_dai_pool(const Cursore& c) {
+    return c.a->tipo == Tipo::Slx && !record_per_pool(c.p.qso);
+}
+
+std::string stazione_di(std::string_view call12, int categoria) {
+    return std::string(rtrim_view(call12)) +
+           categoria_tra_parentesi(categoria >= 0 ? kCategorie[categoria] : "");
+}
+
+// Where two stores part: the line of one that the other lacks, or that disagrees with the other's line.
+ArchivioRifiutato dove_si_separano(const Cursore& x, const Cursore& y) {
+    const auto descrivi = [](const Cursore& da, const Cursore& altro) {
+        std::string m = "questa riga della stazione " + stazione_di(da.p.call, da.categoria) + " manca in " +
+                        altro.a->file.string();
+        if (!altro.fine)
+            m += " (alla sua riga " + std::to_string(altro.k + 1) + " c'\xE8 un'altra riga)";
+        return rifiuto_riga(da.a->file, da.a->righe, da.k,
+                            con_controllo(da.a->righe[da.k]) ? std::string(motivo::kNonTesto) : m);
+    };
+    // The line with bytes that are no text is the damaged one.
+    if (!y.fine && (x.fine || con_controllo(y.a->righe[y.k])))
+        return descrivi(y, x);
+    return descrivi(x, y);
+}
+
+} // namespace
+
+VerificaArchivi::VerificaArchivi(const ContestPaths& paths) : paths_(paths) {}
+
+void VerificaArchivi::gia_letto(const fs::path& file, ContenutoArchivio contenuto) {
+    letti_[file] = std::move(contenuto);
+}
+
+void VerificaArchivi::escludi_stazione(std::string_view call, std::string_view categoria) {
+    escluso_call_ = rtrim(call);
+    escluso_categoria_ = std::string(categoria);
+}
+
+const std::vector<std::string_view>* VerificaArchivi::righe(const fs::path& file) const {
+    const auto it = righe_.find(file);
+    return it == righe_.end() ? nullptr : &it->second;
+}
+
+std::optional<ContenutoArchivio> VerificaArchivi::contenuto(const fs::path& file) const {
+    const auto it = letti_.find(file);
+    if (it == letti_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiesti& r) {
+    righe_.clear();
+    const std::array<StorePaths, 2> sp = {store_paths(paths_, "1A"), store_paths(paths_, "2A")};
+    const Esclusa esclusa{escluso_call_, indice_categoria(escluso_categoria_)};
+
+    // The stores of QSOs, by family: the pools first, then the libraries.
+    std::vector<Analisi> analisi;
+    const auto aggiungi = [&](bool richiesto, Tipo tipo, int categoria, const fs::path& file) {
+        if (!richiesto)
+            return;
+        Analisi a;
+        a.tipo = tipo;
+        a.categoria_file = categoria;
+        a.file = file;
+        analisi.push_back(std::move(a));
+    };
+    for (int c = 0; c < 2; ++c) {
+        aggiungi(r.pool[c], Tipo::Pool, c, sp[c].somma_qso);
+        aggiungi(r.slx[c], Tipo::Slx, c, sp[c].slx);
+    }
+    aggiungi(r.pool_contest, Tipo::PoolContest, -1, sp[0].somma_qso_tutti);
+    aggiungi(r.doppi, Tipo::Doppi, -1, sp[0].qso_doppi);
+    for (int c = 0; c < 2; ++c)
+        aggiungi(r.libreria[c], Tipo::Libreria, c, sp[c].lib_banda);
+    aggiungi(r.libreria_totale, Tipo::Totale, -1, sp[0].libreria_totale);
+    aggiungi(r.libreria_ita_est, Tipo::Totale, -1, sp[0].libreria_ita_est);
+
+    std::array<Elenco, 2> classifiche;
+    Elenco partecipanti;
+    partecipanti.file = sp[0].partecipanti_ita;
+
+    // Every file not given is read, side by side.
+    std::vector<fs::path> file;
+    for (int c = 0; c < 2; ++c)
+        if (r.classifica[c]) {
+            classifiche[c].file = *percorso_classifica(paths_, kCategorie[c]);
+            file.push_back(classifiche[c].file);
+        }
+    if (r.partecipanti)
+        file.push_back(partecipanti.file);
+    for (const Analisi& a : analisi)
+        file.push_back(a.file);
+    {
+        std::vector<fs::path> da_leggere;
+        for (const fs::path& f : file)
+            if (!letti_.contains(f) && std::find(da_leggere.begin(), da_leggere.end(), f) == da_leggere.end())
+                da_leggere.push_back(f);
+        std::vector<ContenutoArchivio> letti(da_leggere.size());
+        std::vector<std::function<void()>> lavori;
+        for (std::size_t i = 0; i < da_leggere.size(); ++i)
+            lavori.push_back([&, i] { letti[i] = leggi_archivio(da_leggere[i]); });
+        run_together(lavori);
+        for (std::size_t i = 0; i < da_leggere.size(); ++i)
+            letti_[da_leggere[i]] = std::move(letti[i]);
+    }
+    const auto prendi = [&](const fs::path& f, std::vector<std::string_view>& righe) {
+        const ContenutoArchivio& c = letti_.at(f);
+        if (c.trovato && c.byte)
+            righe = split_line_views(*c.byte);
+        return c.trovato;
+    };
+
+    // The classifications: their header and rows, each station once.
+    for (int c = 0; c < 2; ++c) {
+        if (!r.classifica[c])
+            continue;
+        Elenco& e = classifiche[c];
+        e.presente = prendi(e.file, e.righe);
+        if (!e.presente)
+            continue;
+        std::size_t prima = e.righe.size();
+        for (std::size_t k = 0; k < e.righe.size() && prima == e.righe.size(); ++k)
+            if (!e.righe[k].empty())
+                prima = k;
+        // (Whether the first line is a classification's header is each step's own test, as it loads it.)
+        if (prima < e.righe.size() && con_controllo(e.righe[prima]))
+            return rifiuto_riga(e.file, e.righe, prima, std::string(motivo::kNonTesto));
+        for (std::size_t k = prima + 1; k < e.righe.size(); ++k) {
+            if (e.righe[k].empty())
+                continue;
+            if (const std::string_view m = forma_riga_classifica(e.righe[k]); !m.empty())
+                return rifiuto_riga(e.file, e.righe, k, std::string(m));
+            const std::string_view call = call_di_colonna(RigaClassifica{e.righe[k]}.call());
+            if (!e.per_call[c].emplace(call, k).second)
+                return rifiuto_riga(e.file, e.righe, k,
+                                    "la stazione " + std::string(call) +
+                                        " compare due volte nella classifica");
+        }
+    }
+    // The station list: each station once in its category.
+    if (r.partecipanti) {
+        partecipanti.presente = prendi(partecipanti.file, partecipanti.righe);
+        for (std::size_t k = 0; k < partecipanti.righe.size(); ++k) {
+            const std::string_view riga = partecipanti.righe[k];
+            if (riga.find_first_not_of(' ') == std::string_view::npos)
+                continue;
+            if (const std::string_view m = forma_riga_partecipante(riga); !m.empty())
+                return rifiuto_riga(partecipanti.file, partecipanti.righe, k, std::string(m));
+            const std::string_view call = call_di_colonna(campo(riga, colonne_partecipante::kCall));
+            const int c = indice_categoria(campo(riga, colonne_partecipante::kCategoria));
+            if (!partecipanti.per_call[c].emplace(call, k).second)
+                return rifiuto_riga(partecipanti.file, partecipanti.righe, k,
+                                    "la stazione " + std::string(call) +
+                                        categoria_tra_parentesi(kCategorie[c]) +
+                                        " compare due volte nella lista dei partecipanti");
+        }
+    }
+    // Every station of the station list and of a classification is in the other, with the same locator.
+    for (int c = 0; c < 2; ++c) {
+        const Elenco& e = classifiche[c];
+        if (!e.presente || !partecipanti.presente)
+            continue;
+        for (const auto& [call, k] : e.per_call[c]) {
+            const auto it = partecipanti.per_call[c].find(call);
+            if (it == partecipanti.per_call[c].end())
+                return rifiuto_riga(e.file, e.righe, k,
+                                    "la stazione " + std::string(call) +
+                                        " \xE8 in classifica ma non nella lista dei partecipanti " +
+                                        partecipanti.file.string());
+            const std::string_view loc =
+                campo(partecipanti.righe[it->second], colonne_partecipante::kLocatore);
+            if (RigaClassifica{e.righe[k]}.locatore() != loc)
+                return rifiuto_riga(e.file, e.righe, k,
+                                    "il locatore della stazione " + std::string(call) +
+                                        " non \xE8 quello della lista dei partecipanti " +
+                                        partecipanti.file.string() + " (" + std::string(loc) + ")");
+        }
+        for (const auto& [call, k] : partecipanti.per_call[c])
+            if (!e.per_call[c].contains(call))
+                return rifiuto_riga(
+                    partecipanti.file, partecipanti.righe, k,
+                    "la stazione " + std::string(call) + categoria_tra_parentesi(kCategorie[c]) +
+                        " \xE8 nella lista dei partecipanti ma non nella classifica " + e.file.string());
+    }
+
+    // The stores of QSOs.
+    for (Analisi& a : analisi)
+        a.presente = prendi(a.file, a.righe);
+    const auto presenti = [&](Tipo tipo, int c) {
+        std::vector<const Analisi*> out;
+        for (const Analisi& a : analisi)
+            if (a.presente && a.tipo == tipo && (a.categoria_file < 0 || a.categoria_file == c))
+                out.push_back(&a);
+        return out;
+    };
+    // A station whose lines a store holds is in the station list and in its category's classification, and a
+    // pool's lines carry the station's own locator. Looked up once per station: its lines stand together.
+    const auto stazione_nota = [&](const Cursore& x, std::string_view& ultima,
+                                   std::string_view& locatore) -> std::optional<ArchivioRifiutato> {
+        const int c = x.p.categoria >= 0 ? x.p.categoria : x.categoria;
+        if (x.p.call != ultima) {
+            ultima = x.p.call;
+            locatore = {};
+            const std::string_view call = rtrim_view(x.p.call);
+            const bool cerca_categoria = c >= 0;
+            bool in_lista = !partecipanti.presente;
+            if (partecipanti.presente) {
+                for (int k = 0; k < 2; ++k) {
+                    if (cerca_categoria && k != c)
+                        continue;
+                    const auto it = partecipanti.per_call[k].find(call);
+                    if (it == partecipanti.per_call[k].end())
+                        continue;
+                    in_lista = true;
+                    if (cerca_categoria)
+                        locatore = campo(partecipanti.righe[it->second], colonne_partecipante::kLocatore);
+                }
+            }
+            // (The station list and the classifications agree station by station, above.)
+            if (!in_lista)
+                return rifiuto_riga(x.a->file, x.a->righe, x.k,
+                                    "la stazione " + stazione_di(x.p.call, c) +
+                                        " non \xE8 nella lista dei partecipanti " +
+                                        partecipanti.file.string());
+        }
+        if (!x.p.locatore.empty() && !locatore.empty() && x.p.locatore != locatore)
+            return rifiuto_riga(x.a->file, x.a->righe, x.k,
+                                "il locatore della stazione " + stazione_di(x.p.call, c) +
+                                    " non \xE8 quello della lista dei partecipanti " +
+                                    partecipanti.file.string() + " (" + std::string(locatore) + ")");
+        return std::nullopt;
+    };
+    // `primo`, the store of a family the step reads first, against another of its copies, line by line for
+    // category `c` (without a copy: its lines alone); the stations of `primo` looked up as they come.
+    const auto confronta = [&](const Analisi& primo, const Analisi* copia, int c,
+                               Cursore::Filtro filtro) -> std::optional<ArchivioRifiutato> {
+        // The two libraries of the contest are compared whole: their stations are those of the category
+        // libraries, looked up there.
+        const bool stazioni = primo.tipo != Tipo::Totale;
+        Cursore x{&primo, c, filtro, &esclusa};
+        Cursore y{copia, c, filtro, &esclusa};
+        x.cerca();
+        y.cerca();
+        std::string_view ultima, locatore;
+        while (true) {
+            if (x.danno)
+                return x.danno;
+            if (y.danno)
+                return y.danno;
+            if (!x.fine && stazioni)
+                if (auto rif = stazione_nota(x, ultima, locatore))
+                    return rif;
+            if (copia == nullptr) {
+                if (x.fine)
+                    return std::nullopt;
+                // With no copy to tell, a line with bytes that are no text is told by itself.
+                if (con_controllo(x.a->righe[x.k]))
+                    return rifiuto_riga(x.a->file, x.a->righe, x.k, std::string(motivo::kNonTesto));
+                x.avanti();
+                continue;
+            }
+            if (x.fine && y.fine)
+                return std::nullopt;
+            if (!x.fine && !y.fine && stesso_qso(x.p, y.p)) {
+                x.avanti();
+                y.avanti();
+                continue;
+            }
+            if (!y.fine && fuori_dai_pool(y)) {
+                y.avanti();
+                continue;
+            }
+            if (!x.fine && fuori_dai_pool(x)) {
+                x.avanti();
+                continue;
+            }
+            return dove_si_separano(x, y);
+        }
+    };
+    // The pools: each category's pool (or its somma_qso.slx, or the contest pool) against its other copies.
+    for (int c = 0; c < 2; ++c) {
+        std::vector<const Analisi*> famiglia;
+        for (Tipo t : {Tipo::Pool, Tipo::Slx, Tipo::PoolContest})
+            for (const Analisi* a : presenti(t, c))
+                famiglia.push_back(a);
+        if (famiglia.empty())
+            continue;
+        if (famiglia.size() == 1) {
+            if (auto rif = confronta(*famiglia[0], nullptr, c, Cursore::Filtro::Tutte))
+                return rif;
+        }
+        for (std::size_t i = 1; i < famiglia.size(); ++i)
+            if (auto rif = confronta(*famiglia[0], famiglia[i], c, Cursore::Filtro::Tutte))
+                return rif;
+    }
+    // The libraries: each category's library against the contest's two (its QSOs with a locator of six
+    // columns), and the two against each other, whole.
+    {
+        const std::vector<const Analisi*> totali = presenti(Tipo::Totale, -1);
+        for (int c = 0; c < 2; ++c) {
+            const std::vector<const Analisi*> libreria = presenti(Tipo::Libreria, c);
+            if (libreria.empty())
+                continue;
+            if (auto rif = confronta(*libreria[0], nullptr, c, Cursore::Filtro::Tutte))
+                return rif;
+            for (const Analisi* t : totali)
+                if (auto rif = confronta(*libreria[0], t, c, Cursore::Filtro::Confrontabili))
+                    return rif;
+        }
+        if (!totali.empty()) {
+            for (int c = 0; c < 2; ++c)
+                if (auto rif = confronta(*totali[0], totali.size() > 1 ? totali[1] : nullptr, c,
+                                         Cursore::Filtro::Tutte))
+                    return rif;
+        }
+    }
+    // The declared duplicates: the records of the pools (of both categories) that end ";D", as filing puts
+    // them, station after station.
+    if (const std::vector<const Analisi*> doppi = presenti(Tipo::Doppi, -1); !doppi.empty()) {
+        std::array<const Analisi*, 2> fonte = {nullptr, nullptr};
+        for (int c = 0; c < 2; ++c)
+            for (Tipo t : {Tipo::Pool, Tipo::PoolContest, Tipo::Slx})
+                if (const auto a = presenti(t, c); !fonte[c] && !a.empty())
+                    fonte[c] = a.front();
+        if (fonte[0] && fonte[1]) {
+            Cursore d{doppi[0], -1, Cursore::Filtro::Tutte, nullptr};
+            std::array<Cursore, 2> f = {Cursore{fonte[0], 0, Cursore::Filtro::Doppi, &esclusa},
+                                        Cursore{fonte[1], 1, Cursore::Filtro::Doppi, &esclusa}};
+            d.cerca();
+            f[0].cerca();
+            f[1].cerca();
+            std::string_view ultima, locatore;
+            while (true) {
+                for (const Cursore* c : {&d, &f[0], &f[1]})
+                    if (c->danno)
+                        return c->danno;
+                if (!d.fine && esclusa.di(d.p.call, esclusa.categoria)) {
+                    // The deleted station's own declared duplicates: the deletion takes them away.
+                    d.avanti();
+                    continue;
+                }
+                if (!d.fine)
+                    if (auto rif = stazione_nota(d, ultima, locatore))
+                        return rif;
+                if (d.fine && f[0].fine && f[1].fine)
+                    break;
+                bool preso = false;
+                for (Cursore& c : f)
+                    if (!preso && !d.fine && !c.fine && d.p.call == c.p.call && d.p.qso == c.p.qso) {
+                        d.avanti();
+                        c.avanti();
+                        preso = true;
+                    }
+                if (preso)
+                    continue;
+                return dove_si_separano(d, !f[0].fine ? f[0] : f[1]);
+            }
+        }
+    }
+
+    // The lines of the stores of QSOs, for the step that reads them next.
+    for (Analisi& a : analisi)
+        if (a.presente)
+            righe_[a.file] = std::move(a.righe);
+
+    // Each station's error list against its row.
+    for (int c = 0; c < 2; ++c) {
+        const Elenco& e = classifiche[c];
+        if (!r.liste_errori[c] || !e.presente)
+            continue;
+        std::vector<std::size_t> righe;
+        for (const auto& [call, k] : e.per_call[c])
+            if (!esclusa.di(call, c))
+                righe.push_back(k);
+        std::sort(righe.begin(), righe.end());
+        std::vector<std::optional<ArchivioRifiutato>> esiti(righe.size());
+        for_blocks(
+            righe.size(),
+            [&](std::size_t da, std::size_t a) {
+                for (std::size_t i = da; i < a; ++i) {
+                    const std::string_view riga = e.righe[righe[i]];
+                    const fs::path lista = percorso_lista_errori(paths_, kCategorie[c], call_di_riga(riga));
+                    const std::optional<std::string> byte = try_read_bytes(lista);
+                    esiti[i] = verifica_lista_errori(
+                        lista, byte ? std::optional<std::string_view>(*byte) : std::nullopt, riga,
+                        kCategorie[c], e.file);
+                }
+            },
+            64);
+        for (auto& esito : esiti)
+            if (esito)
+                return esito;
+    }
+    return std::nullopt;
+}
+
+bool archivi_concordi(VerificaArchivi& verifica, const ArchiviRichiesti& richiesti, Dialogs& dialogs,
+                      std::string_view conseguenza) {
+    const auto rifiuto = verifica.verifica(richiesti);
+    if (!rifiuto)
+        return true;
+    dialogs.message(msg_archivi::rifiutato(*rifiuto, conseguenza));
+    return false;
+}
+
+} // namespace volpe
