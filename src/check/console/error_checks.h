@@ -26,6 +26,7 @@
 #include "check/time/time_check.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,19 @@ private:
     // The unique-call and locator panels brought back to rest for the next station: what the not-in-log
     // check hid shown again, the frame's title and messages reset.
     void riposa_pannelli_unici();
-    // The confirmation itself, without the once-per-press guard.
-    void conferma_punteggio(StationRun& run);
+    // The confirmation itself, without the once-per-press guard. `lista_riportata`: the station's error list
+    // as the score reset cut it back, written whole with the score block after it in the confirmation's one
+    // change (nothing: the block is appended to the list as it stands). True when the change was made; when
+    // it was not, the rows in hand and the station are as they were before it.
+    bool conferma_punteggio(StationRun& run,
+                            const std::optional<std::string>& lista_riportata = std::nullopt);
+    // The files of the confirmation: the station's row put back in the rows in hand, then the backup, the
+    // classification sorted with the row (returned, when there is a file to save it in), the score block and
+    // the duration line written by `chiusura`, carried out. `linea` follows the steps for the trap. Throws
+    // when the change fails, the rows in hand and the station put back as they were.
+    std::optional<ClassificaInMano::Salvataggio>
+    scrivi_chiusura(StationRun& run, Transazione& chiusura, const std::optional<std::string>& lista_riportata,
+                    int& linea);
 
     ConsolePerErrori console_;
     Screen& screen_;

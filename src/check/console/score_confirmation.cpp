@@ -16,6 +16,8 @@
 #include "contest/program_lock.h"
 #include "contest/transazione.h"
 
+#include <algorithm>
+
 namespace volpe {
 
 using namespace ctl::check;
@@ -69,11 +71,12 @@ void ErrorChecks::pannelli_a_riposo() {
     screen_.enabled(Cek_pro, true);
 }
 
-void ErrorChecks::conferma_punteggio(StationRun& run) {
+bool ErrorChecks::conferma_punteggio(StationRun& run, const std::optional<std::string>& lista_riportata) {
     // The confirmation writes the station's files: only under the lock of the program folder.
     if (!cartella_riservata(console_.paths, dialogs_))
-        return;
+        return false;
     ClassificaInMano& classifica = console_.classifica;
+    bool fatta = false;
     int linea = 1;
     in_trap(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
         pannelli_a_riposo();
@@ -98,51 +101,13 @@ void ErrorChecks::conferma_punteggio(StationRun& run) {
         screen_.visible(Frame_Controllo_locatori, true);
 
         linea = 5;
-        // The station's row goes back onto the station's own row, found by its call: the rows may have been
-        // sorted since the station was taken.
-        std::string riga = cut(run.stazione.evidenzia(), kLunghezzaRigaCla);
-        if (run.stazione.saltato())
-            riga = riga_non_esaminata(riga);
-        if (const auto k = classifica.sostituisci_riga_stazione(riga))
-            run.stazione.riga_ritrovata(static_cast<int>(*k));
-        run.stazione.rimetti_riga(riga);
-        // The row under the list shows the row as it is saved (after "SALTA", with no errors and no km).
-        screen_.caption(evidenzia, riga);
-
-        linea = 6;
-        // The backup of the classification, the classification sorted with the station's row and the
-        // station's score block are one change of the files: one commit per confirmed station.
-        const ContestPaths& paths = console_.paths;
-        Transazione chiusura(paths);
-        std::optional<CheckConsole::ClassificaOrdinata> ordinata;
-        if (!classifica.file().empty()) {
-            // What this console last wrote in both files is known: the change need not read them back.
-            chiusura.sostituisci(classifica.file_scorta(), classifica.scorta(), classifica.scorta_nota());
-            int linea_ordina = 0;
-            ordinata = console_.salvataggio.classifica_ordinata(linea_ordina);
-            chiusura.sostituisci(classifica.file(), ordinata->byte, classifica.file_noto());
-        }
-
-        linea = 7;
+        Transazione chiusura(console_.paths);
+        std::optional<ClassificaInMano::Salvataggio> ordinata =
+            scrivi_chiusura(run, chiusura, lista_riportata, linea);
+        fatta = true;
+        // Put out once the change is made: a change that failed leaves the confirmation to press again.
         screen_.enabled(aggiorna_punt_class, false);
         screen_.background(aggiorna_punt_class, Colour::button_face());
-        const double dichiarati = run.stazione.dichiarati();
-        const double finale = run.stazione.qrb_finale();
-        screen_.caption(qrb_error, num_plain(dichiarati - finale));
-
-        linea = 8;
-        if (const auto percorso =
-                lista_errori_in_console(paths, classifica.categoria(), run.stazione.call_in_esame()))
-            chiusura.aggiungi(*percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
-                              join_crlf(intestazione_ricreata(dati_intestazione(run))));
-        // The station's tempi.txt line goes in with the check it closes: a skipped station is left to be
-        // checked, and outside a check there is none to record.
-        const bool con_durata =
-            run.stazione.in_corso() && !run.stazione.saltato() && !run.stazione.riga_tempi().empty();
-        if (con_durata)
-            aggiungi_riga_tempi(chiusura, paths, run.stazione.riga_tempi());
-        // A failure reaches the trap, whose report names the file, the cause and any file left changed.
-        chiusura.esegui();
         run.stazione.conferma_punteggio();
         if (ordinata)
             console_.salvataggio.classifica_scritta(std::move(*ordinata), chiusura);
@@ -165,6 +130,79 @@ void ErrorChecks::conferma_punteggio(StationRun& run) {
         else
             console_.salvataggio.ordina_Click();
     });
+    return fatta;
+}
+
+std::optional<ClassificaInMano::Salvataggio>
+ErrorChecks::scrivi_chiusura(StationRun& run, Transazione& chiusura,
+                             const std::optional<std::string>& lista_riportata, int& linea) {
+    ClassificaInMano& classifica = console_.classifica;
+    // The station's row goes back onto the station's own row, found by its call: the rows may have been
+    // sorted since the station was taken. A change that fails puts back the row replaced in hand and the
+    // station as they stand now: the files still hold them.
+    const StazioneInEsame stazione_prima = run.stazione;
+    std::string riga = cut(run.stazione.evidenzia(), kLunghezzaRigaCla);
+    if (run.stazione.saltato())
+        riga = riga_non_esaminata(riga);
+    const std::optional<std::size_t> k = classifica.riga_di_call(call_di_riga(riga));
+    const std::size_t sostituita =
+        k ? *k : static_cast<std::size_t>(std::max(0, run.stazione.indice_riga_classifica()));
+    const std::optional<std::string> riga_prima =
+        sostituita < classifica.righe().size() ? std::optional(classifica.righe()[sostituita]) : std::nullopt;
+    try {
+        if (k) {
+            classifica.sostituisci_riga(*k, riga);
+            run.stazione.riga_ritrovata(static_cast<int>(*k));
+        }
+        run.stazione.rimetti_riga(riga);
+        // The row under the list shows the row as it is saved (after "SALTA", with no errors and no km).
+        screen_.caption(evidenzia, riga);
+
+        linea = 6;
+        // The backup of the classification, the classification sorted with the station's row and the
+        // station's score block (after its list cut back, for a score reset) are one change of the files:
+        // one commit per confirmed station.
+        const ContestPaths& paths = console_.paths;
+        std::optional<CheckConsole::ClassificaOrdinata> ordinata;
+        if (!classifica.file().empty()) {
+            // What this console last wrote in both files is known: the change need not read them back.
+            chiusura.sostituisci(classifica.file_scorta(), classifica.scorta(), classifica.scorta_nota());
+            int linea_ordina = 0;
+            ordinata = console_.salvataggio.classifica_ordinata(linea_ordina);
+            chiusura.sostituisci(classifica.file(), ordinata->byte, classifica.file_noto());
+        }
+
+        linea = 7;
+        const double dichiarati = run.stazione.dichiarati();
+        const double finale = run.stazione.qrb_finale();
+        screen_.caption(qrb_error, num_plain(dichiarati - finale));
+
+        linea = 8;
+        if (const auto percorso =
+                lista_errori_in_console(paths, classifica.categoria(), run.stazione.call_in_esame())) {
+            const std::string blocco = join_crlf(blocco_punteggio_finale(dichiarati, finale));
+            if (lista_riportata)
+                chiusura.sostituisci(*percorso, *lista_riportata + blocco);
+            else
+                chiusura.aggiungi(*percorso, blocco,
+                                  join_crlf(intestazione_ricreata(dati_intestazione(run))));
+        }
+        // The station's tempi.txt line goes in with the check it closes: a skipped station is left to be
+        // checked, and outside a check there is none to record.
+        const bool con_durata =
+            run.stazione.in_corso() && !run.stazione.saltato() && !run.stazione.riga_tempi().empty();
+        if (con_durata)
+            aggiungi_riga_tempi(chiusura, paths, run.stazione.riga_tempi());
+        // A failure reaches the trap, whose report names the file, the cause and any file left changed.
+        chiusura.esegui();
+        return ordinata;
+    } catch (...) {
+        if (riga_prima)
+            classifica.ripristina_riga(sostituita, *riga_prima);
+        run.stazione = stazione_prima;
+        screen_.caption(evidenzia, stazione_prima.evidenzia());
+        throw;
+    }
 }
 
 void ErrorChecks::Azzera_punteggio_Click(StationRun& run) {
@@ -185,21 +223,30 @@ void ErrorChecks::Azzera_punteggio_Click(StationRun& run) {
     // The reset rewrites the station's list: only under the folder's guard.
     if (!cartella_riservata(console_.paths, dialogs_))
         return;
-    const bool riuscito = in_trap(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
-        // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.
-        st.azzera_punteggio();
-        screen_.caption(QRB_ufficiale_finale, num_plain(st.qrb_finale()));
-        screen_.caption(evidenzia, st.evidenzia());
-        // The list back to what the intake wrote.
+    // The list back to what the intake wrote; a list that is missing is created by the confirmation, with
+    // its header.
+    std::optional<std::string> lista;
+    const bool letta = in_trap(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
         if (const auto percorso =
                 lista_errori_in_console(console_.paths, console_.classifica.categoria(), call))
-            if (auto righe = try_read_lines(*percorso))
-                sostituisci_file(console_.paths, *percorso, join_crlf(lista_errori_tagliata(*righe)));
-        st.lista_riportata();
+            if (const auto righe = try_read_lines(*percorso))
+                lista = join_crlf(lista_errori_tagliata(*righe));
     });
-    if (!riuscito)
+    if (!letta)
         return;
-    conferma_punteggio(run);
+    // The row rebuilt with no error (figures at zero, no ODX mark, the claimed score as final), the list cut
+    // back and the score block written in the confirmation's one change: a reset that fails, or is killed,
+    // leaves the row and the list as they were, and the station in hand with them.
+    const StazioneInEsame prima = st;
+    st.azzera_punteggio();
+    st.lista_riportata();
+    screen_.caption(QRB_ufficiale_finale, num_plain(st.qrb_finale()));
+    screen_.caption(evidenzia, st.evidenzia());
+    if (conferma_punteggio(run, lista))
+        return;
+    st = prima;
+    screen_.caption(QRB_ufficiale_finale, num_plain(st.qrb_finale()));
+    screen_.caption(evidenzia, st.evidenzia());
 }
 
 } // namespace volpe

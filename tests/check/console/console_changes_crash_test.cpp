@@ -1,14 +1,27 @@
-// The console's own changes (the classification saved and sorted, an entry booked into a station's error
-// list, a list re-created with its first entry, the score confirmation that closes a station, with the
-// station's tempi.txt line too, the drop of a station whose check is in progress) killed, or failing, at each
-// operation of their change (every write, rename, link, removal and sync, the journal's too): after recovery
-// and the change made again, the classification, the lists and tempi.txt are byte for byte as after one
-// clean change; a failure leaves every file as it was and the message names the file and the cause.
+// Every change the console makes to its files (the classification saved and sorted, with or without the
+// step-6 columns; an entry booked into a station's error list, by the one booking code and by each verdict
+// that books: a locator, a call, a time, a report or serial, a province, a unique call, a not-in-log QSO; a
+// list re-created with its first entry; the score confirmation that closes a station, with the station's
+// tempi.txt line too, on a classification with step 6's totals, after "SALTA", and inside the click that
+// takes a station with nothing to decide; the reset of a station's score to what it claimed; the drop of a
+// station whose check is in progress) killed, or failing, at each operation of its change (every write,
+// rename, link, removal and sync, the journal's too): after recovery and the change made again, the
+// classification, its backup, the lists and tempi.txt are byte for byte as after one clean change; a failure
+// leaves every file as it was, the message names the file and the cause, and the operator can make the change
+// again as the console offers it. The verdicts are pressed on a contest filed by the intake, as the operator
+// presses them: on the first of two rows listed, so that each is a change of its own.
 
+#include "check/console/contest_con_difetti.h"
 #include "check/console/errors_fixture.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_messages.h"
+#include "check/run/error_controls.h"
 #include "check/run/error_list.h"
+#include "check/run/error_messages.h"
 #include "check/run/station_messages.h"
+#include "check/run/verdict_messages.h"
 #include "check/time/duration.h"
+#include "check/unique/unique_messages.h"
 #include "contest/classification_file.h"
 #include "contest/program_lock.h"
 #include "contest/ripristino_transazioni.h"
@@ -19,10 +32,14 @@
 #include "support/run_dato.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace volpe::test {
 namespace {
 
 namespace fs = std::filesystem;
+namespace c = ctl::check;
 
 // A booking of a report-number error against `partner`.
 Prenotazione prenotazione(std::string_view partner, double km) {
@@ -37,21 +54,50 @@ Prenotazione prenotazione(std::string_view partner, double km) {
 
 struct Caso {
     const char* nome;
-    // Puts the folder and the console where the change starts.
-    void (*prepara)(ErrorsFixture&);
+    // Makes the folder and the console where the change starts (each case on the fixture it needs).
+    std::shared_ptr<ConsoleFixture> (*prepara)();
     // Makes the change; true when it was made.
-    bool (*cambia)(ErrorsFixture&);
+    bool (*cambia)(ConsoleFixture&);
     // Whether a failure is told through the dialogs (otherwise it reaches the caller).
     bool avvisa;
     // Queues the answers to the questions the change asks before it writes (none when null).
     void (*risponde)(ScriptedDialogs&) = nullptr;
+    // Queues the messages the change shows once it was made (none when null).
+    void (*poi)(ScriptedDialogs&) = nullptr;
+    // How the operator makes the change again once it failed or was refused, as the console tells: the
+    // change itself when null.
+    bool (*riprova)(ConsoleFixture&) = nullptr;
 };
 
-// The change of `caso` made, its questions answered.
-bool fai(const Caso& caso, ErrorsFixture& f) {
+// The change of `caso` made (`di_nuovo`: made again after it failed or was refused), its questions answered
+// and its closing messages expected.
+bool fai(const Caso& caso, ConsoleFixture& f, bool di_nuovo = false) {
     if (caso.risponde)
         caso.risponde(f.dialogs);
-    return caso.cambia(f);
+    if (caso.poi)
+        caso.poi(f.dialogs);
+    return (di_nuovo && caso.riprova ? caso.riprova : caso.cambia)(f);
+}
+
+// A case's start on the fixture of the error checks, put where `P` puts it.
+template <void (*P)(ErrorsFixture&)> std::shared_ptr<ConsoleFixture> su_errori() {
+    auto f = std::make_shared<ErrorsFixture>();
+    P(*f);
+    return f;
+}
+// A change made on that fixture.
+template <bool (*C)(ErrorsFixture&)> bool con_errori(ConsoleFixture& f) {
+    return C(static_cast<ErrorsFixture&>(f));
+}
+
+// A case's start on the filed contest whose IK1AAA carries two faults of kind `D`, put where `P` puts it.
+template <Difetto D, void (*P)(ContestConDifetti&)> std::shared_ptr<ConsoleFixture> sul_contest() {
+    auto f = std::make_shared<ContestConDifetti>(D);
+    P(*f);
+    return f;
+}
+ContestConDifetti& contest(ConsoleFixture& f) {
+    return static_cast<ContestConDifetti&>(f);
 }
 
 void classifica_caricata(ErrorsFixture& f) {
@@ -114,28 +160,199 @@ void stazione_con_durata(ErrorsFixture& f) {
     f.driver->run().stazione.registra_durata(tracciato_tempi("1A", "QZ1AA", 120, 4, 15));
 }
 
+bool salva_e_ordina(ErrorsFixture& f) {
+    f.console->ordina_Click();
+    return !f.console->classifica().da_salvare();
+}
+
+bool prenota_345_km(ErrorsFixture& f) {
+    StationRun run = f.run();
+    return prenota_errore(run, prenotazione("QZ2BB", 345)) == EsitoPrenotazione::Scritta;
+}
+
+// `classifica_caricata` with every row as step 6 left it: its multiplier and total after column 120.
+void classifica_con_totali(ErrorsFixture& f) {
+    std::vector<std::string> righe;
+    int totale = 1000;
+    for (const std::string& r : {riga_classifica("QZ1AA", 100, 500), riga_classifica("QZ1BB", 90, 400),
+                                 riga_classifica("QZ1CC", 80, 300)})
+        righe.push_back(riga_con_totale(r, "12", num_text(totale -= 100)));
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ1BB", "QZ2BB", "1210"}, {"QZ1CC", "QZ2BB", "1220"}});
+    f.scrivi_classifica(f.cla("1A"), righe);
+    f.console->Option1_Click();
+    std::string riga = f.console->classifica().righe()[3];
+    scrivi_campo(riga, colonne_cla::kErr.fino_a(colonne_cla::kErrQrb), "    1      30");
+    scrivi_campo(riga, colonne_cla::kFinale, " 270");
+    StazioneInEsame& st = f.run().stazione;
+    st.prendi(riga, riga);
+    st.scegli_riga(3, riga);
+    f.console->classifica().segna_da_salvare();
+}
+// The save of a row changed in a classification that step 6 scored says that step 6 must run again.
+void passo6_qz1cc(ScriptedDialogs& d) {
+    d.expect_message(msg_console::passo6_da_ripetere("1A", "QZ1CC"));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The changes of the check chain on a filed contest: IK1AAA taken, its check waiting at the stage of its two
+// faults.
+
+void preso(ContestConDifetti& f) {
+    f.prendi();
+}
+// The first time row chosen, as the operator clicks it before booking it.
+void riga_orario_scelta(ContestConDifetti& f) {
+    f.prendi();
+    f.console->comandi().click_lista(c::Lista_err_orario, 0);
+}
+// One of its two time errors booked.
+void un_errore_prenotato(ContestConDifetti& f) {
+    riga_orario_scelta(f);
+    f.console->comandi().click_pulsante(c::conf_err_time);
+    if (f.console->in_esame().n_errori_classifica() != 1)
+        throw std::runtime_error("the time error was not booked");
+}
+// "SALTA" pressed at its unique-call review.
+void saltato(ContestConDifetti& f) {
+    f.prendi();
+    f.console->comandi().click_pulsante(c::nasondi);
+}
+// The classification as step 6 left it, every row with its multiplier and total.
+void con_totali(ContestConDifetti& f) {
+    const fs::path cla = f.cla("1A");
+    std::vector<std::string> righe = read_lines(cla);
+    for (std::size_t k = 1; k < righe.size(); ++k)
+        righe[k] = riga_con_totale(righe[k], "8", num_text(10000 - 100 * static_cast<int>(k)));
+    write_crlf(cla, righe);
+}
+void nulla(ContestConDifetti&) {}
+
+// `pulsante` pressed, as the operator can press it (only while it is enabled), on the first row listed: true
+// when it booked one entry.
+bool prenotata(ConsoleFixture& b, std::string_view pulsante) {
+    ContestConDifetti& f = contest(b);
+    if (f.screen.enabled_of(pulsante) != true)
+        return false;
+    const int prima = f.console->in_esame().n_errori_lista();
+    f.console->comandi().click_pulsante(pulsante);
+    return f.console->in_esame().n_errori_lista() == prima + 1;
+}
+bool errore_locatore(ConsoleFixture& f) {
+    return prenotata(f, c::conferma_errore);
+}
+bool errore_call_del_dubbio(ConsoleFixture& f) {
+    return prenotata(f, c::errore_call);
+}
+bool errore_orario(ConsoleFixture& f) {
+    return prenotata(f, c::conf_err_time);
+}
+bool call_unico(ConsoleFixture& f) {
+    return prenotata(f, c::marca_unico);
+}
+bool errore_call_unico(ConsoleFixture& f) {
+    return prenotata(f, c::error_call_unici);
+}
+bool errore_locatore_unico(ConsoleFixture& f) {
+    return prenotata(f, c::Errore_locatore);
+}
+bool not_in_log(ConsoleFixture& f) {
+    return prenotata(f, c::NO_in_log);
+}
+bool errore_rapporto(ConsoleFixture& f) {
+    return prenotata(f, c::conf_err_RST);
+}
+bool errore_provincia(ConsoleFixture& f) {
+    return prenotata(f, c::conf_err_PRO);
+}
+
+// `pulsante` pressed, as the operator can press it (unless it was put out): true when it confirmed the
+// station's score.
+bool confermata(ConsoleFixture& b, std::string_view pulsante) {
+    ContestConDifetti& f = contest(b);
+    if (f.screen.enabled_of(pulsante) == false)
+        return false;
+    f.console->comandi().click_pulsante(pulsante);
+    return f.console->in_esame().punteggio_confermato();
+}
+bool punteggio_azzerato(ConsoleFixture& f) {
+    return confermata(f, ctl::errori::Azzera_punteggio);
+}
+// After "SALTA" the report check, finding nothing, runs the score confirmation.
+bool controllo_rapporto_dopo_salta(ConsoleFixture& f) {
+    return confermata(f, c::check_N_ric);
+}
+bool punteggio_aggiornato(ConsoleFixture& f) {
+    return confermata(f, c::aggiorna_punt_class);
+}
+// IK4DDD, whose log has no fault, taken: its check runs through every stage and confirms its score inside
+// the click that takes it.
+bool preso_senza_difetti(ConsoleFixture& b) {
+    ContestConDifetti& f = contest(b);
+    f.prendi("IK4DDD");
+    return f.console->in_esame().punteggio_confermato();
+}
+// Made again as the console left it: the confirmation pressed when the station is in hand waiting for it (the
+// change failed), the station taken again when the take itself was refused.
+bool preso_senza_difetti_di_nuovo(ConsoleFixture& f) {
+    return contest(f).console->in_esame().aperto() ? punteggio_aggiornato(f) : preso_senza_difetti(f);
+}
+
+// The answers the verdicts ask for: the call or the locator the station should have logged.
+void call_corretto_del_dubbio(ScriptedDialogs& d) {
+    d.expect_input(std::string(msg_verdetti::kCallEsattoCorretto), std::string("IK2BBC"));
+}
+void call_corretto_unico(ScriptedDialogs& d) {
+    d.expect_input(std::string(msg_unici::kCallEsatto), std::string("IZ9QQR"));
+}
+void locatore_corretto_unico(ScriptedDialogs& d) {
+    d.expect_input(std::string(msg_unici::kLocatoreEsatto), std::string("JN71AB"));
+}
+void azzera_si(ScriptedDialogs& d) {
+    d.expect_yes_no(std::string(msg_errori::kAzzeraDomanda1) + std::string(ContestConDifetti::kInEsame) +
+                        std::string(msg_errori::kAzzeraDomanda2),
+                    Answer::Yes);
+}
+void punteggio_azzerato_da_salta(ScriptedDialogs& d) {
+    d.expect_message(std::string(msg_console::kPunteggioAzzerato));
+}
+void inizio_ik4ddd(ScriptedDialogs& d) {
+    d.expect_yes_no_cancel(msg_stazione::domanda_inizio("IK4DDD"), Answer::Yes);
+}
+void passo6_ik4ddd(ScriptedDialogs& d) {
+    d.expect_message(msg_console::passo6_da_ripetere("1A", "IK4DDD"));
+}
+
 const Caso kCasi[] = {
-    {"ConsoleSave", classifica_caricata,
-     [](ErrorsFixture& f) {
-         f.console->ordina_Click();
-         return !f.console->classifica().da_salvare();
-     },
-     true},
-    {"BookingIntoTheList", stazione_in_esame,
-     [](ErrorsFixture& f) {
-         StationRun run = f.run();
-         return prenota_errore(run, prenotazione("QZ2BB", 345)) == EsitoPrenotazione::Scritta;
-     },
-     true},
-    {"BookingRecreatingTheList", lista_cancellata,
-     [](ErrorsFixture& f) {
-         StationRun run = f.run();
-         return prenota_errore(run, prenotazione("QZ2BB", 345)) == EsitoPrenotazione::Scritta;
-     },
-     true},
-    {"ScoreConfirmation", stazione_in_esame, conferma_il_punteggio, true},
-    {"StationDropped", controllo_in_corso, lascia_il_controllo, true, abbandona_si},
-    {"ScoreConfirmationWithTheDurationLine", stazione_con_durata, conferma_il_punteggio, true},
+    {"ConsoleSave", su_errori<classifica_caricata>, con_errori<salva_e_ordina>, true},
+    {"ConsoleSaveWithStepSixTotals", su_errori<classifica_con_totali>, con_errori<salva_e_ordina>, true,
+     nullptr, passo6_qz1cc},
+    {"BookingIntoTheList", su_errori<stazione_in_esame>, con_errori<prenota_345_km>, true},
+    {"BookingRecreatingTheList", su_errori<lista_cancellata>, con_errori<prenota_345_km>, true},
+    {"ScoreConfirmation", su_errori<stazione_in_esame>, con_errori<conferma_il_punteggio>, true},
+    {"StationDropped", su_errori<controllo_in_corso>, con_errori<lascia_il_controllo>, true, abbandona_si},
+    {"ScoreConfirmationWithTheDurationLine", su_errori<stazione_con_durata>,
+     con_errori<conferma_il_punteggio>, true},
+    {"LocatorError", sul_contest<Difetto::Locatore, preso>, errore_locatore, true},
+    {"CallErrorOfALocatorDoubt", sul_contest<Difetto::Locatore, preso>, errore_call_del_dubbio, true,
+     call_corretto_del_dubbio},
+    {"TimeError", sul_contest<Difetto::Orario, riga_orario_scelta>, errore_orario, true},
+    {"UniqueCallMarked", sul_contest<Difetto::Unico, preso>, call_unico, true},
+    {"UniqueCallCallError", sul_contest<Difetto::Unico, preso>, errore_call_unico, true, call_corretto_unico},
+    {"UniqueCallLocatorError", sul_contest<Difetto::Unico, preso>, errore_locatore_unico, true,
+     locatore_corretto_unico},
+    {"NotInLog", sul_contest<Difetto::NotInLog, preso>, not_in_log, true},
+    {"ReportError", sul_contest<Difetto::Rapporto, preso>, errore_rapporto, true},
+    {"ProvinceError", sul_contest<Difetto::Provincia, preso>, errore_provincia, true},
+    {"ScoreReset", sul_contest<Difetto::Orario, un_errore_prenotato>, punteggio_azzerato, true, azzera_si},
+    // The report check, once run, tells the operator to press "Aggiorna classifica" to confirm again.
+    {"ScoreConfirmationAfterSalta", sul_contest<Difetto::Unico, saltato>, controllo_rapporto_dopo_salta, true,
+     nullptr, punteggio_azzerato_da_salta, punteggio_aggiornato},
+    // A confirmation that failed inside the click that took the station is made again with "Aggiorna
+    // classifica", which stays lit.
+    {"StationWithNothingToDecideTaken", sul_contest<Difetto::Rapporto, nulla>, preso_senza_difetti, true,
+     inizio_ik4ddd, nullptr, preso_senza_difetti_di_nuovo},
+    {"ScoreConfirmationWithStepSixTotals", sul_contest<Difetto::Rapporto, con_totali>, preso_senza_difetti,
+     true, inizio_ik4ddd, passo6_ik4ddd, preso_senza_difetti_di_nuovo},
 };
 
 // True when `testo` holds "file: <a file of the program folder> - <causa>", the file not one of the hidden
@@ -159,8 +376,8 @@ struct Riferimento {
 // One clean change of the case: the folder before and after, and how many operations it makes.
 Riferimento riferimento(const Caso& caso) {
     Riferimento r;
-    ErrorsFixture f;
-    caso.prepara(f);
+    const std::shared_ptr<ConsoleFixture> b = caso.prepara();
+    ConsoleFixture& f = *b;
     r.prima = tree_snapshot(f.paths.programma());
     r.operazioni = count_operations([&] {
         if (!fai(caso, f))
@@ -181,8 +398,8 @@ TEST_P(ConsoleChange, KilledAtEveryOperationRecoveryAndARerunEndAsOneCleanChange
         for (int k = 1; k <= r.operazioni; ++k) {
             SCOPED_TRACE("killed at operation " + std::to_string(k) +
                          (modo == Kill::TornWrite ? ", half-way through a write" : ""));
-            ErrorsFixture f;
-            caso.prepara(f);
+            const std::shared_ptr<ConsoleFixture> b = caso.prepara();
+            ConsoleFixture& f = *b;
             ASSERT_TRUE(run_killed_at(k, modo, [&] { fai(caso, f); }));
             AutoDialogs dialogs;
             ASSERT_TRUE(ripristina_e_avvisa(f.paths, dialogs));
@@ -205,8 +422,8 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
     const Riferimento r = riferimento(caso);
     for (int k = 1; k <= r.operazioni; ++k) {
         SCOPED_TRACE("failing at operation " + std::to_string(k));
-        ErrorsFixture f;
-        caso.prepara(f);
+        const std::shared_ptr<ConsoleFixture> b = caso.prepara();
+        ConsoleFixture& f = *b;
         f.dialogs.set_failure_handler([](const std::string&) {});
         // Only the removal of a copy the change kept fails once it counted: the change went through, and the
         // next start leaves the folder as one clean change.
@@ -227,7 +444,9 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
         EXPECT_FALSE(fs::exists(percorso_giornale(f.paths)));
         EXPECT_EQ(tree_snapshot(f.paths.programma()), r.prima)
             << snapshot_differences(tree_snapshot(f.paths.programma()), r.prima);
-        EXPECT_TRUE(fai(caso, f));
+        // What the failed change would have told once made is no longer awaited.
+        f.dialogs.forget();
+        EXPECT_TRUE(fai(caso, f, true));
         EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo)
             << snapshot_differences(tree_snapshot(f.paths.programma()), r.dopo);
         if (HasFailure())
@@ -243,8 +462,8 @@ TEST(ConsoleChangeUnderTheGuard, NotHeldOrWithAChangeLeftPendingNothingIsWritten
         for (const Caso& caso : kCasi) {
             SCOPED_TRACE(std::string(caso.nome) + (pendente ? ", a change left pending" : ", not held"));
             const Riferimento r = riferimento(caso);
-            ErrorsFixture f;
-            caso.prepara(f);
+            const std::shared_ptr<ConsoleFixture> b = caso.prepara();
+            ConsoleFixture& f = *b;
             const fs::path giornale = percorso_giornale(f.paths);
             if (pendente)
                 write_file(giornale, "not a journal\n");
@@ -264,10 +483,50 @@ TEST(ConsoleChangeUnderTheGuard, NotHeldOrWithAChangeLeftPendingNothingIsWritten
                 fs::remove(giornale);
             else
                 lock_program(f.paths);
-            EXPECT_TRUE(fai(caso, f));
+            EXPECT_TRUE(fai(caso, f, true));
             EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo);
         }
     }
+}
+
+// A reset that fails (the disk full at its first write) leaves the station in hand as it was with its files:
+// its booked error still counted in its row, in the rows in hand and on screen, so that the confirmation made
+// afterwards writes a row and a list that agree (one error, its entry, the score block of the km it lost).
+TEST(ScoreResetThatFailed, LeavesTheStationWithItsErrorAndTheConfirmationAgreesWithTheList) {
+    ContestConDifetti f(Difetto::Orario);
+    un_errore_prenotato(f);
+    const StazioneInEsame prima = f.console->in_esame();
+    const std::vector<std::string> righe_prima = f.console->classifica().righe();
+    const std::optional<std::string> evidenzia_prima = f.screen.caption_of(c::evidenzia);
+    const fs::path lista = f.paths.categoria("1A") / "IK1AAA Lista errori.err";
+    const std::string lista_prima = slurp(lista);
+    azzera_si(f.dialogs);
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    {
+        FailingOperation disco_pieno(1, ENOSPC);
+        f.console->comandi().click_pulsante(ctl::errori::Azzera_punteggio);
+        ASSERT_TRUE(disco_pieno.happened());
+    }
+    f.dialogs.verify();
+    EXPECT_EQ(slurp(lista), lista_prima);
+    EXPECT_EQ(f.console->in_esame().n_errori_classifica(), 1);
+    EXPECT_EQ(f.console->in_esame().km_persi(), prima.km_persi());
+    EXPECT_EQ(f.console->in_esame().evidenzia(), prima.evidenzia());
+    EXPECT_EQ(f.console->classifica().righe(), righe_prima);
+    EXPECT_EQ(f.screen.caption_of(c::evidenzia), evidenzia_prima);
+    EXPECT_FALSE(f.console->in_esame().punteggio_confermato());
+
+    f.catena->errori().aggiorna_punt_class_Click(test::dato(f.run()));
+    const std::vector<std::string> righe = read_lines(f.cla("1A"));
+    const auto riga = std::find_if(righe.begin(), righe.end(),
+                                   [](const std::string& r) { return r.starts_with("IK1AAA "); });
+    ASSERT_NE(riga, righe.end());
+    EXPECT_EQ(trim(campo(*riga, colonne_cla::kErr)), "1");
+    const std::vector<std::string> voci = read_lines(lista);
+    EXPECT_EQ(std::count_if(voci.begin(), voci.end(),
+                            [](const std::string& v) { return v.find("errore time") != std::string::npos; }),
+              1);
+    EXPECT_EQ(voci.back(), blocco_punteggio_finale(prima.dichiarati(), prima.qrb_finale()).back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Console, ConsoleChange, ::testing::ValuesIn(kCasi),
