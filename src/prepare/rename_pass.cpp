@@ -307,6 +307,10 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
             banda = 144;
         if (banda != 144)
             return non_valido(call + " no frequenza");
+        // A call whose every side of its "/" is an area, a prefix or a suffix names no station: the intake
+        // could not file it, so it is named "00" and listed, to be renamed by hand.
+        if (!call_trovato(call))
+            return non_valido(call + " no call");
         outcome.testo_banda = num_text(banda) + "M";
         const std::string code = kind == "SINGLE" ? "1A" : "2A";
         return Naming{code, pulisci_call(call), nome_file_log(code, call)};

@@ -11,7 +11,8 @@
 //      listed under that name;
 //   C. reads the header of each remaining log and names its copy category code & "-" & call & ".edi"; every
 //      value is read afresh for each log, and a log that cannot be named properly gets a name beginning "00"
-//      (one whose header ends before it says enough is not copied and is listed under its own name);
+//      (among them a call of which no side of a "/" is a call, `call_trovato`: "00-IT9_P no call.edi"; one
+//      whose header ends before it says enough is not copied and is listed under its own name);
 //   D. copies each named log into 03_Log_Ita_da_inserire; a copy never overwrites a file there.
 // The logs of the chosen folder are never deleted here; the outcome names those that were copied, and only
 // those may be deleted when the window is left.

@@ -51,7 +51,14 @@ const std::vector<CasoNome> kCasi = {
     {"HB/QZ3ZZ", "1A-QZ3ZZ.edi"},
     {"HB9/IW9U", "1A-IW9U.edi"},
     {"OE/DL/QZ9ABC", "1A-QZ9ABC.edi"}, // a long part without a digit before the last "/"
-    // The last "/" decides alone; one first or second stays, as a "_".
+    // Two "/": every area or prefix goes wherever it stands, and the suffix after the call with it.
+    {"IT9/IK2ABE/P", "1A-IK2ABE.edi"},
+    {"I4AB/IT9/P", "1A-I4AB.edi"},
+    {"IS0/IW9U/6", "1A-IW9U.edi"},
+    {"HB9/QZ2ABC/P", "1A-QZ2ABC.edi"},
+    {"QZ2ABC/P/IT9", "1A-QZ2ABC.edi"},
+    {"I3BD/2/IT9", "1A-I3BD.edi"},
+    // With no area left, the last "/" decides alone; one first or second stays, as a "_".
     {"HB/QZ3ZZ/P", "1A-HB_QZ3ZZ.edi"},
     {"9A/QZ2ABC/P", "1A-9A_QZ2ABC.edi"},
     {"I/QZ2ABC", "1A-I_QZ2ABC.edi"},
@@ -68,6 +75,24 @@ TEST(NomeFileLog, TheSideThatIsACallNamesTheLog) {
         EXPECT_EQ(nome_file_log("1A", c.call), c.nome) << c.call;
         EXPECT_EQ(nome_file_log("2A", c.call), "2A" + c.nome.substr(2)) << c.call;
     }
+}
+
+struct CasoCall {
+    std::string call;
+    bool trovato;
+};
+
+// A call names a station when some side of its "/" is a call; when none is (areas, prefixes and suffixes
+// only), the name it would give names no station.
+TEST(CallTrovato, SomeSideOfASlashIsACall) {
+    const std::vector<CasoCall> casi = {
+        {"QZ2ABC", true},     {"IW9U/P", true},   {"IT9/IK2ABE/P", true}, {"I4AB/IT9/P", true},
+        {"HB/QZ3ZZ/P", true}, {"I/QZ2ABC", true}, {"IW9U/", true},        {"QZ2ABCDEFGHIJ", true},
+        {"IT9/P", false},     {"HB/QRP", false},  {"IT9/IS0", false},     {"IT9/IS0/P", false},
+        {"IT9-P ", false},    {"OE/DL/P", false},
+    };
+    for (const CasoCall& c : casi)
+        EXPECT_EQ(call_trovato(c.call), c.trovato) << c.call;
 }
 
 } // namespace

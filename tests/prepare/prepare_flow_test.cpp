@@ -5,6 +5,7 @@
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/province_table.h"
+#include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/program_lock.h"
@@ -161,7 +162,7 @@ TEST_P(CallsWithASuffix, EachStationIsNamedAfterItsCallAndFiled) {
     const auto partecipanti = read_lines(store_paths(paths, c.categoria).partecipanti_ita);
     for (const std::string& call : c.call)
         EXPECT_EQ(std::ranges::count_if(partecipanti,
-                                        [&](const std::string& l) { return l.starts_with(call + " "); }),
+                                        [&](const std::string& l) { return l.starts_with(fit(call, 12)); }),
                   1)
             << call;
 }
@@ -183,7 +184,13 @@ INSTANTIATE_TEST_SUITE_P(PrepareFlow, CallsWithASuffix,
                                            CasoFlusso{"CallsWithAnAreaOnEitherSide",
                                                       "2A",
                                                       {"IT9/I3BD", "IK1ABC/IM0", "IS0/IW9U"},
-                                                      {"2A-I3BD.edi", "2A-IK1ABC.edi", "2A-IW9U.edi"}}),
+                                                      {"2A-I3BD.edi", "2A-IK1ABC.edi", "2A-IW9U.edi"}},
+                                           // Two "/": the area goes wherever it stands, and so does the
+                                           // suffix.
+                                           CasoFlusso{"CallsWithAnAreaAndASuffix",
+                                                      "2A",
+                                                      {"IT9/IK2ABE/P", "I4AB/IT9/P", "IS0/IW9U/6"},
+                                                      {"2A-IK2ABE.edi", "2A-I4AB.edi", "2A-IW9U.edi"}}),
                          [](const ::testing::TestParamInfo<CasoFlusso>& info) {
                              return std::string(info.param.nome);
                          });

@@ -82,6 +82,7 @@ struct CallCase {
     std::string call;
     std::string copy;
     bool listed;
+    std::string listed_as = {}; // the name in the problem list, when it is not the copy's
 };
 void PrintTo(const CallCase& c, std::ostream* os) {
     *os << c.name;
@@ -95,7 +96,7 @@ TEST_P(CallCleanUp, NamesTheCopy) {
     const RisultatoRinomina outcome = run({"x.edi"});
     ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(outcome.copies, Names{c.copy});
-    EXPECT_EQ(outcome.problems, c.listed ? Names{c.copy} : Names{});
+    EXPECT_EQ(outcome.problems, c.listed ? Names{c.listed_as.empty() ? c.copy : c.listed_as} : Names{});
     EXPECT_EQ(outcome.nonvalidi, c.listed ? 1 : 0);
 }
 
@@ -120,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"AreaBeforeAFourCharacterCall", "IT9/I3BD", "1A-I3BD.edi", false},
                       // A long part before the last "_" without a digit is no call: the call after it stays.
                       CallCase{"TwoPrefixesWithoutDigits", "OE/DL/QZ2ABC", "1A-QZ2ABC.edi", false},
+                      // Two "/": the area goes wherever it stands, and the suffix after the call.
+                      CallCase{"AreaCallAndSuffix", "IT9/IK2ABE/P", "1A-IK2ABE.edi", false},
+                      CallCase{"CallAreaAndSuffix", "I4AB/IT9/P", "1A-I4AB.edi", false},
+                      // No side of a "/" is a call: the name would name no station, so it is "00" and listed.
+                      CallCase{"AreaAndSuffixOnly", "IT9/P", "00-IT9_P_no_call.edi", true,
+                               "00-IT9_P no call.edi"},
+                      CallCase{"TwoAreasAndASuffix", "IT9/IS0/P", "00-IT9_IS0_P_no_call.edi", true,
+                               "00-IT9_IS0_P no call.edi"},
+                      CallCase{"PrefixAndSuffixWithoutDigits", "HB/QRP", "00-HB_QRP_no_call.edi", true,
+                               "00-HB_QRP no call.edi"},
                       CallCase{"BlanksRemovedAndUpperCased", "qz2 abc", "1A-QZ2ABC.edi", false},
                       CallCase{"TrailingBlank", "QZ2ABC ", "1A-QZ2ABC.edi", false},
                       CallCase{"CutAtTab", "QZ2ABC\tX", "1A-QZ2ABC.edi", false},

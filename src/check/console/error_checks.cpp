@@ -140,7 +140,6 @@ bool ErrorChecks::control_time_Click(StationRun& run) {
         screen_.refresh();
 
         linea = 2;
-        riepilogo_durata_ = 0;
         n_errori_tempo_ = 0;
         svuota_lista();
         // The titles of an earlier check (the report's, the provinces') do not stand over this one's rows.
@@ -213,7 +212,6 @@ bool ErrorChecks::control_time_Click(StationRun& run) {
 
         linea = 14;
         screen_.visible(ctl::errori::Bar1, false);
-        riepilogo_durata_ = 0;
         if (!lista().orari().empty()) {
             screen_.visible(Attendi_calcolo, false);
             return;
@@ -244,7 +242,6 @@ bool ErrorChecks::riepilogo(StationRun& run, bool nel_controllo) {
         dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso1) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso2));
-        riepilogo_durata_ = 1;
         return false;
     }
     if (d.esito != EsitoDurata::Calcolata) {
@@ -256,14 +253,15 @@ bool ErrorChecks::riepilogo(StationRun& run, bool nel_controllo) {
             dialogs_.message(testo);
         } else {
             dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" + testo);
-            riepilogo_durata_ = 1;
+            // The summary's turn has come, with nothing to show: the list says so, and the bookings and
+            // waivers that follow do not ask for the summary again.
+            lista().mostra_riepilogo({});
         }
         return false;
     }
     // The line waits for the score confirmation that closes the check.
     st.registra_durata(d.riga_tempi);
     lista().mostra_riepilogo(std::move(righe));
-    riepilogo_durata_ = 1;
     lista().mostra_log_errore_tempo(false);
     return true;
 }
@@ -430,7 +428,9 @@ void ErrorChecks::convalida_qso_time_Click(StationRun& run) {
                 screen_.refresh();
                 orari_decisi(run);
             }
-            if (st.saltato() && riepilogo_durata() == 0 && lista().orari().empty())
+            // Decided from the list as the waiver left it: the chain the driver may have opened above
+            // changes it (a skipped stage empties it).
+            if (st.saltato() && lista_vuota)
                 run.driver.righe_decise(StadioCatena::rapporto);
         }
     });

@@ -94,10 +94,13 @@ public:
     // The report and province checks, nullptr when none were given.
     ExchangeChecks* scambi() { return scambi_; }
 
-    // What the checks hold: the time rows listed now, and whether the duration summary's turn came (1) and
-    // has not yet given way to the report check, whose rows take the list's place.
+    // What the checks hold: the time rows listed now, and whether the duration summary's turn came (1): the
+    // list holds the summary (with no row when the span could not be taken) until the report check's rows,
+    // or a new check, take its place.
     const std::vector<RigaErroreOrario>& righe_orario() const { return driver_.lista_err_orario().orari(); }
-    int riepilogo_durata() const { return driver_.lista_err_orario().vista_numeri() ? 0 : riepilogo_durata_; }
+    int riepilogo_durata() const {
+        return driver_.lista_err_orario().vista() == ListaErrOrario::Vista::Riepilogo ? 1 : 0;
+    }
     int n_errori_tempo() const { return n_errori_tempo_; }
 
 private:
@@ -142,7 +145,6 @@ private:
     Dialogs& dialogs_;
     PilotaStadi& driver_;
     ExchangeChecks* scambi_;
-    int riepilogo_durata_ = 0;
     int n_errori_tempo_ = 0;
 };
 

@@ -13,7 +13,6 @@ using namespace ctl::check;
 
 void ErrorChecks::mostra_righe_rapporto(std::vector<RigaErrRapporto> righe) {
     lista().mostra_rapporti(std::move(righe));
-    riepilogo_durata_ = 0;
 }
 
 void ErrorChecks::mostra_righe_provincia(std::vector<RigaErrProvincia> righe) {

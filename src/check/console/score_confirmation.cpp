@@ -94,7 +94,6 @@ bool ErrorChecks::conferma_punteggio(StationRun& run, const std::optional<std::s
         for (std::string_view l : {Lista_dubbi, Lista_locatori})
             console_.comandi.svuota_lista(l);
         svuota_lista();
-        riepilogo_durata_ = 0;
         screen_.background(kmerr, Colour::button_face());
         screen_.enabled(unici, false);
         screen_.visible(Frame_unici, false);

@@ -27,6 +27,13 @@ ExchangeChecks::ExchangeChecks(ConsolePerScambi console, PilotaStadi& driver, Sc
     console_.comandi.registra_lista(Lista_err_prov, provincia_);
     driver.gestore_con_run(convalida_qso_prov, [this](StationRun& run) { convalida_qso_prov_Click(run); });
     console_.comandi.gestore_spunta(Check_RST_NUM, [this](bool spuntato) { Check_RST_NUM_Click(spuntato); });
+    console_.comandi.gestore_pulsante(menu_RST_NUM, [this] { menu_RST_NUM_Click(); });
+}
+
+void ExchangeChecks::Check_RST_NUM_Click(bool spuntato) {
+    rst_num_ = spuntato;
+    screen_.checked(Check_RST_NUM, spuntato);
+    screen_.checked(menu_RST_NUM, spuntato);
 }
 
 const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {

@@ -52,8 +52,8 @@ struct ConsolePerScambi {
 class ExchangeChecks : public VistaProvince, public ExchangeStep {
 public:
     // `driver`: the chain whose station the buttons work on, told when the rows are done. Registers the rows
-    // of `Lista_err_prov`, the handler of `convalida_qso_prov` and that of the tick box "RST + NUM"
-    // (`Check_RST_NUM`).
+    // of `Lista_err_prov`, the handler of `convalida_qso_prov` and those of the option "RST + NUM": its tick
+    // box (`Check_RST_NUM`) and its menu item (`menu_RST_NUM`).
     ExchangeChecks(ConsolePerScambi console, PilotaStadi& driver, Screen& screen, Dialogs& dialogs);
 
     // ExchangeStep.
@@ -66,8 +66,12 @@ public:
     // `convalida_qso_time` on a report row: the row goes (nothing is written) and the driver is told, as
     // after a report booking.
     void convalida_riga_rapporto(StationRun& run);
-    // The check box "RST + NUM": ticked, the reports are compared with the numbers. Unticked at start.
-    void Check_RST_NUM_Click(bool spuntato) { rst_num_ = spuntato; }
+    // The option "RST + NUM": ticked, the reports are compared with the numbers. Off at start. It is set from
+    // the tick box `Check_RST_NUM`, which shows with a station's check, or from its item in "Opzioni di
+    // controllo", which the console offers from the moment it opens (so before the first station is taken);
+    // both show the tick of the option as it stands. It counts from the next report check.
+    void Check_RST_NUM_Click(bool spuntato);
+    void menu_RST_NUM_Click() { Check_RST_NUM_Click(!rst_num_); }
     bool rst_num() const { return rst_num_; }
 
     // The province rows listed and not yet booked or waived, with the chosen one.

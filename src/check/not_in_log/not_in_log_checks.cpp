@@ -105,7 +105,7 @@ bool NotInLogChecks::not_Click(StationRun& run) {
                   marca_unico, error_call_unici, ok_call_unici, log_call, OM_UN_ok, log_calldacercare})
                 screen_.visible(c, false);
         }
-        screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
+        screen_.text(num_unici, std::to_string(n_unici_da_esaminare()));
         screen_.visible(vedi_log2, true);
     }
     screen_.enabled(unici, false);
@@ -276,14 +276,13 @@ void NotInLogChecks::NO_in_log_Click(StationRun& run) {
             return;
         screen_.visible(aggiorna_punt_class, true);
         righe().togli(k);
-        --n_unici_da_esaminare_;
         if (!righe().empty()) {
             console_.comandi.seleziona(Lista_simili, 0);
             colora_verdetto();
         }
     }
 
-    screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
+    screen_.text(num_unici, std::to_string(n_unici_da_esaminare()));
     console_.frame_log.mostra(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.caption(cerca_qso2, kCercaErroreCall);
@@ -291,7 +290,7 @@ void NotInLogChecks::NO_in_log_Click(StationRun& run) {
     for (std::string_view c :
          {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu, Picture_semaf, Solo_Classifica})
         screen_.visible(c, true);
-    if (n_unici_da_esaminare_ <= 0 && righe().empty()) {
+    if (tutto_deciso()) {
         screen_.visible(lista_call_unici, true);
         screen_.visible(Call_unici, true);
         screen_.visible(Frame_Controllo_locatori, false);
@@ -300,6 +299,10 @@ void NotInLogChecks::NO_in_log_Click(StationRun& run) {
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
+}
+
+bool NotInLogChecks::tutto_deciso() const {
+    return n_unici_da_esaminare() == 0 && driver_.lista_simili().empty();
 }
 
 void NotInLogChecks::righe_finite() {
@@ -319,15 +322,14 @@ void NotInLogChecks::no_errore_Click() {
         screen_.background(messaggio_unici, Colour::button_face());
         screen_.visible(aggiorna_punt_class, true);
         righe().togli(static_cast<std::size_t>(righe().indice()));
-        --n_unici_da_esaminare_;
-        if (n_unici_da_esaminare_ > 0 && !righe().empty())
+        if (n_unici_da_esaminare() > 0 && !righe().empty())
             console_.comandi.seleziona(Lista_simili, 0);
         colora_verdetto();
         console_.comandi.svuota_lista(lista_call_unici);
     }
-    if (n_unici_da_esaminare_ == 0)
+    if (n_unici_da_esaminare() == 0)
         righe().svuota();
-    screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
+    screen_.text(num_unici, std::to_string(n_unici_da_esaminare()));
     screen_.caption(cerca_qso2, kCercaErroreCall);
     screen_.caption(cerca_senza_like, kCercaErroreCall);
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica})
@@ -339,7 +341,7 @@ void NotInLogChecks::no_errore_Click() {
         notlog_visibile_ = false;
         verdetti_visibili_ = false;
     }
-    if (n_unici_da_esaminare_ == 0 && righe().empty()) {
+    if (tutto_deciso()) {
         screen_.background(check_N_ric, colours::kLightGreen);
         for (std::string_view c : {Frame_Controllo_locatori, Frame_unici, elenco, unici, cek_rst,
                                    aggiorna_punt_class, ordina, torna_menu, Picture_semaf})

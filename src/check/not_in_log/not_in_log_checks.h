@@ -44,8 +44,8 @@ public:
     NotInLogChecks(ConsolePerNotInLog console, PilotaStadi& driver, LogSearches& ricerche, Screen& screen,
                    Dialogs& dialogs);
 
-    // Appends the station's missing reverse QSOs to the two lists (the caller empties `Lista_simili` first
-    // and counts its rows afterwards). False, after its message, when the check could not run.
+    // Appends the station's missing reverse QSOs to the two lists (the caller empties `Lista_simili` first).
+    // False, after its message, when the check could not run.
     bool not_Click(StationRun& run) override;
     void Lista_simili_Click();
     // Both logs side by side for the selected row, with the partner search's verdict lines; a search that
@@ -61,14 +61,11 @@ public:
     // The explanation of the last failure (what the message said), empty after a check that ran.
     const std::string& ultimo_messaggio() const { return messaggio_; }
 
-    // The entries of the unique-call and not-in-log stages the station still has to decide: set when the
-    // unique-call check lists its entries, raised by the rows this check lists, one less per verdict of
-    // either stage. This check holds the count alone; the unique-call stage reports its listing, the rows it
-    // had this check list and its own verdicts through the three calls below.
-    int n_unici_da_esaminare() const override { return n_unici_da_esaminare_; }
-    void unici_elencati(int n) override { n_unici_da_esaminare_ = n; }
-    void righe_elencate(int n) override { n_unici_da_esaminare_ += n; }
-    void unico_deciso() override { --n_unici_da_esaminare_; }
+    // The entries of the unique-call and not-in-log stages the station still has to decide: the unique calls
+    // of the driver's unique-call stage and the rows of `Lista_simili`.
+    std::size_t n_unici_da_esaminare() const {
+        return volpe::n_unici_da_esaminare(driver_.controlli_unici(), driver_.lista_simili());
+    }
 
 private:
     // The rows of the stage.
@@ -80,6 +77,8 @@ private:
     void colora_verdetto();
     // Hides the unique-call frame's controls that have no part in this stage.
     void prepara_lista();
+    // Nothing of either stage is left to decide: no entry counted and no row in `Lista_simili`.
+    bool tutto_deciso() const;
     // The last row decided: the note on the partners' errors put away and the driver told that the stage's
     // rows are done.
     void righe_finite();
@@ -92,7 +91,6 @@ private:
     bool verdetti_visibili_ = false; // `NO_in_log` and `no_errore` shown
     bool notlog_visibile_ = false;   // `lista_notlog` shown
     std::string messaggio_;
-    int n_unici_da_esaminare_ = 0;
 };
 
 } // namespace volpe

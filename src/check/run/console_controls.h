@@ -208,6 +208,9 @@ inline constexpr std::string_view check10 = "check10";
 inline constexpr std::string_view check12 = "check12";
 inline constexpr std::string_view NOT_IN_LOG = "NOT_IN_LOG";
 inline constexpr std::string_view NO_piumeno1 = "NO_piumeno1";
+// The option of the tick box "RST + NUM" (`Check_RST_NUM`) in "Opzioni di controllo", which the console
+// offers before any station is taken: the box itself shows only with a station's check.
+inline constexpr std::string_view menu_RST_NUM = "menu_RST_NUM";
 
 // The log comparison's searches: the captions of the two logs, the rating legend, the exchanged numbers,
 // the typed-call box and its button, the exact search's and the similar-call search's buttons.
@@ -232,7 +235,7 @@ inline constexpr std::array<std::string_view, 11> kRicerca{
 };
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 149> kTutti{
+inline constexpr std::array<std::string_view, 150> kTutti{
     Lista_err_prov,
     Check_RST_NUM,
     Label_err_di_prov,
@@ -351,6 +354,7 @@ inline constexpr std::array<std::string_view, 149> kTutti{
     check12,
     NOT_IN_LOG,
     NO_piumeno1,
+    menu_RST_NUM,
     N_dubbi,
     Label_simili,
     Label12,

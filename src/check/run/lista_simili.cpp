@@ -2,6 +2,8 @@
 
 #include "check/run/console_controls.h"
 
+#include <algorithm>
+
 namespace volpe {
 
 using namespace ctl::check;
@@ -14,6 +16,11 @@ const RigaNotInLog* ListaSimili::not_in_log_scelta() const {
     if (scelta_ < 0 || static_cast<std::size_t>(scelta_) >= righe_.size())
         return nullptr;
     return std::get_if<RigaNotInLog>(&righe_[static_cast<std::size_t>(scelta_)]);
+}
+
+std::size_t ListaSimili::n_not_in_log() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(righe_, [](const Riga& r) { return std::holds_alternative<RigaNotInLog>(r); }));
 }
 
 ElencoScelto<RigaSimile> ListaSimili::simili() const {

@@ -61,6 +61,8 @@ public:
     int indice() const { return scelta_; }
     // The chosen row when it is a missing QSO, nullptr otherwise.
     const RigaNotInLog* not_in_log_scelta() const;
+    // The missing QSOs listed and not yet decided.
+    std::size_t n_not_in_log() const;
     // The similar calls held, with the chosen one: what a look-up of the unique-call stage adds to.
     ElencoScelto<RigaSimile> simili() const;
 

@@ -734,8 +734,7 @@ StatoCatena StationDriver::stato_catena() const {
     s.dubbi = n_dubbi_locatore();
     s.orari = err_orario_.orari().size();
     s.unici = unici_.n_unici_da_decidere();
-    for (const ListaSimili::Riga& r : simili_.righe())
-        s.not_in_log += std::holds_alternative<RigaNotInLog>(r) ? 1 : 0;
+    s.not_in_log = simili_.n_not_in_log();
     s.rapporti = err_orario_.rapporti().size();
     s.province = scambi_.n_province_da_decidere();
     s.unici_terminati = st_.unici_terminati();

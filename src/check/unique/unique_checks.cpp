@@ -209,7 +209,6 @@ void UniqueChecks::unici_Click(StationRun& run) {
         svuota_dettaglio_unico();
         driver_.lista_simili().svuota_simili();
         screen_.caption(nome_del_log, console_.in_esame.call_in_esame() + " - " + st.locatore());
-        notlog_.unici_elencati(0);
         voci_.svuota();
         screen_.text(num_unici, "0");
         screen_.caption(Label_cate, console_.classifica.categoria());
@@ -246,8 +245,7 @@ void UniqueChecks::unici_Click(StationRun& run) {
             screen_.visible(aggiorna_punt_class, true);
             screen_.caption(messaggio_unici, "");
         }
-        notlog_.unici_elencati(static_cast<int>(voci_.size()));
-        screen_.text(num_unici, std::to_string(notlog_.n_unici_da_esaminare()));
+        screen_.text(num_unici, std::to_string(n_unici_da_esaminare(*this, driver_.lista_simili())));
 
         linea = 19;
         if (!voci_.empty()) {
@@ -268,11 +266,8 @@ void UniqueChecks::unici_Click(StationRun& run) {
         }
 
         linea = 22;
-        if (notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
-            driver_.lista_simili().empty()) {
-            if (!fine_stadio(run, true))
-                return;
-        }
+        if (stadio_finito() && !fine_stadio(run, true))
+            return;
 
         linea = 23;
         screen_.background(QSO_ok, Colour::button_face());
@@ -295,6 +290,11 @@ void UniqueChecks::svuota_dettaglio_unico() {
     screen_.text(Text2, "");
 }
 
+bool UniqueChecks::stadio_finito() const {
+    return n_unici_da_esaminare(*this, driver_.lista_simili()) == 0 && frame_.lista_call_unici.empty() &&
+           driver_.lista_simili().empty();
+}
+
 bool UniqueChecks::fine_stadio(StationRun& run, bool avvia_rst) {
     // `Lista_simili` is empty here: the not-in-log check fills it.
     screen_.visible(Frame_unici, false);
@@ -312,10 +312,8 @@ bool UniqueChecks::fine_stadio(StationRun& run, bool avvia_rst) {
         screen_.visible(Frame_unici, true);
         return false;
     }
-    notlog_.righe_elencate(static_cast<int>(driver_.lista_simili().size()));
-    screen_.text(num_unici, std::to_string(notlog_.n_unici_da_esaminare()));
-    if (avvia_rst && notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
-        driver_.lista_simili().empty())
+    screen_.text(num_unici, std::to_string(n_unici_da_esaminare(*this, driver_.lista_simili())));
+    if (avvia_rst && stadio_finito())
         driver_.righe_decise(StadioCatena::unici);
     return true;
 }
@@ -398,7 +396,6 @@ void UniqueChecks::togli_selezionata(StationRun& run) {
     screen_.visible(aggiorna_punt_class, true);
     if (voci_.scelta() != nullptr) {
         voci_.togli(static_cast<std::size_t>(voci_.indice()));
-        notlog_.unico_deciso();
     }
     if (voci_.empty()) {
         run.stazione.termina_unici();
@@ -417,15 +414,11 @@ void UniqueChecks::dopo_verdetto(StationRun& run, bool fuoco) {
     console_.frame_log.chiudi();
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica, Picture_semaf})
         screen_.visible(c, true);
-    const auto fine = [&] {
-        return notlog_.n_unici_da_esaminare() <= 0 && frame_.lista_call_unici.empty() &&
-               driver_.lista_simili().empty();
-    };
     bool chiuso = false;
-    if (fine()) {
+    if (stadio_finito()) {
         if (!fine_stadio(run, false))
             return;
-        chiuso = fine();
+        chiuso = stadio_finito();
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista()));

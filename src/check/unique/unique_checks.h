@@ -110,6 +110,9 @@ private:
     // The detail of the unique call last shown emptied: its call and locator, its fragment in the red box and
     // the call typed for a search in another log.
     void svuota_dettaglio_unico();
+    // Nothing of the stage is left to decide: no entry of either stage, no call of the same locator listed,
+    // no row in `Lista_simili`.
+    bool stadio_finito() const;
     // The end of the stage when nothing is left to decide: the not-in-log check and, when it lists nothing
     // either (and `avvia_rst`), the driver told that the stage's rows are done. False when the not-in-log
     // check could not run (the chain stops).

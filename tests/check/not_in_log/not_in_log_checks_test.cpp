@@ -55,7 +55,7 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         write_crlf(store_paths(paths, "1A").partecipanti_ita, part);
     }
     // The stage as the unique-call step opens it once its own calls are all decided: `Lista_simili` emptied,
-    // the check, its rows counted.
+    // then the check.
     bool avvia() {
         snapshot.aggiorna();
         snapshot.libreria_ita_est().aggiorna();
@@ -63,9 +63,7 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         StationRun run = con_librerie(driver->run(), libs, snapshot);
         run.stazione.termina_unici();
         driver->lista_simili().svuota_simili();
-        const bool ok = check->not_Click(run);
-        check->righe_elencate(static_cast<int>(driver->lista_simili().size()));
-        return ok;
+        return check->not_Click(run);
     }
     // The rows of `Lista_simili` and the explanations of the missing QSOs among them, as shown.
     std::vector<std::string> simili() const { return testi(driver->lista_simili().righe()); }
@@ -99,7 +97,7 @@ TEST(NotInLogChecks, FillsBothListsInStepAndProposesTheFirstVerdict) {
     EXPECT_EQ(simili[1], fit("QZ8CC", 12) + "300   NOT in log");
     EXPECT_EQ(f.screen.items_of(c::lista_notlog).size(), 2u);
     EXPECT_EQ(f.simili(), simili);
-    EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
+    EXPECT_EQ(f.check->n_unici_da_esaminare(), 2u);
     // The first row is selected and its "NO errore" colours the waiver light green.
     EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0);
     EXPECT_EQ(f.screen.selection_of(c::lista_notlog), 0);
@@ -161,7 +159,7 @@ TEST(NotInLogChecks, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
     ASSERT_EQ(f.spiegazioni().size(), 1u);
     EXPECT_EQ(f.spiegazioni()[0].rfind("QZ5XYZ    Ha scritto  QZ2ABD", 0), 0u);
     EXPECT_EQ(f.screen.items_of(c::lista_notlog), f.spiegazioni());
-    EXPECT_EQ(f.check->n_unici_da_esaminare(), 1);
+    EXPECT_EQ(f.check->n_unici_da_esaminare(), 1u);
     EXPECT_EQ(f.screen.text_of(c::num_unici), "1");
     EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0) << "the first row left is selected";
     EXPECT_FALSE(std::filesystem::exists(lista));
@@ -174,7 +172,7 @@ TEST(NotInLogChecks, WithNoRowSelectedTheWaiverChangesNoList) {
     f.driver->lista_simili().scegli(-1);
     f.check->no_errore_Click();
     EXPECT_EQ(f.simili().size(), 2u);
-    EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
+    EXPECT_EQ(f.check->n_unici_da_esaminare(), 2u);
     EXPECT_EQ(f.conta.controlli_rst, 0);
 }
 
@@ -216,7 +214,6 @@ struct VistaFixture : NotInLogFixture {
         partecipante("QZ5XYZ", "JN45AA");
         driver->lista_simili().aggiungi(
             RigaNotInLog{fit("QZ5XYZ", 12), "123 ", false, "Nel log di QZ5XYZ  non risulta"});
-        check->unici_elencati(1);
         driver->lista_simili().scegli(0);
     }
     std::vector<std::string> coda(std::size_t n) const {
@@ -380,7 +377,7 @@ TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
     EXPECT_EQ(f.simili(), std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
     EXPECT_EQ(f.spiegazioni().size(), 1u);
     EXPECT_EQ(f.screen.items_of(c::lista_notlog).size(), 1u);
-    EXPECT_EQ(f.check->n_unici_da_esaminare(), 1);
+    EXPECT_EQ(f.check->n_unici_da_esaminare(), 1u);
     EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0);
     EXPECT_EQ(f.conta.controlli_rst, 0);
 }
@@ -407,7 +404,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
         f.check->NO_in_log_Click(test::dato(f.driver->run()));
         EXPECT_EQ(f.righe_lista().size(), 7u);
         EXPECT_EQ(f.simili().size(), 2u) << "the row stays for a waiver";
-        EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
+        EXPECT_EQ(f.check->n_unici_da_esaminare(), 2u);
         EXPECT_EQ(f.console->in_esame().km_persi(), Km(0));
     }
     {

@@ -59,6 +59,10 @@ void costruisci_menu(Volpe_brughi_01_Check& w) {
         // The engine sets the tick: a click must not toggle it on its own.
         a->setCheckable(false);
     }
+    // The option of the tick box "RST + NUM", reachable before any station is taken. It shows its tick box
+    // from the start, unticked as the option starts; the engine sets the tick after each click.
+    w.voce(opzioni, c::menu_RST_NUM, QStringLiteral("Confronta anche i rapporti (RST + NUM)"))
+        ->setCheckable(true);
 }
 
 } // namespace volpe
