@@ -47,7 +47,9 @@
 //                                    absent stations with their QSO counts
 //   volpe_pass export <program>      step 7: both classifications as they stand become the workbook and the
 //       PDF of "Tutti" in <program>, the built-in PDF writer standing as the printer; prints the names of the
-//       files written
+//       files written. A run that writes no workbook prints every question the program asked ("asked:",
+//       then "answered: No") and every message it showed ("message:"), then says on the error output
+//       whether it stopped at a question answered No ("nothing was written") and exits 1
 //   volpe_pass verify <program>      every store of the contest checked against its copies (both
 //       classifications with their error lists): prints the first refusal, or that the stores agree; exits 1
 //       on a refusal
@@ -61,7 +63,8 @@
 // with no text of its own: the reason printed after "the program ended:" (or "the pass did not complete:")
 // is then the last message the step showed. Each command first takes the lock of the program folder and
 // undoes a filing that did not end, as start-up does; a folder that another program holds is refused (exit 3)
-// with the program's message.
+// with the program's message, and a folder of the program that is a link or not a folder is named (exit 1)
+// before anything is written.
 
 #include "contest/call_column.h"
 #include "five_passes.h"
@@ -96,6 +99,7 @@
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/cartelle_programma.h"
 #include "contest/classification_file.h"
 #include "contest/classification_rows.h"
 #include "contest/coerenza_archivi.h"
@@ -609,6 +613,13 @@ int score(const ContestPaths& paths) {
     return failed ? 1 : 0;
 }
 
+// A message of the program as a terminal shows it: UTF-8, each line of the box on a line of its own.
+std::string come_testo(std::string_view messaggio) {
+    std::string testo = cp1252_to_utf8(messaggio);
+    std::replace(testo.begin(), testo.end(), '\r', '\n');
+    return testo;
+}
+
 // The spreadsheet environment of the program folder, as the export uses it.
 class Ambiente : public AmbienteFoglio {
 public:
@@ -623,7 +634,10 @@ private:
 };
 
 // Step 7 with the contest of `datacontest.dat`; the PDF needs a GUI application, run without a display.
-int export_pass(const ContestPaths& paths, Dialogs& dialogs) {
+// A run that makes no workbook prints what the program asked and said, and whether it stopped at a question
+// answered No (then nothing was written).
+int export_pass(const ContestPaths& paths, test::AutoDialogs& dialogs) {
+    dialogs.keep_prompts(true);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
@@ -646,14 +660,22 @@ int export_pass(const ContestPaths& paths, Dialogs& dialogs) {
     if (esportazione.file_pdf())
         std::cout << "PDF " << esportazione.file_pdf()->filename().string() << ", "
                   << esportazione.pagine_pdf() << " pages\n";
-    return esportazione.file_excel() ? 0 : 1;
-}
-
-// A message of the program as a terminal shows it: UTF-8, each line of the box on a line of its own.
-std::string come_testo(std::string_view messaggio) {
-    std::string testo = cp1252_to_utf8(messaggio);
-    std::replace(testo.begin(), testo.end(), '\r', '\n');
-    return testo;
+    if (esportazione.file_excel())
+        return 0;
+    const std::vector<test::Prompt>& prompts = dialogs.prompts();
+    for (const test::Prompt& p : prompts) {
+        if (p.kind == test::Prompt::Kind::Question)
+            std::cout << "asked: " << come_testo(p.text)
+                      << "\nanswered: " << (p.answer == Answer::Yes ? "Yes" : "No") << "\n";
+        else if (p.kind == test::Prompt::Kind::Message)
+            std::cout << "message: " << come_testo(p.text) << "\n";
+    }
+    // The export asks its questions before it writes anything.
+    const bool declinata = !prompts.empty() && prompts.back().kind == test::Prompt::Kind::Question &&
+                           prompts.back().answer != Answer::Yes;
+    std::cerr << (declinata ? "the export was declined: nothing was written\n"
+                            : "the export did not complete: no workbook was written\n");
+    return 1;
 }
 
 // Every store of the contest checked against its copies, with the error lists of both categories.
@@ -789,6 +811,12 @@ int main(int argc, char** argv) {
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
+        // A folder of the program that is a link, or not a folder, is named as start-up names it: nothing is
+        // written through it, the lock file included.
+        if (const auto c = cartella_fuori_posto(paths)) {
+            std::cout << come_testo(msg_cartelle::fuori_posto(*c)) << "\n";
+            return 1;
+        }
         const ProgramLock::Presa presa = ProgramLock::acquire(paths);
         if (presa.esito == ProgramLock::Esito::InUso) {
             std::cout << msg_blocco::kInUso << "\n";

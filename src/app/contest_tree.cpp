@@ -52,27 +52,13 @@ std::string msg_albero::non_cartella(const fs::path& cartella) {
 std::string msg_albero::cartella_collegata(const fs::path& cartella) {
     return " ATTENZIONE, " + cartella.string() +
            "\r deve essere una cartella, ma \xE8 un collegamento a un'altra posizione.\r" +
-           " Metti al suo posto la cartella vera e avvia di nuovo il programma:\r nessun passo pu\xF2 essere "
-           "eseguito.";
-}
-
-// The two spellings "Y_Lista errori" and "Y_lista errori" name one folder.
-std::vector<fs::path> cartelle_albero(const ContestPaths& paths) {
-    return {
-        paths.field_day(),          paths.categoria("1A"),
-        paths.categoria("2A"),      paths.x_swl(),
-        paths.x_log_errati(),       paths.x_da_ricontrollare(),
-        paths.x_file_log_doppi(),   paths.y_lista_errori(),
-        paths.y_lista_errori("1A"), paths.y_lista_errori("2A"),
-        paths.da_ricalcolare(),     paths.ricalcolati(),
-        paths.da_inserire(),        paths.separatore(),
-    };
+           " Metti al suo posto la cartella vera, spostando in essa il contenuto\r"
+           " che si trova dove punta il collegamento, e avvia di nuovo il programma:\r"
+           " nessun passo pu\xF2 essere eseguito.";
 }
 
 std::optional<fs::path> cartella_collegata(const ContestPaths& paths) {
-    std::vector<fs::path> cartelle = cartelle_albero(paths);
-    cartelle.push_back(paths.work());
-    for (const auto& cartella : cartelle) {
+    for (const auto& cartella : cartelle_del_programma(paths)) {
         std::error_code ec;
         if (fs::is_symlink(fs::symlink_status(cartella, ec)))
             return cartella;

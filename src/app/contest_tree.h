@@ -6,6 +6,7 @@
 
 #include "app/step_menu_states.h"
 #include "common/dialogs.h"
+#include "contest/cartelle_programma.h"
 #include "contest/contest_paths.h"
 
 #include <filesystem>
@@ -18,9 +19,6 @@ namespace volpe {
 
 // True when Field_day already exists in the program folder (`field_day_presente`).
 bool field_day_presente(const ContestPaths& paths);
-
-// The folders of the tree, in the order they are created (parents first).
-std::vector<std::filesystem::path> cartelle_albero(const ContestPaths& paths);
 
 // The first folder of the tree, or the program's work folder, that is a symbolic link: whatever the program
 // wrote there would land wherever the link points. nullopt when none is.

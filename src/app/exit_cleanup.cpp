@@ -1,7 +1,9 @@
 #include "exit_cleanup.h"
 
 #include "common/line_file.h"
+#include "contest/cartelle_programma.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 
 #include <algorithm>
@@ -55,8 +57,9 @@ std::vector<fs::path> exit_work_files(const ContestPaths& paths, ExitKind kind) 
 std::vector<fs::path> pulisci_file_di_lavoro(const ContestPaths& paths, ExitKind kind) {
     std::vector<fs::path> deleted;
     // The work files are those of the program that holds the folder: a program that does not hold it
-    // deletes nothing.
-    if (!ProgramLock::held(paths))
+    // deletes nothing. Nor is anything deleted through a folder of the program that is a link (or not a
+    // folder): the files there are not in the program folder.
+    if (!ProgramLock::held(paths) || cartella_fuori_posto(paths))
         return deleted;
     for (const fs::path& file : exit_work_files(paths, kind)) {
         std::error_code ec;
@@ -65,7 +68,15 @@ std::vector<fs::path> pulisci_file_di_lavoro(const ContestPaths& paths, ExitKind
             break;
         deleted.push_back(file);
     }
+    for (fs::path& giornale : togli_giornali_accantonati(paths))
+        deleted.push_back(std::move(giornale));
     return deleted;
+}
+
+std::vector<fs::path> togli_giornali_in_uscita(const ContestPaths& paths) {
+    if (!ProgramLock::held(paths) || cartella_fuori_posto(paths))
+        return {};
+    return togli_giornali_accantonati(paths);
 }
 
 bool conferma_uscita(Dialogs& dialogs) {

@@ -6,6 +6,7 @@
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
+#include "contest/cartelle_programma.h"
 #include "contest/program_lock.h"
 #include "contest/ripristino_transazioni.h"
 #include "contest/station_list.h"
@@ -103,7 +104,9 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
         // check below, which offers no step.
         if (presa.esito == ProgramLock::Esito::Errore && !file_al_posto_di(paths.field_day()))
             return termina(msg_blocco::non_riservabile(presa.causa));
-        if (presa.esito == ProgramLock::Esito::Preso) {
+        // A plain file where a folder of the program belongs is named below, after the tree is made, and
+        // no step is offered: nothing is undone or removed around it until it is put right.
+        if (presa.esito == ProgramLock::Esito::Preso && !cartella_fuori_posto(paths)) {
             // A change that cannot be undone stops here: no step could write without tearing it further.
             if (!ripristina_e_avvisa(paths, dialogs_)) {
                 r.fine = StartupEnd::Stopped;
@@ -138,10 +141,11 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
     r.field_day_presente = field_day_era_presente;
     crea_albero(paths);
     if (auto cartella = cartella_non_valida(paths)) {
-        // A plain file where a folder of the tree belongs: no step could work, so none is offered.
+        // A plain file where a folder of the tree belongs: no step could work, and no item that writes is
+        // offered (the folder's guard would refuse it).
         dialogs_.message(msg_albero::non_cartella(*cartella), {}, Icon::Critical);
         r.fine = StartupEnd::Stopped;
-        finestra.menu.disabilita_tutti();
+        finestra.menu.disabilita_scritture();
         return;
     }
 

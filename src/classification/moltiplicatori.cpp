@@ -222,6 +222,12 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
     }
     if (indice == 0)
         return out;
+    // A score is written as soon as it is computed: the folder's guard comes before anything is read, so that
+    // a folder of the program that is a link or a file is named, not met as a file that cannot be read.
+    if (!cartella_riservata(paths_, dialogs_)) {
+        out.esito = Esito::Fallita;
+        return out;
+    }
     const std::string call = call_di_riga(riga);
     int linea = 1;
     const auto errore = [&](const std::exception& e) {

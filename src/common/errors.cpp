@@ -101,6 +101,8 @@ std::string cause_text(ErrorCause cause) {
         return "il file \xE8 cambiato nel frattempo";
     case ErrorCause::ChangeLeftHalfMade:
         return "una modifica interrotta non \xE8 stata ripristinata";
+    case ErrorCause::LinkedFolder:
+        return "la cartella \xE8 un collegamento a un'altra posizione";
     }
     const int errno_value = static_cast<int>(cause) - kSystemCause;
     if (errno_value <= 0)

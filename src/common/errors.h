@@ -39,6 +39,8 @@ enum class ErrorCause : int {
     Changed,            // "il file \xE8 cambiato nel frattempo": changed by another hand while it was in use
     ChangeLeftHalfMade, // "una modifica interrotta non \xE8 stata ripristinata": a change left half-made
                         // stops every later one
+    LinkedFolder,       // "la cartella \xE8 un collegamento a un'altra posizione": a folder of the program
+                        // replaced by a symbolic link
     // Any other failed system call is the cause kSystemCause + its errno (`system_cause`), told with a
     // text of its own.
 };

@@ -109,27 +109,41 @@ bool nomi_semplici(std::string_view percorso) {
     }
 }
 
-// A relative path of a journal back under the program folder; nullopt when it would leave it (absolute, "..",
-// a link on the way, or a link at its own name, which could lead anywhere).
-std::optional<fs::path> sotto_programma(const ContestPaths& paths, std::string_view testo) {
-    if (testo.empty())
-        return std::nullopt;
+// A relative path of a journal back under the program folder. `fuori`: it would leave it (absolute, "..", a
+// link on the way, which could lead anywhere); `collegato`: a link stands at its own name.
+struct Percorso {
+    fs::path p;
+    bool fuori = false;
+    bool collegato = false;
+};
+Percorso sotto_programma(const ContestPaths& paths, std::string_view testo) {
+    Percorso out;
     const fs::path rel(testo);
-    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
-        return std::nullopt;
-    fs::path p = paths.programma();
+    if (testo.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) {
+        out.fuori = true;
+        return out;
+    }
+    out.p = paths.programma();
     const auto parti = static_cast<std::size_t>(std::distance(rel.begin(), rel.end()));
     std::size_t i = 0;
     for (const auto& parte : rel) {
         ++i;
-        if (parte.empty() || parte == "." || parte == "..")
-            return std::nullopt;
-        p /= parte;
+        if (parte.empty() || parte == "." || parte == "..") {
+            out.fuori = true;
+            return out;
+        }
+        out.p /= parte;
         struct stat st {};
-        if (::lstat(p.c_str(), &st) == 0 && (i < parti ? !S_ISDIR(st.st_mode) : S_ISLNK(st.st_mode)))
-            return std::nullopt;
+        if (::lstat(out.p.c_str(), &st) != 0)
+            continue;
+        if (i < parti && !S_ISDIR(st.st_mode)) {
+            out.fuori = true;
+            return out;
+        }
+        if (i == parti && S_ISLNK(st.st_mode))
+            out.collegato = true;
     }
-    return p;
+    return out;
 }
 
 // True when `nome` has the name of a temporary or a kept copy a change makes: the only names a leftover entry
@@ -228,7 +242,7 @@ std::string codifica(const ContestPaths& paths, const std::vector<Voce>& voci) {
     return out;
 }
 
-Decodifica decodifica(const ContestPaths& paths, std::string_view bytes) {
+Decodifica decodifica(const ContestPaths& paths, std::string_view bytes, Lettura lettura) {
     Decodifica d;
     auto rifiuta = [](Decodifica::Rifiuto rifiuto, std::string perche) {
         Decodifica r;
@@ -254,10 +268,14 @@ Decodifica decodifica(const ContestPaths& paths, std::string_view bytes) {
             return std::nullopt;
         if (testo->empty() && facoltativo)
             return fs::path();
-        auto p = sotto_programma(paths, *testo);
-        if (!p)
+        Percorso p = sotto_programma(paths, *testo);
+        // A link at a file's own name matters only to a journal whose change is to be undone: undoing
+        // writes the file, while cleaning up after a change that ended only removes names.
+        if (p.fuori || (p.collegato && lettura == Lettura::DaAnnullare)) {
             fuori = true;
-        return p;
+            return std::nullopt;
+        }
+        return std::move(p.p);
     };
     auto impronta = [](std::string_view dim, std::string_view hash) -> std::optional<Impronta> {
         const auto d = numero<std::uintmax_t>(dim);

@@ -70,13 +70,18 @@ struct Decodifica {
     Rifiuto rifiuto = Rifiuto::Nessuno;
     std::string errore; // the reason, for the operator; empty when read
 };
+// What a journal is read for: its change to be undone (a journal left in place), or the copies and
+// temporaries of its ended change to be removed (a journal set aside).
+enum class Lettura { DaAnnullare, Accantonato };
 // A journal's entries read back. Refused whole (with the reason, for the operator) when it cannot be read,
-// names a path outside the program folder (absolute, "..", a link on the way, or a file that is itself a
-// symbolic link), or names as a file its change left beside another - a temporary, a kept copy, a leftover
-// - one that has not the name a change gives it (`nome_libero`): a replacement's temporary and kept copy and
-// a removal's kept copy beside their file, a session's kept copy in the work folder, a leftover of either
-// kind. Undoing it, or cleaning up after it, never removes or moves any other file.
-Decodifica decodifica(const ContestPaths& paths, std::string_view bytes);
+// names a path outside the program folder (absolute, "..", a link on the way, or - for a change to be undone,
+// which would write it - a file that is itself a symbolic link), or names as a file its change left beside
+// another - a temporary, a kept copy, a leftover - one that has not the name a change gives it
+// (`nome_libero`): a replacement's temporary and kept copy and a removal's kept copy beside their file, a
+// session's kept copy in the work folder, a leftover of either kind. Undoing it, or cleaning up after it,
+// never removes or moves any other file.
+Decodifica decodifica(const ContestPaths& paths, std::string_view bytes,
+                      Lettura lettura = Lettura::DaAnnullare);
 
 // Writes a journal: a temporary file, synced, renamed into place, its folder synced. Throws VolpeError.
 void scrivi_giornale(const std::filesystem::path& giornale, std::string_view bytes);

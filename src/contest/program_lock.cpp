@@ -1,6 +1,7 @@
 #include "program_lock.h"
 
 #include "common/errors.h"
+#include "contest/cartelle_programma.h"
 #include "contest/ripristino_transazioni.h"
 
 #include <cerrno>
@@ -78,6 +79,11 @@ ProgramLock::Presa ProgramLock::acquire(const ContestPaths& paths) {
         return {Esito::Preso, {}};
     chiudi_orfani();
 
+    // The lock file is made only in the program's own work folder: a link on the way (the contest folder or
+    // the work folder) would put it, and the work folder, wherever the link points.
+    if (const auto c = fuori_posto_sul_percorso(paths, paths.work());
+        c && c->tipo == CartellaFuoriPosto::Tipo::Collegamento)
+        return {Esito::Errore, c->cartella.string() + " - " + cause_text(ErrorCause::LinkedFolder)};
     std::error_code ec;
     fs::create_directories(paths.work(), ec);
     if (ec) {
@@ -136,6 +142,13 @@ std::string msg_blocco::non_riservabile(std::string_view causa) {
 }
 
 bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs) {
+    // A folder of the program that is a link (or not a folder at all) first: whatever is written there would
+    // land wherever the link points, or fail half-way; the lock and the journals themselves live in the work
+    // folder. Nothing is looked at through it, the journals included.
+    if (const auto c = cartella_fuori_posto(paths)) {
+        dialogs.message(msg_cartelle::fuori_posto(*c), {}, Icon::Critical);
+        return false;
+    }
     if (!ProgramLock::held(paths)) {
         dialogs.message(msg_blocco::kNonRiservata);
         return false;

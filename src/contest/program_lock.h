@@ -9,7 +9,9 @@
 // locked by another process is refused at once, never waited for.
 //
 // Every engine entry point that writes into the contest tree starts with `cartella_riservata`: it goes on
-// only while this process holds the lock of that folder and otherwise tells the operator and writes nothing.
+// only while every folder of the program stands as a real folder (cartelle_programma.h) and this process
+// holds the lock of that folder, and otherwise tells the operator and writes nothing. The lock file is never
+// made through a link: a contest folder or work folder that is one is an error of `acquire`.
 // The lock file is never deleted by the program: a deleted lock file would let a third program lock a new
 // file while the first still runs.
 
@@ -43,8 +45,10 @@ public:
     static std::filesystem::path file(const ContestPaths& paths);
 };
 
-// True when this process holds the lock of the folder and no change of its files is left half-made (a journal
-// left behind is undone first, transazione.h); otherwise tells the operator why and returns false.
+// True when every folder of the program is a real folder (none a link, none a file: `cartella_fuori_posto`),
+// this process holds the lock of the folder and no change of its files is left half-made (a journal left
+// behind is undone first, transazione.h); otherwise tells the operator why (the folder named, with the way
+// out) and returns false.
 bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs);
 
 namespace msg_blocco {

@@ -1,6 +1,7 @@
 #include "contest/punto_di_ripristino.h"
 
 #include "common/file_descriptor.h"
+#include "contest/cartelle_programma.h"
 #include "contest/chiamate_transazione.h"
 #include "contest/giornale_transazione.h"
 #include "contest/ripristino_transazioni.h"
@@ -32,6 +33,9 @@ void PuntoDiRipristino::scrivi(std::string_view contenuto) {
     // The kept copy under a new name first (synced), then the journal that names it; the copy it replaces
     // goes last, so a journal always names a whole copy. Kept in the hidden work folder, beside the journal
     // that names it: the sync of that folder that makes the journal's name durable makes the copy's too.
+    // Never through a link on the way to it or to the file: the copy would land elsewhere.
+    for (const fs::path& cartella : {paths_.work(), file_.parent_path()})
+        nessun_collegamento(paths_, cartella);
     const fs::path copia = nome_libero(paths_.work() / file_.filename(), names::kSuffissoCopia);
     if (!crea_con(copia, contenuto))
         fallisci("cannot keep the content of", file_, errno);

@@ -1,6 +1,7 @@
 #include "contest/ripristino_transazioni.h"
 
 #include "common/line_file.h"
+#include "contest/cartelle_programma.h"
 #include "contest/chiamate_transazione.h"
 #include "contest/giornale_transazione.h"
 
@@ -197,11 +198,11 @@ bool giornale_gia_pulito(const fs::path& giornale, const FileIdentity& accantona
 }
 
 // The journal set aside for `giornale` read back, with what stands at its name (`identita`); nullopt when
-// none stands there, this process already cleaned up after it as it stands now, or it cannot be used: it
-// cannot be read (a kill while it was written over leaves it cut), or it names a path outside the program
-// folder (a file it changed may be a link by now). Those name nothing to remove. A journal naming to remove a
-// file that is no temporary or kept copy of its change is given with its refusal (`NomeNonSuo`): nothing it
-// names is removed, and it stops every change as an unfinished one does.
+// none stands there, this process already cleaned up after it as it stands now, or it cannot be read (a kill
+// while it was written over leaves it cut): that one names nothing to remove. A journal naming a path outside
+// the program folder (`Fuori`), or naming to remove a file that is no temporary or kept copy of its change
+// (`NomeNonSuo`), is given with its refusal: nothing it names is removed, and it stops every change as an
+// unfinished one does.
 std::optional<Decodifica> accantonato(const ContestPaths& paths, const fs::path& giornale,
                                       FileIdentity& identita) {
     const fs::path file = temporary_name(giornale);
@@ -211,8 +212,8 @@ std::optional<Decodifica> accantonato(const ContestPaths& paths, const fs::path&
     const auto bytes = contenuto_di(file);
     if (!bytes)
         return std::nullopt;
-    Decodifica d = decodifica(paths, *bytes);
-    if (d.rifiuto != Decodifica::Rifiuto::Nessuno && d.rifiuto != Decodifica::Rifiuto::NomeNonSuo)
+    Decodifica d = decodifica(paths, *bytes, Lettura::Accantonato);
+    if (d.rifiuto == Decodifica::Rifiuto::Illeggibile)
         return std::nullopt;
     return d;
 }
@@ -322,6 +323,31 @@ RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths) {
     if (!r.problemi.empty())
         r.esito = RipristinoTransazioni::Esito::NonRipristinato;
     return r;
+}
+
+std::vector<fs::path> togli_giornali_accantonati(const ContestPaths& paths) {
+    std::vector<fs::path> tolti;
+    if (fuori_posto_sul_percorso(paths, paths.work()))
+        return tolti;
+    for (const fs::path& giornale : {percorso_giornale(paths), percorso_sessione(paths)}) {
+        const fs::path file = temporary_name(giornale);
+        if (sessione_aperta(giornale) || presente(giornale) || !presente(file))
+            continue;
+        const auto bytes = contenuto_di(file);
+        if (!bytes)
+            continue;
+        // One that cannot be read names nothing (the next change would write over it); one refused stays
+        // to stop the next start as it stops every step now.
+        const Decodifica d = decodifica(paths, *bytes, Lettura::Accantonato);
+        const bool letto = d.rifiuto != Decodifica::Rifiuto::Illeggibile;
+        if (letto && (!d.errore.empty() || !pulisci(d.voci)))
+            continue;
+        if (!togli(file))
+            continue;
+        nota_giornale_pulito(giornale, FileIdentity{});
+        tolti.push_back(file);
+    }
+    return tolti;
 }
 
 bool ripristina_e_avvisa(const ContestPaths& paths, Dialogs& dialogs) {

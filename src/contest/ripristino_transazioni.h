@@ -8,9 +8,11 @@
 // outside the program folder (an absolute path, "..", a link on the way or a link at the file's own name), or
 // names as a temporary or a kept copy to remove a name its change never gives (a damaged or hand-edited
 // journal naming the classification, say), is refused whole and named: nothing it names is touched. The
-// journal set aside by the last change that ended is read only for the copies and temporaries it names; it
-// is refused, and named, for the second cause. While a journal cannot be undone, or a journal set aside is
-// refused, no step writes (`cartella_riservata`, program_lock.h).
+// journal set aside by the last change that ended is read only for the copies and temporaries it names (a
+// link at a file's own name is no reason to refuse it: only names are removed); it is refused, and named,
+// for a path outside the program folder or a name its change never gives, and is then never written over.
+// While a journal cannot be undone, or a journal set aside is refused, no step writes (`cartella_riservata`,
+// program_lock.h).
 // The journal of a working session this process holds open (PuntoDiRipristino) is never undone by this
 // process.
 
@@ -47,6 +49,14 @@ RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths);
 // `ripristina_transazioni` with its message to the operator; false when a journal is still there, and then
 // no step may write.
 bool ripristina_e_avvisa(const ContestPaths& paths, Dialogs& dialogs);
+
+// At the end of a run: each journal set aside (a change's, a session's) whose ended change left nothing to
+// remove - what it names as kept or written beside its files is removed now, if a kill left any - is removed
+// too, so that an exit leaves none behind. One refused, one naming a file that is still there, one that is
+// not a regular file, one of a session this process holds open, and every journal still in place stay for the
+// next start-up; so does everything while the work folder is not the program's own (a link on the way).
+// Returns the journals removed.
+std::vector<std::filesystem::path> togli_giornali_accantonati(const ContestPaths& paths);
 
 namespace msg_transazione {
 inline constexpr std::string_view kRipristinato =

@@ -2,6 +2,7 @@
 
 #include "common/file_descriptor.h"
 #include "common/line_file.h"
+#include "contest/cartelle_programma.h"
 #include "contest/chiamate_transazione.h"
 #include "contest/giornale_transazione.h"
 #include "contest/ripristino_transazioni.h"
@@ -125,10 +126,15 @@ namespace {
 // Step 1: every target looked at; nothing written. Throws VolpeError.
 void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
     std::set<fs::path> cartelle_viste;
+    // Nothing is written through a link on the way to a folder of the change, the journal's own first: it
+    // would land wherever the link points, and a journal naming a path through a link is refused by the
+    // recovery.
+    nessun_collegamento(paths, percorso_giornale(paths).parent_path());
     for (Voce& v : voci) {
         relativo(paths, v.file);
         const fs::path cartella = v.file.parent_path();
         if (!cartelle_viste.contains(cartella)) {
+            nessun_collegamento(paths, cartella);
             struct stat sc {};
             if (::stat(cartella.c_str(), &sc) != 0 || !S_ISDIR(sc.st_mode))
                 throw VolpeError(errnum::kPathNotFound, "path not found: " + cartella.string(),
@@ -197,6 +203,7 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
                 throw VolpeError(errnum::kFileNotFound, "missing " + v.file.string(), v.file.string(),
                                  system_cause(ENOENT));
             relativo(paths, v.altro);
+            nessun_collegamento(paths, v.altro.parent_path());
             v.vecchio = read_bytes(v.file);
             v.prima = impronta_di(v.vecchio);
             if (presente(v.altro))

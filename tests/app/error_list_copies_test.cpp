@@ -109,9 +109,9 @@ TEST_F(ErrorListCopiesTest, AnsweringNoOrCancelCopiesNothing) {
 TEST_F(ErrorListCopiesTest, AFailedCopyIsReportedAndNotCounted) {
     test::write_file(paths.categoria("1A") / "I1ABC Lista errori.err", "buona\r\n");
     test::write_file(paths.categoria("2A") / "IQ2XYZ Lista errori.err", "x");
-    // The 2A copy folder is taken by a plain file: that copy cannot be written.
-    fs::remove_all(paths.y_lista_errori("2A"));
-    test::write_file(paths.y_lista_errori("2A"), "not a folder");
+    // A folder stands at the name of the 2A copy: that copy cannot be written. (A plain file at the copy
+    // folder's name is a folder of the program out of place: the guard refuses the whole item.)
+    fs::create_directories(paths.y_lista_errori("2A") / "IQ2XYZ Lista errori.err");
     dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(std::string(msg::kCopiaNonRiuscita) + "\r IQ2XYZ Lista errori.err")
         .expect_message(msg::kOperazioneConclusa);
@@ -125,8 +125,7 @@ TEST_F(ErrorListCopiesTest, AFailedCopyIsReportedAndNotCounted) {
 
 TEST_F(ErrorListCopiesTest, EveryCopyFailingDoesNotClaimThereWereNoLists) {
     test::write_file(paths.categoria("2A") / "IQ2XYZ Lista errori.err", "x");
-    fs::remove_all(paths.y_lista_errori("2A"));
-    test::write_file(paths.y_lista_errori("2A"), "not a folder");
+    fs::create_directories(paths.y_lista_errori("2A") / "IQ2XYZ Lista errori.err");
     dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(std::string(msg::kCopiaNonRiuscita) + "\r IQ2XYZ Lista errori.err");
     EXPECT_TRUE(copia_liste_errori(paths, dialogs).copied.empty());

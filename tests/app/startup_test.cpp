@@ -424,7 +424,8 @@ TEST_F(Startup, CallBookWithoutALongLineIsNotPresent) {
 }
 
 // A plain file where a folder of the tree belongs: start-up names the path that should be a folder, stops,
-// and leaves every work step disabled (nothing would work after it).
+// and leaves every item that writes disabled, step 1 and the copies of the error lists too (nothing would
+// work after it, and the folder's guard refuses them).
 TEST_F(Startup, AFileInPlaceOfATreeFolderStopsWithEveryStepDisabled) {
     for (const char* folder : {"Field_day", "03_Log_Ita_da_inserire", "Field_day/X-Log da ricontrollare"}) {
         TempDir program;
@@ -443,7 +444,7 @@ TEST_F(Startup, AFileInPlaceOfATreeFolderStopsWithEveryStepDisabled) {
         d.verify();
         EXPECT_EQ(r.fine, StartupEnd::Stopped) << folder;
         StepMenuStates spenti;
-        spenti.disabilita_tutti();
+        spenti.disabilita_scritture();
         EXPECT_EQ(r.finestra.menu, spenti) << folder;
         EXPECT_EQ(test::slurp(program / folder), "a file, not a folder") << folder;
     }

@@ -213,6 +213,17 @@ INSTANTIATE_TEST_SUITE_P(
             [](const ContestPaths& paths) { EdiBuilder().locatore("JN45O").write(paths.da_ricalcolare()); },
             "recompute", "the program ended:  Il Locatore di IQ2XX \u00E8 errato JN45O\n"},
         // A folder stands where a recomputed log goes: the pass stops with the error it reported.
+        // The intake folder replaced by a link to a folder elsewhere: named before anything is written.
+        PassoFermato{
+            "IntakeFolderIsALink",
+            [](const ContestPaths& paths) {
+                const std::filesystem::path altrove = paths.programma().parent_path() / "altrove";
+                std::filesystem::rename(paths.da_inserire(), altrove);
+                std::filesystem::create_directory_symlink(altrove, paths.da_inserire());
+            },
+            "intake",
+            "03_Log_Ita_da_inserire\n deve essere una cartella, ma \u00E8 un collegamento a un'altra "
+            "posizione."},
         PassoFermato{"FolderInPlaceOfTheOutput",
                      [](const ContestPaths& paths) {
                          const std::string nome = EdiBuilder().file_name();
@@ -325,6 +336,37 @@ TEST(VolpePass, CheckWalksEveryStationWhenABookingIsRefused) {
     const std::string stazioni = w[1].substr(0, w[1].find(','));
     EXPECT_EQ(stazioni, "14") << conteggi;
     EXPECT_EQ(w.back(), stazioni) << conteggi;
+}
+
+// `export` on a filed contest that step 6 has not scored: the program asks whether to export rows without a
+// step-6 total, the driver answers No, and the run says what was asked and that nothing was written, instead
+// of ending with a bare exit status.
+TEST(VolpePass, ExportDeclinedSaysWhatTheProgramAskedAndThatNothingWasWritten) {
+    TempDir dir;
+    const std::filesystem::path cartella = dir.path() / "programma";
+    const std::string programma = "'" + cartella.string() + "'";
+    const std::string strumento = VOLPE_PASS;
+    ASSERT_EQ(esegui(strumento + " generate " + programma + " 6 4 ready 5 0").second, 0);
+    ASSERT_EQ(esegui(strumento + " intake " + programma).second, 0);
+    std::map<std::string, std::string> prima;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(cartella))
+        if (e.is_regular_file() && e.path().filename() != ".volpe.lock")
+            prima[e.path().string()] = slurp(e.path());
+
+    const auto [uscita, esito] = esegui(strumento + " export " + programma + " 2>&1");
+    EXPECT_NE(esito, 0);
+    std::string testo;
+    for (const std::string& r : uscita)
+        testo += r + "\n";
+    EXPECT_NE(testo.find("asked:  Classifica 1A: "), std::string::npos) << testo;
+    EXPECT_NE(testo.find("senza il totale del punto 6"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("Vuoi esportare comunque ?\nanswered: No\n"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("the export was declined: nothing was written"), std::string::npos) << testo;
+    std::map<std::string, std::string> dopo;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(cartella))
+        if (e.is_regular_file() && e.path().filename() != ".volpe.lock")
+            dopo[e.path().string()] = slurp(e.path());
+    EXPECT_EQ(dopo, prima);
 }
 
 // `delete` deletes a station as the menu does: a station of 1A whose log was filed under a lower-case name is

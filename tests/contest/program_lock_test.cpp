@@ -67,6 +67,26 @@ TEST(ProgramLock, AWorkFolderThatCannotBeMadeIsAnError) {
     EXPECT_FALSE(ProgramLock::held(paths));
 }
 
+// A contest folder or work folder that is a link to a folder elsewhere: the lock file is not made through it
+// (a second program would then lock a file of another place), nothing is made where it points, and the
+// error names the link.
+TEST(ProgramLock, AContestOrWorkFolderThatIsALinkIsAnErrorAndNothingIsMadeThroughIt) {
+    for (const char* nome : {"Field_day", "Field_day/.volpe_work"}) {
+        SCOPED_TRACE(nome);
+        TempDir dir;
+        TempDir fuori;
+        const ContestPaths paths(dir.path());
+        fs::create_directories((dir / nome).parent_path());
+        fs::create_directory_symlink(fuori.path(), dir / nome);
+        const auto presa = ProgramLock::acquire(paths);
+        EXPECT_EQ(presa.esito, ProgramLock::Esito::Errore);
+        EXPECT_EQ(presa.causa,
+                  (dir / nome).string() + " - la cartella \xE8 un collegamento a un'altra posizione");
+        EXPECT_TRUE(fs::is_empty(fuori.path()));
+        EXPECT_FALSE(ProgramLock::held(paths));
+    }
+}
+
 enum class Fine { Esce, Ucciso };
 
 class ProgramLockHolder : public ::testing::TestWithParam<Fine> {};

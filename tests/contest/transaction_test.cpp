@@ -764,6 +764,138 @@ TEST(Transazione, AJournalNamingItsOwnCopiesAndTemporariesStillRecovers) {
     }
 }
 
+// A journal set aside (of a change or of a session) naming, as a leftover to remove, a path outside the
+// program folder - by "..", by an absolute path, through a link on the way - is refused and named like one
+// naming a file its change never gives: nothing is removed, no step writes, no change writes over it, and
+// the exit leaves it for the next start. (Such a journal was once passed over without a word, and the next
+// change wrote over it.)
+TEST(Transazione, AJournalSetAsideNamingAPathOutsideTheFolderIsRefusedAndNeverWrittenOver) {
+    TempDir fuori;
+    // Outside, a file with the name a kept copy has: cleaning up after the journal would remove it.
+    const fs::path vittima = fuori / ".victim.txt.volpe-undo";
+    struct Caso {
+        const char* nome;
+        std::function<std::string(const ContestPaths&)> percorso;
+    };
+    const Caso casi[] = {
+        {"dot-dot", [&](const ContestPaths& p) { return fs::relative(vittima, p.programma()).string(); }},
+        {"absolute", [&](const ContestPaths&) { return vittima.string(); }},
+        {"link on the way",
+         [&](const ContestPaths& p) {
+             fs::create_directory_symlink(fuori.path(), p.in_field_day("link"));
+             return std::string("Field_day/link/.victim.txt.volpe-undo");
+         }},
+    };
+    for (const bool sessione : {false, true})
+        for (const Caso& caso : casi) {
+            SCOPED_TRACE(std::string(caso.nome) + (sessione ? ", a session's" : ", a change's"));
+            test::write_file(vittima, "not the program's\r\n");
+            Cartella c;
+            const fs::path giornale = sessione ? c.paths.work() / std::string(names::kGiornaleSessione)
+                                               : percorso_giornale(c.paths);
+            const fs::path accantonato = temporary_name(giornale);
+            test::write_file(accantonato,
+                             "volpe transazione 1\nresto\t" + caso.percorso(c.paths) + "\nfine\n");
+            const std::string testo = test::slurp(accantonato);
+            const auto prima = c.albero();
+            const auto come_prima = [&] {
+                EXPECT_EQ(test::slurp(vittima), "not the program's\r\n");
+                EXPECT_EQ(c.albero(), prima) << test::snapshot_differences(c.albero(), prima);
+                EXPECT_EQ(test::slurp(accantonato), testo) << "the journal stays as found";
+            };
+
+            const RipristinoTransazioni r = ripristina_transazioni(c.paths);
+            EXPECT_EQ(r.esito, RipristinoTransazioni::Esito::NonRipristinato);
+            ASSERT_EQ(r.problemi.size(), 1u);
+            EXPECT_EQ(r.problemi[0].file, accantonato);
+            EXPECT_EQ(r.problemi[0].causa, "il giornale nomina un file fuori dalla cartella del programma");
+            come_prima();
+            test::ScriptedDialogs dialogs;
+            dialogs.expect_message(msg_transazione::non_ripristinato(r.problemi));
+            EXPECT_FALSE(cartella_riservata(c.paths, dialogs));
+            dialogs.verify();
+            if (!sessione) {
+                Transazione t(c.paths);
+                t.sostituisci(c.paths.in_field_day("c.txt"), "c\r\n");
+                EXPECT_THROW(t.esegui(), ErroreTransazione);
+            }
+            EXPECT_TRUE(togli_giornali_accantonati(c.paths).empty()) << "the exit leaves it";
+            come_prima();
+        }
+}
+
+// A link standing at the name of a file a journal set aside names is no reason to refuse it: cleaning up
+// after an ended change only removes the names its change kept or wrote beside its files (here the kept
+// copy a kill left), and the link and what it points to are left alone.
+TEST(Transazione, AJournalSetAsideWhoseFileIsNowALinkStillHasItsLeftoversRemoved) {
+    TempDir fuori;
+    test::write_file(fuori / "elsewhere.txt", "elsewhere\r\n");
+    Cartella c;
+    file_ordinari(c.paths);
+    fs::remove(c.paths.in_field_day("a.txt"));
+    fs::create_symlink(fuori / "elsewhere.txt", c.paths.in_field_day("a.txt"));
+    scrivi_giornale(
+        c.paths,
+        {false, true, sostituzione_di_a("Field_day/.a.txt.volpe-tmp", "Field_day/.a.txt.volpe-undo")});
+    auto atteso = c.albero();
+    atteso.erase("Field_day/.a.txt.volpe-undo");
+    const RipristinoTransazioni r = ripristina_transazioni(c.paths);
+    EXPECT_EQ(r.esito, RipristinoTransazioni::Esito::Nessuno);
+    EXPECT_TRUE(r.problemi.empty());
+    EXPECT_EQ(c.albero(), atteso) << test::snapshot_differences(c.albero(), atteso);
+    EXPECT_EQ(test::slurp(fuori / "elsewhere.txt"), "elsewhere\r\n");
+}
+
+// A change never writes through a folder of the program that is a link - the folder of a file it writes, the
+// folder a log moves into, the work folder where its journal goes: it is refused before anything is written,
+// naming the link, and leaves no journal (a journal naming a path through a link is one the next start
+// refuses, stopping every step).
+TEST(Transazione, AChangeThroughALinkedFolderWritesNothingAndLeavesNoJournal) {
+    struct Caso {
+        const char* nome;
+        fs::path (*cartella)(const ContestPaths&);
+    };
+    const Caso casi[] = {
+        {"the folder of a file it writes", [](const ContestPaths& p) { return p.categoria("1A"); }},
+        {"the folder a log moves into", [](const ContestPaths& p) { return p.da_inserire(); }},
+        {"the contest folder", [](const ContestPaths& p) { return p.field_day(); }},
+        {"the work folder", [](const ContestPaths& p) { return p.work(); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TempDir fuori;
+        Cartella c;
+        const fs::path cartella = caso.cartella(c.paths);
+        fs::rename(cartella, fuori / "spostata");
+        fs::create_directory_symlink(fuori / "spostata", cartella);
+        const auto dentro = c.albero();
+        const auto altrove = test::tree_snapshot(fuori.path());
+        const auto cambia = [&] {
+            Transazione t(c.paths);
+            t.aggiungi(c.paths.categoria("1A") / "store.slx", "b\r\n");
+            t.sposta(c.paths.categoria("1A") / "classifica.cla", c.paths.da_inserire() / "classifica.cla");
+            t.esegui();
+        };
+        try {
+            cambia();
+            ADD_FAILURE() << "the change went through the link";
+        } catch (const ErroreTransazione& e) {
+            EXPECT_TRUE(e.ripristinato());
+            EXPECT_EQ(e.cause(), ErrorCause::LinkedFolder);
+            EXPECT_EQ(e.file(), cartella.string());
+        }
+        EXPECT_EQ(c.albero(), dentro) << test::snapshot_differences(c.albero(), dentro);
+        EXPECT_EQ(test::tree_snapshot(fuori.path()), altrove)
+            << test::snapshot_differences(test::tree_snapshot(fuori.path()), altrove);
+        // Put right, nothing is left to undo and the same change is made.
+        fs::remove(cartella);
+        fs::rename(fuori / "spostata", cartella);
+        EXPECT_EQ(ripristina_transazioni(c.paths).esito, RipristinoTransazioni::Esito::Nessuno);
+        EXPECT_NO_THROW(cambia());
+        EXPECT_EQ(test::slurp(c.paths.da_inserire() / "classifica.cla"), "old classification\r\n");
+    }
+}
+
 // Files changed after the kill (a store written since, a replaced file rewritten) are not cut or put back:
 // each is named with its cause, the journal stays, and the others are put back.
 TEST(Transazione, AJournalIsNotAppliedToAFileChangedSince) {

@@ -16,6 +16,7 @@
 #include "classification/ricerca_assenti.h"
 #include "common/line_file.h"
 #include "common/province_table.h"
+#include "contest/cartelle_programma.h"
 #include "contest/category_colours.h"
 #include "contest/program_lock.h"
 #include "contest/reload_flags.h"
@@ -59,10 +60,6 @@ void collega(const fs::path& cartella, const fs::path& altrove) {
     fs::create_directory_symlink(altrove, cartella);
 }
 
-std::string non_riservata(const ContestPaths&) {
-    return std::string(msg_blocco::kNonRiservata);
-}
-
 // The guard's message for a journal naming the classification of 1A as a file of its change to remove.
 std::string classifica_nominata(const fs::path& giornale, const ContestPaths& p) {
     return msg_transazione::non_ripristinato(
@@ -71,13 +68,18 @@ std::string classifica_nominata(const fs::path& giornale, const ContestPaths& p)
                         p.in_field_day(names::kClassifica1A).string()}});
 }
 
+// The guard's message naming a folder of the program that is a link.
+std::string collegata(const fs::path& cartella) {
+    return msg_cartelle::fuori_posto({cartella, CartellaFuoriPosto::Tipo::Collegamento});
+}
+
 const Condizione kCondizioni[] = {
     {"ContestFolderIsALink",
      [](const ContestPaths& p, const fs::path& fuori) { collega(p.field_day(), fuori / "Field_day"); },
-     non_riservata},
+     [](const ContestPaths& p) { return collegata(p.field_day()); }},
     {"ErrorListCopiesFolderIsALink",
      [](const ContestPaths& p, const fs::path& fuori) { collega(p.y_lista_errori("1A"), fuori / "1A"); },
-     non_riservata},
+     [](const ContestPaths& p) { return collegata(p.y_lista_errori("1A")); }},
     {"ChangeLeftPending",
      [](const ContestPaths& p, const fs::path&) {
          fs::create_directories(percorso_giornale(p).parent_path());

@@ -107,22 +107,21 @@ TEST_P(RefusalMove, AFailedMoveSaysWhereTheLogIs) {
     c.mutation(log);
     const fs::path file = put(log);
     const std::string bytes = test::slurp(file);
-    // The reject folder replaced by a plain file: the move cannot be made.
+    // The reject folder missing (a plain file at its name is a folder of the program out of place, which
+    // the folder's guard refuses before the intake reads anything): the move cannot be made.
     const fs::path reject = c.reject_folder(paths);
     fs::remove_all(reject);
-    test::write_file(reject, "not a folder");
     choose(file);
     for (const auto& m : c.first_messages)
         dialogs.expect_message(m);
     dialogs.expect_message(c.failure_start + " il file NON \xE8 stato spostato, si trova ancora in " +
-                           file.string() + "\r file: " + reject.string() +
-                           " - una parte del percorso non \xE8 una cartella");
+                           file.string() + "\r file: " + reject.string() + " - file o cartella inesistente");
     const RisultatoInserimento out = run();
     dialogs.verify();
     EXPECT_EQ(out.posto, PostoLog::Intatto);
     EXPECT_EQ(out.percorso_log, file);
     EXPECT_EQ(test::slurp(file), bytes);
-    EXPECT_EQ(test::slurp(reject), "not a folder");
+    EXPECT_FALSE(fs::exists(reject));
 }
 
 INSTANTIATE_TEST_SUITE_P(

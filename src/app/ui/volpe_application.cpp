@@ -1,5 +1,6 @@
 #include "volpe_application.h"
 
+#include "app/exit_cleanup.h"
 #include "app/main_menu.h"
 #include "app/ui/qt_translation.h"
 #include "app/ui/volpe_brughi_00_log.h"
@@ -161,6 +162,9 @@ void VolpeApplication::elenca_cla_banda(std::string_view contenuto, std::string_
 void VolpeApplication::termina_programma(const std::string& messaggio) {
     if (!messaggio.empty())
         dialogs_.message(messaggio);
+    // However the program ends, the journals its changes set aside go once nothing they name is left (the
+    // exits of the main window have removed them already with the work files).
+    togli_giornali_in_uscita(stato_.paths);
     terminato_ = true;
     emit fine_programma();
 }

@@ -10,7 +10,8 @@
 // Every work window has a factory function beside it (`crea_frm_check` in check/console/ui/frm_check.cpp,
 // ...): to replace a window, change that one function.
 //
-// `termina_programma` shows the message that ends the program (when there is one) and emits `fine_programma`;
+// `termina_programma` shows the message that ends the program (when there is one), removes the journals the
+// program's changes set aside once nothing they name is left (exit_cleanup.h) and emits `fine_programma`;
 // main.cpp connects it to the application's quit. Nothing here calls exit().
 
 #include "app/app_state.h"

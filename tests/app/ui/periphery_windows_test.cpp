@@ -6,8 +6,10 @@
 #include "app/error_list_copies.h"
 #include "app/exit_cleanup.h"
 #include "app/log_viewer.h"
+#include "app/main_menu.h"
 #include "app/ui/volpe_brughi_17_info.h"
 #include "common/line_file.h"
+#include "contest/transazione.h"
 #include "intake/file_name_correction.h"
 #include "support/contest_generator.h"
 #include "support/edi_builder.h"
@@ -20,6 +22,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace volpe {
 
@@ -109,6 +115,7 @@ private slots:
     void esciAsksAndDeletesOnlyTheWorkFiles();
     void menuExitDeletesTheWorkFolderWithoutAsking();
     void theCloseBoxAsksLikeEsci();
+    void everyWayOutRemovesTheJournalSetAside();
     void theViewerShowsTheLastLogAndWalksItsDuplicates();
     void theViewerSaysWhenTheLogHasMoved();
     void theViewerFollowsTheLastLogReadWhenItWasRenamed();
@@ -168,6 +175,42 @@ void PeripheryWindowsTest::theCloseBoxAsksLikeEsci() {
     QVERIFY(b.app.terminato());
     QVERIFY(FileDiUscita::nessuno(f.lavoro()));
     QVERIFY(FileDiUscita::esistono(f.operatore()));
+}
+
+// Start-up makes a change (the copy of the station list), which sets its journal aside: each way out of the
+// program - "E&SCI", the menu's "Exit", the close box, a message that ends the program - removes it, as
+// nothing it names is left. (A clean exit once left it in the work folder.)
+void PeripheryWindowsTest::everyWayOutRemovesTheJournalSetAside() {
+    const std::vector<std::pair<const char*, std::function<void(WindowBench&)>>> uscite = {
+        {"E&SCI",
+         [](WindowBench& b) {
+             b.dialogs.expect_yes_no_cancel(msg::kVuoiUscire, Answer::Yes);
+             QVERIFY(b.persona().premi("esci"));
+         }},
+        {"Exit", [](WindowBench& b) { QVERIFY(b.persona().menu("exit")); }},
+        {"close box",
+         [](WindowBench& b) {
+             b.dialogs.expect_yes_no_cancel(msg::kVuoiUscire, Answer::Yes);
+             QVERIFY(b.log()->close());
+         }},
+        {"a message that ends the program",
+         [](WindowBench& b) {
+             test::write_file(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+             b.dialogs.expect_message(msg_menu::kDaInserireNonVuota);
+             QVERIFY(b.persona().menu("Rinomina_ita"));
+         }},
+    };
+    for (const auto& [nome, esci] : uscite) {
+        WindowBench b;
+        test::write_file(b.dir / "02_Log_Ita_ricalcolati/a.edi", "x");
+        QVERIFY(b.app.avvia());
+        const fs::path accantonato = temporary_name(percorso_giornale(ContestPaths(b.dir.path())));
+        QVERIFY2(fs::exists(accantonato), nome);
+        esci(b);
+        QVERIFY2(b.app.terminato(), nome);
+        b.dialogs.verify();
+        QVERIFY2(!fs::exists(accantonato), nome);
+    }
 }
 
 void PeripheryWindowsTest::theViewerShowsTheLastLogAndWalksItsDuplicates() {
