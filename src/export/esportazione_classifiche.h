@@ -95,6 +95,8 @@ struct SenzaTotale {
 // and its first calls, what the export would lack, and whether to export all the same.
 std::string senza_totale(const std::vector<SenzaTotale>& categorie);
 extern const char* const kTitoloSenzaTotale;
+// The status caption after No to that question.
+extern const char* const kNienteScritto;
 } // namespace msg_excel
 
 class EsportazioneClassifiche {
@@ -126,6 +128,9 @@ private:
     // Before anything is written: a classification holding a station row without step 6's total is named,
     // and the operator asked whether to export all the same. False when the answer is No.
     bool esporta_senza_totali();
+    // No to that question: the window says that nothing was written and is ready for another run (its
+    // button and explanations back, the bar at its start).
+    void pronta_dopo_rinuncia();
     void prepara_cartella();
     void esporta_categoria(const Categoria& cat);
     void copia_in_tutti(const Foglio& foglio);
