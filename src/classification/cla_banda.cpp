@@ -130,7 +130,7 @@ void ClaBanda::riempi(std::string_view contenuto) {
         if (riga.empty())
             continue;
         screen_.list_add(ctl::cla_banda::visualizza_classifica,
-                         righe_.empty() ? std::string(riga)
+                         righe_.empty() ? voce_intestazione(riga)
                                         : voce_classifica(riga, static_cast<int>(righe_.size())));
         righe_.emplace_back(riga);
     }

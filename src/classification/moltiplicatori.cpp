@@ -10,6 +10,7 @@
 #include "contest/categories.h"
 #include "contest/classification_file.h"
 #include "contest/classification_order.h"
+#include "contest/classification_rows.h"
 #include "contest/coerenza_archivi.h"
 #include "contest/contest_paths.h"
 #include "contest/error_list_path.h"
@@ -119,7 +120,9 @@ Moltiplicatori::Moltiplicatori(const ContestPaths& paths, ImpostazioniPunteggio 
     : paths_(paths), impostazioni_(std::move(impostazioni)), dialogs_(dialogs), screen_(screen) {}
 
 std::string Moltiplicatori::voce(std::size_t i) const {
-    if (i == 0 || posti_[i] == 0)
+    if (i == 0)
+        return voce_intestazione(righe_[0]);
+    if (posti_[i] == 0)
         return righe_[i];
     return righe_[i] + "  " + std::to_string(posti_[i]);
 }

@@ -144,7 +144,7 @@ public:
     std::optional<std::string> cambia_call_jolly(std::string_view digitato);
     const std::string& call_jolly() const { return impostazioni_.call_jolly; }
 
-    // The list as the window shows it.
+    // The list as the window shows it (the header as `voce_intestazione` shows it).
     std::vector<std::string> voci() const;
     std::string voce(std::size_t indice) const;
     std::size_t numero_voci() const { return righe_.size(); }

@@ -13,12 +13,18 @@ std::string voce_classifica(std::string_view riga, int k) {
     return cut(riga, kLunghezzaRigaCla) + "   " + std::to_string(k);
 }
 
+std::string voce_intestazione(std::string_view riga) {
+    const bool tagliata = riga.size() == kLunghezzaRigaCla && intestazione_cla.size() > riga.size() &&
+                          intestazione_cla.starts_with(riga);
+    return std::string(tagliata ? intestazione_cla : riga);
+}
+
 std::vector<std::string> voci_cla_banda(std::string_view contenuto) {
     std::vector<std::string> voci;
     for (std::string_view riga : split_line_views(contenuto)) {
         if (riga.empty())
             continue;
-        voci.push_back(voci.empty() ? std::string(riga)
+        voci.push_back(voci.empty() ? voce_intestazione(riga)
                                     : voce_classifica(riga, static_cast<int>(voci.size())));
     }
     return voci;

@@ -2,7 +2,7 @@
 // The classification as the console holds it, and the pure steps of loading and saving it.
 //
 // Rows: row 0 is the header line, row k the k-th non-empty station line of the file. The list box shows
-// row 0 whole and row k as its first 122 characters, three blanks and k.
+// row 0 whole (`voce_intestazione`) and row k as its first 122 characters, three blanks and k.
 
 #include "contest/classification_file.h"
 
@@ -17,8 +17,12 @@ namespace volpe {
 // console's list and the band-classification window's list show a station so: the position stands apart
 // from the multiplier the row ends with.
 std::string voce_classifica(std::string_view riga, int k);
+// The list item of the header line: the line whole, or, when a save of the console cut the header the
+// intake writes (123 characters) to 122, that header whole, so that its last title reads "% unici" and not
+// "% unic".
+std::string voce_intestazione(std::string_view riga);
 // The band-classification window's list of a classification file's bytes: empty lines skipped, the first
-// line whole, every later line as `voce_classifica` numbered from 1.
+// line as `voce_intestazione`, every later line as `voce_classifica` numbered from 1.
 std::vector<std::string> voci_cla_banda(std::string_view contenuto);
 
 // A header line is one holding "Pwr  Qso  Aslm " from column 48.

@@ -92,6 +92,7 @@ std::string salvato_come(std::string_view cartella, std::string_view nome_file) 
 
 const char* const kTitoloSenzaTotale = " ATTENZIONE manca il punto 6";
 const char* const kNonEsportata = "La classifica non \xE8 stata esportata: nessun file \xE8 stato scritto.";
+const char* const kNienteScritto = " Esportazione annullata: nessun file \xE8 stato scritto.";
 
 std::string senza_totale(const std::vector<SenzaTotale>& categorie) {
     // A few calls name the rows; the count says how many there are. The calls stand on a line of their own,
@@ -297,8 +298,10 @@ void EsportazioneClassifiche::esegui() {
         return;
     }
     linea_ = 3;
-    if (!archivi_concordi() || !esporta_senza_totali())
+    if (!archivi_concordi() || !esporta_senza_totali()) {
+        pronta_dopo_rinuncia();
         return;
+    }
     // From here the run writes (the defaults of the workbook, the PDF, the workbook): only under the folder's
     // guard.
     if (!cartella_riservata(paths_, dialogs_))
@@ -366,6 +369,14 @@ bool EsportazioneClassifiche::esporta_senza_totali() {
         return true;
     return dialogs_.yes_no(msg_excel::senza_totale(senza), msg_excel::kTitoloSenzaTotale, Icon::Exclamation,
                            2) == Answer::Yes;
+}
+
+void EsportazioneClassifiche::pronta_dopo_rinuncia() {
+    screen_.caption(c::kLBL_stato, msg_excel::kNienteScritto);
+    screen_.progress(c::kBar1, 0);
+    screen_.visible(c::kCornice, true);
+    screen_.visible(c::kCrea_cla_xls_01, true);
+    screen_.enabled(c::kCrea_cla_xls_01, true);
 }
 
 void EsportazioneClassifiche::chiudi_run() {

@@ -97,6 +97,8 @@ std::string senza_totale(const std::vector<SenzaTotale>& categorie);
 extern const char* const kTitoloSenzaTotale;
 // What the export does not do when the classifications, their error lists or the station list disagree.
 extern const char* const kNonEsportata;
+// The status caption after No to that question.
+extern const char* const kNienteScritto;
 } // namespace msg_excel
 
 class EsportazioneClassifiche {
@@ -131,6 +133,9 @@ private:
     // Before anything is written: a classification holding a station row without step 6's total is named,
     // and the operator asked whether to export all the same. False when the answer is No.
     bool esporta_senza_totali();
+    // No to that question: the window says that nothing was written and is ready for another run (its
+    // button and explanations back, the bar at its start).
+    void pronta_dopo_rinuncia();
     void prepara_cartella();
     void esporta_categoria(const Categoria& cat);
     void copia_in_tutti(const Foglio& foglio);

@@ -310,7 +310,11 @@ bool menu_raggiungibile(const QMenu* m, int profondita = 0) {
 
 bool PersonDriver::voce_raggiungibile(std::string_view azione) const {
     QAction* a = trova_azione(azione);
-    if (!a || !a->isVisible() || !a->isEnabled())
+    return a && a->isEnabled() && voce_vista(a);
+}
+
+bool PersonDriver::voce_vista(const QAction* a) const {
+    if (!a->isVisible())
         return false;
     for (const QObject* o : a->associatedObjects()) {
         if (const auto* m = qobject_cast<const QMenu*>(o); m && menu_raggiungibile(m))
@@ -738,6 +742,28 @@ bool PersonDriver::voce_intera(std::string_view lista, int riga) {
         return scritto.width() <= larghezza && scritto.height() <= riga_vista.height();
     }
     return vista->fontMetrics().horizontalAdvance(testo) <= larghezza;
+}
+
+QString PersonDriver::testo_voce(std::string_view azione) {
+    const QAction* a = trova_azione(azione);
+    if (!a) {
+        fallisci(QStringLiteral("cannot read '%1': no such menu item").arg(nome_q(azione)));
+        return {};
+    }
+    if (!finestra_->isVisible() || !voce_vista(a)) {
+        fallisci(
+            QStringLiteral("cannot read '%1': it is not on a menu a person can open").arg(nome_q(azione)));
+        return {};
+    }
+    // The caption as the menu draws it: a "&" marks the key of the item and is not drawn ("&&" draws one).
+    const QString t = a->text();
+    QString vista;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('&') && i + 1 < t.size())
+            ++i;
+        vista += t[i];
+    }
+    return vista;
 }
 
 bool PersonDriver::mostra_spunta(std::string_view azione) const {

@@ -89,6 +89,9 @@ public:
     bool raggiungibile(std::string_view nome) const;
     // Whether a menu item can be reached; never fails.
     bool voce_raggiungibile(std::string_view azione) const;
+    // The caption of a menu item as its menu (or the menu bar) shows it, enabled or not; reading an item no
+    // menu a person can open shows fails.
+    QString testo_voce(std::string_view azione);
 
     // The named controls that show (with every parent) but stick out of the window or of a frame that holds
     // them, so that part of them cannot be seen: empty when the window shows everything it shows in full.
@@ -124,6 +127,8 @@ public:
 private:
     QWidget* trova(std::string_view nome) const;
     QAction* trova_azione(std::string_view nome) const;
+    // The item is shown on a menu a person can open, or on the menu bar.
+    bool voce_vista(const QAction* a) const;
     // Why a person could not act on `w` at `punto` (in its own coordinates), or an empty string.
     QString perche_non_raggiungibile(QWidget* w, QPoint punto) const;
     // The control found, shown, enabled and uncovered, or null after reporting why not.

@@ -150,9 +150,12 @@ void NotInLogChecks::premi_not(StationRun& run) {
 void NotInLogChecks::vedi_log2_Click() {
     int linea = 1;
     in_trap(dialogs_, linea, kCodaVediLog, [&] {
-        for (std::string_view c : {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu,
-                                   Solo_Classifica, Picture_semaf})
-            screen_.visible(c, false);
+        // The view stands over the classification: the whole row of its buttons goes with it, "time" and
+        // "check prov" included, as for the logs of a time, report or province row.
+        for (std::string_view b : kRigaPulsanti)
+            screen_.visible(b, false);
+        screen_.visible(ordina, false);
+        screen_.visible(Picture_semaf, false);
         screen_.caption(cerca_qso2, "");
         screen_.caption(cerca_senza_like, "");
         if (!driver_.lista_err_orario().vista_errore_tempo() && !driver_.lista_err_orario().vista_numeri()) {
@@ -287,9 +290,11 @@ void NotInLogChecks::NO_in_log_Click(StationRun& run) {
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.caption(cerca_qso2, kCercaErroreCall);
     screen_.caption(cerca_senza_like, kCercaErroreCall);
-    for (std::string_view c :
-         {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu, Picture_semaf, Solo_Classifica})
-        screen_.visible(c, true);
+    // The view closed: the whole button row is back.
+    for (std::string_view b : kRigaPulsanti)
+        screen_.visible(b, true);
+    screen_.visible(ordina, true);
+    screen_.visible(Picture_semaf, true);
     if (tutto_deciso()) {
         screen_.visible(lista_call_unici, true);
         screen_.visible(Call_unici, true);
@@ -332,8 +337,12 @@ void NotInLogChecks::no_errore_Click() {
     screen_.text(num_unici, std::to_string(n_unici_da_esaminare()));
     screen_.caption(cerca_qso2, kCercaErroreCall);
     screen_.caption(cerca_senza_like, kCercaErroreCall);
-    for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica})
-        screen_.visible(c, true);
+    // The view closed: the classification and the whole button row are back.
+    screen_.visible(Frame_Classifica_gene_banda, true);
+    for (std::string_view b : kRigaPulsanti)
+        screen_.visible(b, true);
+    screen_.visible(ordina, true);
+    screen_.visible(Picture_semaf, true);
     console_.frame_log.mostra(false);
     if (righe().empty()) {
         for (std::string_view c : {lista_notlog, NO_in_log, no_errore, vedi_log2})

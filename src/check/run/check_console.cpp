@@ -182,8 +182,33 @@ void CheckConsole::apri_dal_menu(std::string_view titolo) {
     if (ricarica_dovuta()) {
         svuota_classifica();
         dialogs_.message(msg_console::kRicaricaClassifica);
+    } else {
+        rileggi_classifica_cambiata();
     }
     host_.titolo(titolo);
+}
+
+void CheckConsole::rileggi_classifica_cambiata() {
+    // Another step rewrote the file since the console loaded or saved it (step 6 writes multipliers and
+    // totals and sorts it): with no station in hand and nothing to save, the list shows what the file holds
+    // now, as a new load of it would, instead of the rows of before.
+    if (classifica_.righe().empty() || stazione_.in_corso() || classifica_.da_salvare() ||
+        !classifica_.cambiata())
+        return;
+    int linea = 1;
+    const auto segnala = [&](const std::exception& e) {
+        riporta_errore(e, linea, msg_console::kCodaCaricoVeloce);
+    };
+    in_trap(segnala, [&] {
+        const std::string file = classifica_.file();
+        reset_console();
+        linea = 2;
+        classifica_.scegli(file);
+        if (!leggi_classifica())
+            return;
+        linea = 3;
+        fine_carico(false);
+    });
 }
 
 bool CheckConsole::ricarica_dovuta() {

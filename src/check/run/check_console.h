@@ -60,11 +60,14 @@ struct ConsoleContext {
 };
 
 // A row of `listacall_banda`: a row of the classification in hand and its place in it. The header (place 0)
-// is shown whole, a station row as its first 122 characters, three blanks and its ordinal.
+// is shown whole (`voce_intestazione`), a station row as its first 122 characters, three blanks and its
+// ordinal.
 struct VoceClassifica {
     std::string riga;
     int ordinale = 0;
-    std::string testo() const { return ordinale == 0 ? riga : voce_classifica(riga, ordinale); }
+    std::string testo() const {
+        return ordinale == 0 ? voce_intestazione(riga) : voce_classifica(riga, ordinale);
+    }
 };
 
 // The console's classification list and loads as the station driver works them: the row chosen, the list
@@ -161,8 +164,9 @@ public:
     void kmerr_Click() {}
     // The main window's step-5 item: the console shows with its locator frame and end-of-check frame
     // hidden, the main window hides, a log filed since the console was left empties the classification list
-    // with the reload warning (and has the libraries read again, see `ricarica_dovuta`), and the console
-    // takes `titolo`.
+    // with the reload warning (and has the libraries read again, see `ricarica_dovuta`), a classification
+    // file rewritten meanwhile is shown as it is now (`rileggi_classifica_cambiata`), and the console takes
+    // `titolo`.
     void apri_dal_menu(std::string_view titolo);
     // Lets the classification in hand go and empties its list.
     void svuota_classifica() override;
@@ -262,6 +266,9 @@ private:
     // The reload warning is due (`ReloadFlags::ricarica_dovuta`): a log was filed since the console was left.
     // The libraries loaded before it lack the log's QSOs, so the next check that needs them reads them again.
     bool ricarica_dovuta();
+    // The classification in hand read again when its file was rewritten by another step since the console
+    // loaded or saved it, unless a station is in hand or a change waits to be saved.
+    void rileggi_classifica_cambiata();
 
     void salva_e_ordina(bool gia_salvata);
     void reset_console();

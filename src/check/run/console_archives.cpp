@@ -171,11 +171,7 @@ void ArchiviConsole::espandi_archivio_Click() {
         screen_.visible(chiudi_archivio, true);
         screen_.visible(Vis_archivio, false);
     } else {
-        host_.mostra_archivio(false);
-        visibile_ = false;
-        screen_.caption(espandi_archivio, "Visualizza archivio");
-        screen_.visible(chiudi_archivio, false);
-        screen_.visible(Vis_archivio, true);
+        nascondi_archivio();
     }
     archivi_.archivio_caricato = true;
 }
@@ -193,8 +189,17 @@ void ArchiviConsole::Command1_Click() {
 }
 
 void ArchiviConsole::nascondi_archivio() {
+    // However the window goes out of view (the menu bar's item, its "X" or close box, a step of the console
+    // that puts it away), the menu reads as the closed window: "Visualizza archivio", with "Visualizza
+    // Archivio Call" offered and "Chiudi archivio Call" put away.
+    const bool era_visibile = visibile_;
     host_.mostra_archivio(false);
     visibile_ = false;
+    if (!era_visibile)
+        return;
+    screen_.caption(espandi_archivio, "Visualizza archivio");
+    screen_.visible(chiudi_archivio, false);
+    screen_.visible(Vis_archivio, true);
 }
 
 void ArchiviConsole::cerca_Click() {

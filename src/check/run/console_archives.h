@@ -53,7 +53,8 @@ public:
     // check that needs them loads them again.
     void da_ricaricare() { archivi_.dati_caricati = false; }
 
-    // The archive window hidden (the score confirmation, the error views and a load put it away).
+    // The archive window hidden (its "X" and close box, the score confirmation, the error views and a load
+    // put it away); when it was shown, the menu reads as after the menu bar's item closed it.
     void nascondi_archivio();
     bool archivio_visibile() const { return visibile_; }
     void Vis_archivio_Click();

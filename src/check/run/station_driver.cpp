@@ -21,6 +21,16 @@ namespace volpe {
 
 using namespace ctl::check;
 
+namespace {
+
+// The locator frame's verdicts and look-ups, which act on a doubt of the station in hand ("Error Locator",
+// "Errore Call", "NON è un errore", "DB e log esteri", "cerca in QRZ", "ric Call", "ric Loc"): none is live
+// until a station is taken.
+constexpr std::string_view kVerdettiEConsultazioni[] = {conferma_errore, errore_call, QSO_ok,   database,
+                                                        internet2,       Tutti_call,  Tutti_loc};
+
+} // namespace
+
 void accendi_conferma(Screen& screen) {
     screen.background(aggiorna_punt_class, colours::kGreen);
     screen.enabled(aggiorna_punt_class, true);
@@ -98,8 +108,10 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, s
                                               std::string(msg_stazione::kGiaControllatoTitolo),
                                               Buttons::YesNo, Icon::None, 1});
     if (a != Answer::Yes) {
-        for (std::string_view b :
-             {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, convalida_qso_time, vis_err})
+        // No station is taken: nothing of one is live.
+        for (std::string_view b : kVerdettiEConsultazioni)
+            screen_.enabled(b, false);
+        for (std::string_view b : {convalida_qso_time, vis_err, vis_err2})
             screen_.enabled(b, false);
         screen_.visible(Picture_semaf, false);
         return false;
@@ -403,8 +415,12 @@ void StationDriver::azzera_controllo_stazione() {
     st_.azzera();
     screen_.text(indice_loc, "0");
     screen_.visible(Frame_chk_rst, false);
-    // The doubt verdicts wait for the station to be taken (a question may come first): none is live before.
-    screen_.enabled(QSO_ok, false);
+    // The doubt verdicts and look-ups, and the views of the station's error list, wait for the station to be
+    // taken (a question may come first): none is live before.
+    for (std::string_view b : kVerdettiEConsultazioni)
+        screen_.enabled(b, false);
+    for (std::string_view b : {vis_err, vis_err2})
+        screen_.enabled(b, false);
     screen_.enabled(aggiorna_punt_class, false);
     screen_.background(aggiorna_punt_class, Colour::button_face());
     screen_.enabled(conf_err_RST, false);
@@ -436,7 +452,11 @@ bool StationDriver::prepara_lista_errori(const std::string& call, bool gia_contr
 }
 
 void StationDriver::prendi_stazione(const std::string& riga, const std::string& presa) {
-    for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
+    // The station taken: the frame's verdicts and look-ups live for its doubts, as for the first station the
+    // console shows (the locator check puts them away when it lists no doubt).
+    for (std::string_view b : kVerdettiEConsultazioni)
+        screen_.enabled(b, true);
+    for (std::string_view b : {vis_err, vis_err2})
         screen_.enabled(b, true);
     st_.prendi(riga, presa);
     // The station is in hand from here (`prendi`): its list was cut back, and its stages and bookings are

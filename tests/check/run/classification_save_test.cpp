@@ -242,7 +242,8 @@ TEST(ClassificationSave, ListAfterEachSaveEqualsTheFullRefill) {
         std::vector<std::string> voci;
         for (std::size_t k = 0; k < righe.size(); ++k)
             if (!righe[k].empty())
-                voci.push_back(k == 0 ? righe[0] : voce_classifica(righe[k], static_cast<int>(k)));
+                voci.push_back(k == 0 ? voce_intestazione(righe[0])
+                                      : voce_classifica(righe[k], static_cast<int>(k)));
         return voci;
     };
     const auto salva = [&](int indice, std::string_view finale) {

@@ -240,6 +240,40 @@ private slots:
         QVERIFY(b.app.frm_log()->isVisible());
     }
 
+    // A classification with a row that lacks step 6's total, and No to the question that names it: nothing is
+    // written (the workbook and PDF of before stay), and the window says so and is ready again, its button
+    // back and its bar at the start, so that once step 6 has run the export is tried again from the same
+    // window. Once the bar stayed at its first step and the button was gone.
+    void noToTheQuestionOnRowsWithoutTotalLeavesTheWindowReady() {
+        Banco b;
+        b.classifiche();
+        std::vector<std::string> a1 = test::classifica("I1A", 3);
+        a1[2].resize(kLunghezzaRigaCla);
+        test::write_crlf(b.stato.paths.in_field_day(names::kClassifica1A), a1);
+        test::write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+        b.apri();
+        test::PersonDriver d = b.qui();
+        b.dialogs.expect_yes_no(msg_excel::senza_totale({{"1A", {call_di_riga(a1[2])}}}), Answer::No);
+        QVERIFY(d.premi(c::kCrea_cla_xls_01));
+        QVERIFY(b.dialogs.all_consumed());
+        QCOMPARE(test::slurp(b.dir / "BRUGHIERA  2024.xlsx"), std::string("vecchio"));
+        QVERIFY(!fs::exists(b.dir / "Fiel day Brughieria 2024 .pdf"));
+        QCOMPARE(d.testo(c::kLBL_stato), testo_qt(msg_excel::kNienteScritto));
+        QVERIFY(d.testo_intero(c::kLBL_stato));
+        QCOMPARE(d.barra(c::kBar1), (QPair<int, int>(0, 10)));
+        QVERIFY(d.visibile(c::kCornice));
+        QVERIFY(d.raggiungibile(c::kCrea_cla_xls_01));
+
+        // Step 6 run meanwhile: the same window exports.
+        test::write_crlf(b.stato.paths.in_field_day(names::kClassifica1A), test::classifica("I1A", 3));
+        b.dialogs.expect_message(msg_excel::terminata(b.dir.path().string(), "BRUGHIERA  2024.xlsx",
+                                                      "Fiel day Brughieria 2024 .pdf"));
+        QVERIFY(d.premi(c::kCrea_cla_xls_01));
+        QVERIFY(b.dialogs.all_consumed());
+        QCOMPARE(b.barra(), 10);
+        QVERIFY(test::slurp(b.dir / "BRUGHIERA  2024.xlsx") != "vecchio");
+    }
+
     // A program folder the operating system refuses to write: the access message naming the file refused, and
     // the old workbook stays.
     void anUnwritableProgramFolderShowsTheAccessMessage() {

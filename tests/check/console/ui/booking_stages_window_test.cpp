@@ -356,6 +356,15 @@ public:
 
     // The console opened again from the main window's step 5, as the operator opens it.
     void riapri() { QVERIFY(test::PersonDriver(contest_.app->frm_log()).menu("controlla_locatori")); }
+    // The program ended and started again on the same folder, its console shown.
+    void riavvia() {
+        d_.reset();
+        console_ = nullptr;
+        contest_.app.reset();
+        QVERIFY(contest_.open(dialogs_));
+        console_ = contest_.console;
+        d_ = std::make_unique<test::PersonDriver>(console_);
+    }
 
     std::string in_mano() { return console_->motore().in_esame().call_in_esame(); }
 
@@ -434,6 +443,8 @@ private slots:
     void whileNoStationIsTakenNoneIsNamed();
     void aSkippedStationShowsItsRowAsSaved_data();
     void aSkippedStationShowsItsRowAsSaved();
+    void theReCheckQuestionLeavesNothingOfAStationLive_data();
+    void theReCheckQuestionLeavesNothingOfAStationLive();
 };
 
 void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement_data() {
@@ -990,6 +1001,105 @@ void BookingStagesWindowTest::aSkippedStationShowsItsRowAsSaved() {
             in_lista = r.left(kLunghezzaRigaCla);
     QCOMPARE(in_lista.trimmed(), salvata.trimmed());
     QCOMPARE(b.d().testo(c::evidenzia).trimmed(), salvata.trimmed());
+}
+
+// A checked station clicked: while the question "Questo call è gia stato controllato..." is up, and after its
+// No, no station is in hand, so nothing of the locator frame is live: no verdict ("Error Locator", "Errore
+// Call", "NON è un errore"), no look-up ("DB e log esteri", "cerca in QRZ", "ric Call", "ric Loc"), no view
+// of the errors ("Visualizza errori", "Vis. errori"). Yes takes the station, its doubt's verdicts and
+// look-ups live. Once the frame showed them live under the question (as the console first shows them, or as
+// a dropped check left them), and after No "DB e log esteri", "cerca in QRZ" and "Vis. errori" stayed live
+// with no station in hand.
+void BookingStagesWindowTest::theReCheckQuestionLeavesNothingOfAStationLive_data() {
+    QTest::addColumn<QString>("caso");
+    for (const char* caso : {"program started again", "another station's check dropped by Exit"})
+        QTest::newRow(caso) << QString::fromLatin1(caso);
+}
+
+void BookingStagesWindowTest::theReCheckQuestionLeavesNothingOfAStationLive() {
+    QFETCH(QString, caso);
+    static constexpr std::string_view kStazione[] = {c::conferma_errore, c::errore_call, c::QSO_ok,
+                                                     c::database,        c::internet2,   c::Tutti_call,
+                                                     c::Tutti_loc,       c::vis_err,     c::vis_err2};
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    // The station with a locator doubt, its category loaded.
+    const test::GeneratedLog* log = carica_stazione_con(b, LogFault::WrongLocatorLogged);
+    QVERIFY(log != nullptr);
+    const std::string dubbia = log->call;
+    const auto riga_di = [&](const std::string& call) {
+        const QStringList righe = b.d().voci(c::listacall_banda);
+        int k = 1;
+        while (k < righe.size() && !righe[k].startsWith(QString::fromStdString(fit(call, 12))))
+            ++k;
+        return k < righe.size() ? k : -1;
+    };
+    // The station checked first: the one with the doubt, or, when a check is to be dropped before it is
+    // clicked again, another of its category.
+    const bool lasciato = caso == QStringLiteral("another station's check dropped by Exit");
+    std::string controllata = dubbia;
+    if (lasciato) {
+        const QStringList righe = b.d().voci(c::listacall_banda);
+        for (int k = 1; k < righe.size() && controllata == dubbia; ++k)
+            controllata = righe[k].left(12).trimmed().toStdString();
+    }
+    QVERIFY(controllata != dubbia || !lasciato);
+    b.prendi(controllata);
+    b.rinuncia_a_tutto();
+    if (QTest::currentTestFailed())
+        return;
+    if (lasciato) {
+        // The station with the doubt in hand, its verdicts live; its check dropped, the console opened again.
+        b.prendi(dubbia);
+        QVERIFY(!b.d().voci(c::Lista_dubbi).isEmpty());
+        QVERIFY(b.d().raggiungibile(c::conferma_errore));
+        b.dialogs().una_volta(std::string(msg_stazione::kAbbandonaControllo1), Answer::Yes);
+        QVERIFY(b.d().premi(c::torna_menu));
+        QVERIFY(!b.in_corso());
+        b.riapri();
+    } else {
+        b.riavvia();
+        b.carica(log->categoria);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const auto vivi = [&] {
+        QStringList v;
+        for (std::string_view n : kStazione)
+            if (b.d().raggiungibile(n))
+                v << QLatin1String(n.data());
+        return v;
+    };
+    // What is live as each question opens, read then.
+    std::vector<QStringList> letti;
+    const std::size_t da = b.dialogs().prompts().size();
+    b.dialogs().set_prompt_observer([&] { letti.push_back(vivi()); });
+    b.dialogs().una_volta(std::string(msg_stazione::kGiaControllato), Answer::No);
+    QVERIFY(riga_di(controllata) > 0);
+    QVERIFY(b.d().seleziona(c::listacall_banda, riga_di(controllata)));
+    b.dialogs().set_prompt_observer({});
+    int domande = 0;
+    for (std::size_t i = da; i < b.dialogs().prompts().size(); ++i) {
+        if (b.dialogs().prompts()[i].text != msg_stazione::kGiaControllato)
+            continue;
+        ++domande;
+        QVERIFY2(letti[i - da].isEmpty(),
+                 qPrintable(QStringLiteral("under the question: ") + letti[i - da].join(QLatin1Char(' '))));
+    }
+    QCOMPARE(domande, 1);
+    QVERIFY(!b.in_corso());
+    QVERIFY2(vivi().isEmpty(), qPrintable(QStringLiteral("after No: ") + vivi().join(QLatin1Char(' '))));
+
+    // Yes: the station in hand; a doubt of its chosen, the doubt's verdicts and look-ups live.
+    QVERIFY(b.d().seleziona(c::listacall_banda, riga_di(controllata)));
+    QVERIFY(b.in_corso());
+    if (controllata == dubbia) {
+        QVERIFY(!b.d().voci(c::Lista_dubbi).isEmpty());
+        for (std::string_view n : {c::conferma_errore, c::errore_call, c::QSO_ok, c::Tutti_call, c::Tutti_loc,
+                                   c::vis_err, c::vis_err2})
+            QVERIFY2(b.d().raggiungibile(n), n.data());
+    }
 }
 
 } // namespace volpe

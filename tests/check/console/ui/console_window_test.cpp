@@ -86,6 +86,8 @@ private slots:
     void archiveSearchListsWhatItFinds();
     void theArchiveOpensWholeOnTheLaptopScreen_data();
     void theArchiveOpensWholeOnTheLaptopScreen();
+    void theArchiveMenuReadsClosedHoweverTheWindowCloses_data();
+    void theArchiveMenuReadsClosedHoweverTheWindowCloses();
     void soloClassificaAndBack();
     void tornaMenuRefusesWithUnsavedResults();
     void engineSelectionRunsTheHandlerOnce();
@@ -305,6 +307,48 @@ void ConsoleWindowTest::theArchiveOpensWholeOnTheLaptopScreen() {
     QCOMPARE(a.voci("Lista_trovati"), QStringList{QStringLiteral("QZ1AA       JN45AB")});
     QVERIFY(a.premi("Command1"));
     QVERIFY(!archivio->isVisible());
+}
+
+// The archive opened from the menu bar's "Visualizza Archivio" item, which then reads "Chiudi archivio", and
+// closed with that item, with its "X" or with its window's close box: however it closes, the item reads
+// "Visualizza archivio" again, "Visualizza Archivio Call" is offered and "Chiudi archivio Call" is not, and
+// the item opens it again. Once the "X" and the close box left the menu offering to close a window already
+// closed.
+void ConsoleWindowTest::theArchiveMenuReadsClosedHoweverTheWindowCloses_data() {
+    QTest::addColumn<QString>("come");
+    for (const char* come : {"menu item", "X", "close box"})
+        QTest::newRow(come) << QString::fromLatin1(come);
+}
+
+void ConsoleWindowTest::theArchiveMenuReadsClosedHoweverTheWindowCloses() {
+    QFETCH(QString, come);
+    ConsoleBench b;
+    test::write_file(b.stato.paths.in_programma("Volpe_brughi_book.bin"),
+                     test::record_book("QZ1AA", "JN45AB") + test::record_book("QZ2BB", "JN33CD"));
+    b.app.mostra(b.console);
+    test::PersonDriver& d = *b.d;
+    QCOMPARE(d.testo_voce(ctl::check::espandi_archivio), QStringLiteral("Visualizza Archivio"));
+    QVERIFY(d.menu(ctl::check::espandi_archivio));
+    VolpeWindow* archivio = b.app.frm_archivio();
+    QVERIFY(archivio->isVisible());
+    QCOMPARE(d.testo_voce(ctl::check::espandi_archivio), QStringLiteral("Chiudi archivio"));
+    QVERIFY(d.voce_raggiungibile(ctl::check::chiudi_archivio));
+    QVERIFY(!d.voce_raggiungibile(ctl::check::Vis_archivio));
+
+    if (come == QStringLiteral("menu item"))
+        QVERIFY(d.menu(ctl::check::espandi_archivio));
+    else if (come == QStringLiteral("X"))
+        QVERIFY(d.su(archivio).premi(ctl::archivio::Command1));
+    else
+        archivio->close();
+    QVERIFY(!archivio->isVisible());
+    QCOMPARE(d.testo_voce(ctl::check::espandi_archivio), QStringLiteral("Visualizza archivio"));
+    QVERIFY(d.voce_raggiungibile(ctl::check::Vis_archivio));
+    QVERIFY(!d.voce_raggiungibile(ctl::check::chiudi_archivio));
+
+    QVERIFY(d.menu(ctl::check::espandi_archivio));
+    QVERIFY(archivio->isVisible());
+    QCOMPARE(d.testo_voce(ctl::check::espandi_archivio), QStringLiteral("Chiudi archivio"));
 }
 
 void ConsoleWindowTest::soloClassificaAndBack() {

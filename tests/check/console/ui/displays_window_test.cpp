@@ -2,6 +2,7 @@
 // of the locator verdict and of the traffic light from the pixels drawn, every caption whole at every stage
 // of a contest's check, the province errors at full width, the options that read as options, and no text of
 // the station checked before.
+#include "app/ui/volpe_window.h"
 #include "app/ui/window_bench.h"
 #include "check/console/ui/station_rows.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
@@ -10,8 +11,11 @@
 #include "check/run/console_messages.h"
 #include "check/run/station_messages.h"
 #include "check/unique/unique_controls.h"
+#include "classification/multipliers_controls.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/classification_rows.h"
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/console_on_contest.h"
@@ -96,9 +100,11 @@ private slots:
     void theLocatorVerdictShowsItsColour();
     void theTrafficLightIsRedWhileAStationIsInHand();
     void checkProvIsBackAtRestOnceAStationIsSaved();
+    void thePercentageTitleReadsWholeAfterASave();
     void visualizzaMax5ReadsAsAnOptionFromTheStart();
     void aContestCheckedShowsEveryTextWholeAndOnlyItsOwnStation();
     void aStationTakenAfterADroppedCheckShowsNothingOfIt();
+    void theConsoleOpenedAgainShowsTheClassificationAsStep6WroteIt();
 };
 
 void DisplaysWindowTest::theLocatorVerdictShowsItsColour_data() {
@@ -178,6 +184,45 @@ void DisplaysWindowTest::checkProvIsBackAtRestOnceAStationIsSaved() {
     b.dialogs.expect_message(std::string(msg_stazione::kNessunControllo));
     QVERIFY(p.premi(c::Cek_pro));
     b.dialogs.verify();
+}
+
+// The title over the percentage column reads "% unici" before and after the console saves a station, in the
+// console's list, in the band classification's and in step 6's: the save writes the header line at 122
+// characters, one short of its last title. Once the titles read "% unic" after the first save.
+void DisplaysWindowTest::thePercentageTitleReadsWholeAfterASave() {
+    VerdettoBench b;
+    test::PersonDriver p(b.console);
+    const QString titoli = testo_qt(intestazione_cla);
+    QVERIFY(titoli.endsWith(QStringLiteral("% unici")));
+    QVERIFY(b.prendi_qz1aa(p));
+    QCOMPARE(p.voci(c::listacall_banda)[0], titoli);
+    b.dialogs.expect_message(std::string(msg_not_in_log::kLibreriaMancante));
+    QVERIFY(p.premi(c::QSO_ok));
+    QVERIFY(p.premi(c::nasondi));
+    b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    QVERIFY(p.premi(c::cek_rst));
+    b.dialogs.verify();
+    QVERIFY(!b.console->motore().in_esame().in_corso());
+    const std::vector<std::string> file = read_lines(b.stato.paths.in_field_day(names::kClassifica1A));
+    QCOMPARE(file[0].size(), kLunghezzaRigaCla);
+    QCOMPARE(p.voci(c::listacall_banda)[0], titoli);
+
+    // The band classification opened from the console.
+    QVERIFY(p.premi(c::Solo_Classifica));
+    test::PersonDriver banda = p.su(b.app.frm_cla_banda());
+    QCOMPARE(banda.voci("visualizza_classifica")[0], titoli);
+
+    // Step 6 on the saved classification.
+    QVERIFY(banda.premi("esci_da_cla"));
+    QVERIFY(p.premi(c::torna_menu));
+    test::PersonDriver principale = p.su(b.app.frm_log());
+    QVERIFY(principale.menu("Punteggio_Moltiplicatori"));
+    test::PersonDriver passo6 = p.su(b.app.esistente(VolpeApplication::Finestra::Moltiplicatori));
+    const std::filesystem::path cla = b.stato.paths.in_field_day(names::kClassifica1A);
+    b.dialogs.expect_open_file(cla.string(), b.stato.paths.field_day().string());
+    QVERIFY(passo6.premi(ctl::moltiplicatori::kCarica_class));
+    b.dialogs.verify();
+    QCOMPARE(passo6.voci(ctl::moltiplicatori::kListacall)[0], titoli);
 }
 
 void DisplaysWindowTest::visualizzaMax5ReadsAsAnOptionFromTheStart() {
@@ -404,6 +449,64 @@ void DisplaysWindowTest::aStationTakenAfterADroppedCheckShowsNothingOfIt() {
     for (std::string_view n : {c::cerca_qso_rst, c::Label16, c::Label17})
         QVERIFY(!d.visibile(n) ||
                 !d.testo(n).contains(QString::fromStdString(rtrim(righe[x].left(12).toStdString()))));
+}
+
+// The console left with a classification loaded and no station in hand, step 6 run on the category, the
+// console opened again: the list shows the classification as step 6 wrote it (its multipliers and totals, in
+// its order), and a station is then taken without a demand to load the classification again. Once the list
+// kept the rows of before (no totals, the old places) until a station was taken.
+void DisplaysWindowTest::theConsoleOpenedAgainShowsTheClassificationAsStep6WroteIt() {
+    namespace m = ctl::moltiplicatori;
+    test::AutoDialogs dialogs;
+    dialogs.answer_questions("Inizio", Answer::Yes);
+    dialogs.keep_prompts(true);
+    test::ConsoleOnContest contest(test::ready_plan(4, 8, 10, 0.0, {}));
+    QVERIFY(contest.open(dialogs));
+    Volpe_brughi_01_Check* console = contest.console;
+    test::PersonDriver d(console);
+    QVERIFY(d.premi(c::Option1));
+    const QStringList prima = d.voci(c::listacall_banda);
+    QVERIFY(prima.size() > 2);
+    QVERIFY(d.premi(c::torna_menu));
+
+    // Step 6 on 1A: the classification loaded, every station scored with the Down key, sorted and saved.
+    const std::filesystem::path cla = contest.paths().in_field_day(names::kClassifica1A);
+    test::PersonDriver principale(contest.app->frm_log());
+    QVERIFY(principale.menu("Punteggio_Moltiplicatori"));
+    QWidget* finestra6 = contest.app->esistente(VolpeApplication::Finestra::Moltiplicatori);
+    QVERIFY(finestra6 != nullptr);
+    test::PersonDriver passo6 = principale.su(finestra6);
+    dialogs.queue_file(cla.string());
+    QVERIFY(passo6.premi(m::kCarica_class));
+    const int stazioni = static_cast<int>(passo6.voci(m::kListacall).size());
+    QCOMPARE(stazioni, prima.size());
+    QVERIFY(passo6.seleziona(m::kListacall, 1));
+    for (int k = 2; k < stazioni; ++k)
+        QVERIFY(passo6.tasto(m::kListacall, Qt::Key_Down));
+    QVERIFY(passo6.premi(m::kOrdina_salva_cla));
+    QVERIFY(passo6.premi(m::kESCi_moltiplicatori));
+    const std::vector<std::string> righe = read_lines(cla);
+    QVERIFY(righe.size() > 1 && RigaClassifica{righe[1]}.con_totale());
+
+    // Step 5 again: the list shows the file.
+    QVERIFY(principale.menu("controlla_locatori"));
+    QVERIFY(console->isVisible());
+    const QStringList voci = d.voci(c::listacall_banda);
+    QCOMPARE(static_cast<std::size_t>(voci.size()), righe.size());
+    for (std::size_t k = 1; k < righe.size(); ++k)
+        QCOMPARE(voci[static_cast<int>(k)], testo_qt(voce_classifica(righe[k], static_cast<int>(k))));
+    QCOMPARE(d.testo(c::n_cla), QString::number(stazioni - 1));
+
+    // A station taken at once: no demand to load the classification again.
+    const auto obblighi = [&] {
+        int n = 0;
+        for (const test::Prompt& p : dialogs.prompts())
+            n += p.text == msg_console::kObbligoRicarica ? 1 : 0;
+        return n;
+    };
+    QVERIFY(d.seleziona(c::listacall_banda, 1));
+    QCOMPARE(obblighi(), 0);
+    QCOMPARE(console->motore().in_esame().call_in_esame(), call_di_riga(righe[1]));
 }
 
 } // namespace volpe

@@ -216,10 +216,11 @@ void LiveControlsWindowTest::aRowLetGoTakesItsVerdictsAndKm() {
     QVERIFY(lasciate > 0);
 }
 
-// "visualizza log" over a time, report or province row shows the two logs in place of the classification,
-// and the whole row of the classification's buttons goes with it, the stage buttons "check prov" and "time"
-// among them; closed, or left by the row's verdict, the whole row is back. Once "time" alone stayed, a stray
-// among hidden buttons, and "check prov" stayed hidden after a booking made from the view.
+// "visualizza log" over a time, report or province row, and "visualizza  i log " over a not-in-log row, show
+// the two logs in place of the classification, and the whole row of the classification's buttons goes with
+// it, the stage buttons "check prov" and "time" among them; closed, or left by the row's verdict, the whole
+// row is back. Once "time" alone stayed, a stray among hidden buttons, "check prov" stayed hidden after a
+// booking made from the view, and over a not-in-log row both "time" and "check prov" stayed.
 void LiveControlsWindowTest::theLogViewHidesTheWholeButtonRow_data() {
     QTest::addColumn<bool>("chiusa");
     QTest::newRow("closed with chiudi") << true;
@@ -241,7 +242,7 @@ void LiveControlsWindowTest::theLogViewHidesTheWholeButtonRow() {
                 v << QLatin1String(n.data());
         return v;
     };
-    int viste = 0, salvate = 0;
+    int viste = 0, viste_not_in_log = 0, salvate = 0;
     test::ConsoleWalk giro(*b.console, d, b.planted);
     giro.on_stage = [&](const char* fase) {
         const std::string_view f(fase);
@@ -251,10 +252,13 @@ void LiveControlsWindowTest::theLogViewHidesTheWholeButtonRow() {
             QCOMPARE(visti().size(), static_cast<qsizetype>(std::size(kRiga)));
             return;
         }
-        if ((f != "time row" && f != "report row" && f != "province row") || !d.raggiungibile(c::vis_log))
+        const bool not_in_log = f == "not-in-log row";
+        const std::string_view vista = not_in_log ? c::vedi_log2 : c::vis_log;
+        if ((f != "time row" && f != "report row" && f != "province row" && !not_in_log) ||
+            !d.raggiungibile(vista))
             return;
-        ++viste;
-        QVERIFY(d.premi(c::vis_log));
+        ++(not_in_log ? viste_not_in_log : viste);
+        QVERIFY(d.premi(vista));
         QVERIFY(d.visibile(c::Frame_Log_errori_tempo));
         QVERIFY2(visti().isEmpty(), qPrintable(dove + QStringLiteral(": ") + visti().join(QLatin1Char(' '))));
         if (chiusa) {
@@ -264,6 +268,7 @@ void LiveControlsWindowTest::theLogViewHidesTheWholeButtonRow() {
     };
     giro.walk();
     QVERIFY(viste > 0);
+    QVERIFY(viste_not_in_log > 0);
     QVERIFY(salvate > 0);
 }
 
