@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -27,6 +28,8 @@ namespace {
 
 std::vector<std::string_view> split_line_views_in_one(std::string_view bytes) {
     std::vector<std::string_view> lines;
+    // Room for lines of some thirty characters, so that a long text is not moved as it grows.
+    lines.reserve(bytes.size() / 32 + 1);
     std::size_t start = 0;
     std::size_t next_lf = bytes.find('\n'); // the first LF from `start` on (npos: none)
     while (start < bytes.size()) {

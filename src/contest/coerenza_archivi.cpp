@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -99,77 +100,85 @@ std::optional<std::size_t> fine_locatore_libreria(std::string_view riga) {
 // The pieces of one line of a store of kind `tipo` (`categoria_file`: the category of a store of one
 // category), or nothing when the line has not the shape its writer gives it (`motivo` says why). Only what
 // the comparison needs is looked at; a line that disagrees with its copy is looked at whole when it is named.
-std::optional<Pezzi> pezzi_di(Tipo tipo, std::string_view riga, int categoria_file,
-                              std::string_view& motivo) {
-    Pezzi p;
-    if (riga.find_first_not_of(' ') == std::string_view::npos) {
+// `n` characters of `riga` from `da`, which the caller knows are there.
+inline std::string_view pezzo(std::string_view riga, std::size_t da, std::size_t n) {
+    return {riga.data() + da, n};
+}
+inline int categoria_di_testo(const char* t) {
+    return t[1] != 'A' ? -1 : t[0] == '1' ? 0 : t[0] == '2' ? 1 : -1;
+}
+
+// The pieces go into `p`; false, and `motivo` set, for a misshapen line.
+bool pezzi_di(Tipo tipo, std::string_view riga, int categoria_file, Pezzi& p, std::string_view& motivo) {
+    p = Pezzi{};
+    if (riga.empty() || (riga.front() == ' ' && riga.find_first_not_of(' ') == std::string_view::npos)) {
         p.vuota = true;
-        return p;
+        return true;
     }
-    const auto danno = [&](std::string_view m) -> std::optional<Pezzi> {
+    const auto danno = [&](std::string_view m) {
         motivo = con_controllo(riga) ? motivo::kNonTesto : m;
-        return std::nullopt;
+        return false;
     };
+    const std::size_t n = riga.size();
     switch (tipo) {
     case Tipo::Pool:
     case Tipo::PoolContest: {
         const std::size_t coda = tipo == Tipo::Pool ? kCodaSommaQso : kCodaSommaQsoTutti;
-        if (riga.size() <= coda)
+        if (n <= coda)
             return danno(motivo::kPool);
-        const std::string_view fine = riga.substr(riga.size() - coda);
-        p.call = fine.substr(fine.size() - kLarghezzaCall);
-        p.categoria = tipo == Tipo::Pool ? categoria_file : indice_categoria(fine.substr(0, 2));
-        if (p.call.front() == ' ' || p.categoria < 0 || fine.find(';') != std::string_view::npos)
+        const char* fine = riga.data() + n - coda;
+        p.call = pezzo(riga, n - kLarghezzaCall, kLarghezzaCall);
+        p.categoria = tipo == Tipo::Pool ? categoria_file : categoria_di_testo(fine);
+        if (p.call.front() == ' ' || p.categoria < 0 || std::memchr(fine, ';', coda) != nullptr)
             return danno(motivo::kPool);
-        p.qso = riga.substr(0, riga.size() - coda);
-        p.locatore = fine.substr(fine.size() - kCodaSommaQso, 6);
-        return p;
+        p.qso = pezzo(riga, 0, n - coda);
+        p.locatore = pezzo(riga, n - kCodaSommaQso, 6);
+        return true;
     }
     case Tipo::Slx:
     case Tipo::Doppi: {
         const std::size_t inizio = tipo == Tipo::Slx ? kLarghezzaCall + 1 : kLarghezzaCall;
-        if (riga.size() <= inizio || riga.front() == ' ' ||
-            (tipo == Tipo::Slx && riga[kLarghezzaCall] != ';'))
+        if (n <= inizio || riga.front() == ' ' || (tipo == Tipo::Slx && riga[kLarghezzaCall] != ';'))
             return danno(motivo::kPool);
-        p.call = riga.substr(0, kLarghezzaCall);
+        p.call = pezzo(riga, 0, kLarghezzaCall);
         p.categoria = tipo == Tipo::Slx ? categoria_file : -1;
-        p.qso = riga.substr(inizio);
-        return p;
+        p.qso = pezzo(riga, inizio, n - inizio);
+        return true;
     }
     case Tipo::Libreria: {
-        if (riga.size() < 30 || riga.front() == ' ')
+        if (n < 30 || riga.front() == ' ')
             return danno(motivo::kLibreria);
-        p.call = riga.substr(0, kLarghezzaCall);
+        p.call = pezzo(riga, 0, kLarghezzaCall);
         p.categoria = categoria_file;
         const auto dopo = fine_locatore_libreria(riga);
         p.confrontabile = dopo.has_value();
         if (dopo) {
-            p.qso = riga.substr(kLarghezzaCall, *dopo - kLarghezzaCall);
-            p.resto = riga.substr(*dopo);
+            p.qso = pezzo(riga, kLarghezzaCall, *dopo - kLarghezzaCall);
+            p.resto = pezzo(riga, *dopo, n - *dopo);
         }
-        return p;
+        return true;
     }
     case Tipo::Totale: {
         // The locator fills six to eight columns from column 25; " <category> " follows it. A line without
         // it (a foreign logs' line of the contest library) is compared whole only.
-        if (riga.front() == ' ' || riga.size() < 30)
+        if (riga.front() == ' ' || n < 30)
             return danno(motivo::kLibreria);
-        p.call = riga.substr(0, kLarghezzaCall);
+        p.call = pezzo(riga, 0, kLarghezzaCall);
         const std::optional<std::size_t> dopo = posizione_categoria_libreria_totale(riga);
         if (!dopo) {
             p.confrontabile = false;
-            p.qso = riga.substr(kLarghezzaCall);
-            return p;
+            p.qso = pezzo(riga, kLarghezzaCall, n - kLarghezzaCall);
+            return true;
         }
-        p.categoria = indice_categoria(riga.substr(*dopo + 1, 2));
-        p.confrontabile = riga.substr(colonne_lib_banda::kLocatore.inizio - 1, 6).find_first_of(" -") ==
-                          std::string_view::npos;
-        p.qso = riga.substr(kLarghezzaCall, *dopo - kLarghezzaCall);
-        p.resto = riga.substr(*dopo + 4);
-        return p;
+        p.categoria = categoria_di_testo(riga.data() + *dopo + 1);
+        const std::string_view loc = pezzo(riga, colonne_lib_banda::kLocatore.inizio - 1, 6);
+        p.confrontabile = loc.find_first_of(" -") == std::string_view::npos;
+        p.qso = pezzo(riga, kLarghezzaCall, *dopo - kLarghezzaCall);
+        p.resto = pezzo(riga, *dopo + 4, n - *dopo - 4);
+        return true;
     }
     }
-    return p;
+    return true;
 }
 
 // One store of QSOs as read.
@@ -546,21 +555,20 @@ struct Cursore {
     void cerca() {
         for (; a != nullptr && k < a->righe.size(); ++k) {
             std::string_view motivo;
-            const std::optional<Pezzi> q = pezzi_di(a->tipo, a->righe[k], a->categoria_file, motivo);
-            if (!q) {
+            if (!pezzi_di(a->tipo, a->righe[k], a->categoria_file, p, motivo)) {
                 danno = rifiuto_riga(a->file, a->righe, k, std::string(motivo));
                 fine = true;
                 return;
             }
-            if (q->vuota || (categoria >= 0 && q->categoria >= 0 && q->categoria != categoria))
+            if (p.vuota || (categoria >= 0 && p.categoria >= 0 && p.categoria != categoria))
                 continue;
-            if (filtro == Filtro::Confrontabili && !q->confrontabile)
+            if (filtro == Filtro::Confrontabili && !p.confrontabile)
                 continue;
-            if (filtro == Filtro::Doppi && !(doppio_di_record_pool(q->qso) && record_per_pool(q->qso)))
+            if (filtro == Filtro::Doppi && !(doppio_di_record_pool(p.qso) && record_per_pool(p.qso)))
                 continue;
-            if (esclusa && esclusa->di(q->call, q->categoria >= 0 ? q->categoria : categoria))
+            if (esclusa && !esclusa->call.empty() &&
+                esclusa->di(p.call, p.categoria >= 0 ? p.categoria : categoria))
                 continue;
-            p = *q;
             return;
         }
         fine = true;
@@ -571,10 +579,14 @@ struct Cursore {
     }
 };
 
+inline bool uguali(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 // The same QSO in two stores of a family.
 bool stesso_qso(const Pezzi& x, const Pezzi& y) {
-    return x.call == y.call && x.qso == y.qso && x.resto == y.resto &&
-           (x.locatore.empty() || y.locatore.empty() || x.locatore == y.locatore);
+    return uguali(x.call, y.call) && uguali(x.qso, y.qso) && uguali(x.resto, y.resto) &&
+           (x.locatore.empty() || y.locatore.empty() || uguali(x.locatore, y.locatore));
 }
 
 // A line of somma_qso.slx that no pool holds: its record carries "ERR" or "DELETET".
@@ -778,7 +790,7 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
     const auto stazione_nota = [&](const Cursore& x, std::string_view& ultima,
                                    std::string_view& locatore) -> std::optional<ArchivioRifiutato> {
         const int c = x.p.categoria >= 0 ? x.p.categoria : x.categoria;
-        if (x.p.call != ultima) {
+        if (!uguali(x.p.call, ultima)) {
             ultima = x.p.call;
             locatore = {};
             const std::string_view call = rtrim_view(x.p.call);
@@ -803,95 +815,169 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
                                         " non \xE8 nella lista dei partecipanti " +
                                         partecipanti.file.string());
         }
-        if (!x.p.locatore.empty() && !locatore.empty() && x.p.locatore != locatore)
+        if (!x.p.locatore.empty() && !locatore.empty() && !uguali(x.p.locatore, locatore))
             return rifiuto_riga(x.a->file, x.a->righe, x.k,
                                 "il locatore della stazione " + stazione_di(x.p.call, c) +
                                     " non \xE8 quello della lista dei partecipanti " +
                                     partecipanti.file.string() + " (" + std::string(locatore) + ")");
         return std::nullopt;
     };
-    // `primo`, the store of a family the step reads first, against another of its copies, line by line for
-    // category `c` (without a copy: its lines alone); the stations of `primo` looked up as they come.
-    const auto confronta = [&](const Analisi& primo, const Analisi* copia, int c,
-                               Cursore::Filtro filtro) -> std::optional<ArchivioRifiutato> {
-        // The two libraries of the contest are compared whole: their stations are those of the category
-        // libraries, looked up there.
-        const bool stazioni = primo.tipo != Tipo::Totale;
-        Cursore x{&primo, c, filtro, &esclusa};
-        Cursore y{copia, c, filtro, &esclusa};
-        x.cerca();
-        y.cerca();
-        std::string_view ultima, locatore;
-        while (true) {
-            if (x.danno)
-                return x.danno;
-            if (y.danno)
-                return y.danno;
-            if (!x.fine && stazioni)
-                if (auto rif = stazione_nota(x, ultima, locatore))
+    // The lines of `copia` against those of the stores of the family the step reads first (`primi`, by
+    // category; none for a category not read): each line of the copy is the next line of its category's
+    // store, and at the end every one of them has been met. Without a copy, the stores' lines alone. The
+    // stations of the stores are looked up as they come, when `stazioni`.
+    const auto confronta = [&](std::array<const Analisi*, 2> primi, const Analisi* copia,
+                               Cursore::Filtro filtro, bool stazioni) -> std::optional<ArchivioRifiutato> {
+        std::array<std::optional<Cursore>, 2> p;
+        for (int c = 0; c < 2; ++c)
+            if (primi[c]) {
+                p[c].emplace(primi[c], c, filtro, &esclusa);
+                p[c]->cerca();
+            }
+        std::array<std::string_view, 2> ultima, locatore;
+        const auto avanti = [&](int c) -> std::optional<ArchivioRifiutato> {
+            if (stazioni)
+                if (auto rif = stazione_nota(*p[c], ultima[c], locatore[c]))
                     return rif;
-            if (copia == nullptr) {
-                if (x.fine)
-                    return std::nullopt;
-                // With no copy to tell, a line with bytes that are no text is told by itself.
-                if (con_controllo(x.a->righe[x.k]))
-                    return rifiuto_riga(x.a->file, x.a->righe, x.k, std::string(motivo::kNonTesto));
-                x.avanti();
+            p[c]->avanti();
+            return std::nullopt;
+        };
+        if (copia == nullptr) {
+            for (int c = 0; c < 2; ++c)
+                for (; p[c] && !p[c]->fine;) {
+                    // With no copy to tell, a line with bytes that are no text is told by itself.
+                    if (con_controllo(p[c]->a->righe[p[c]->k]))
+                        return rifiuto_riga(p[c]->a->file, p[c]->a->righe, p[c]->k,
+                                            std::string(motivo::kNonTesto));
+                    if (auto rif = avanti(c))
+                        return rif;
+                }
+            for (int c = 0; c < 2; ++c)
+                if (p[c] && p[c]->danno)
+                    return p[c]->danno;
+            return std::nullopt;
+        }
+        Cursore w{copia, -1, filtro, &esclusa};
+        w.cerca();
+        while (true) {
+            for (int c = 0; c < 2; ++c)
+                if (p[c] && p[c]->danno)
+                    return p[c]->danno;
+            if (w.danno)
+                return w.danno;
+            if (w.fine)
+                break;
+            const int c = w.p.categoria >= 0 ? w.p.categoria : copia->categoria_file;
+            if (c < 0 || !p[c]) {
+                w.avanti();
                 continue;
             }
-            if (x.fine && y.fine)
-                return std::nullopt;
-            if (!x.fine && !y.fine && stesso_qso(x.p, y.p)) {
-                x.avanti();
-                y.avanti();
+            Cursore& x = *p[c];
+            if (!x.fine && stesso_qso(x.p, w.p)) {
+                if (auto rif = avanti(c))
+                    return rif;
+                w.avanti();
                 continue;
             }
-            if (!y.fine && fuori_dai_pool(y)) {
-                y.avanti();
+            if (fuori_dai_pool(w)) {
+                w.avanti();
                 continue;
             }
             if (!x.fine && fuori_dai_pool(x)) {
-                x.avanti();
+                if (auto rif = avanti(c))
+                    return rif;
                 continue;
             }
-            return dove_si_separano(x, y);
+            return dove_si_separano(x, w);
         }
+        for (int c = 0; c < 2; ++c)
+            while (p[c] && !p[c]->fine) {
+                if (!fuori_dai_pool(*p[c]))
+                    return dove_si_separano(*p[c], w);
+                if (auto rif = avanti(c))
+                    return rif;
+            }
+        for (int c = 0; c < 2; ++c)
+            if (p[c] && p[c]->danno)
+                return p[c]->danno;
+        return std::nullopt;
     };
-    // The pools: each category's pool (or its somma_qso.slx, or the contest pool) against its other copies.
-    for (int c = 0; c < 2; ++c) {
-        std::vector<const Analisi*> famiglia;
-        for (Tipo t : {Tipo::Pool, Tipo::Slx, Tipo::PoolContest})
-            for (const Analisi* a : presenti(t, c))
-                famiglia.push_back(a);
-        if (famiglia.empty())
-            continue;
-        if (famiglia.size() == 1) {
-            if (auto rif = confronta(*famiglia[0], nullptr, c, Cursore::Filtro::Tutte))
-                return rif;
+    // The pools: each category's pool (or, without it, its somma_qso.slx) against its other copies.
+    {
+        std::array<const Analisi*, 2> pool = {nullptr, nullptr};
+        std::vector<const Analisi*> copie;
+        for (int c = 0; c < 2; ++c) {
+            const auto categoria = presenti(Tipo::Pool, c);
+            const auto slx = presenti(Tipo::Slx, c);
+            pool[c] = !categoria.empty() ? categoria.front() : !slx.empty() ? slx.front() : nullptr;
+            if (!categoria.empty() && !slx.empty())
+                copie.push_back(slx.front());
         }
-        for (std::size_t i = 1; i < famiglia.size(); ++i)
-            if (auto rif = confronta(*famiglia[0], famiglia[i], c, Cursore::Filtro::Tutte))
+        for (const Analisi* a : presenti(Tipo::PoolContest, -1))
+            copie.push_back(a);
+        bool stazioni = true;
+        if (copie.empty() && (pool[0] || pool[1]))
+            if (auto rif = confronta(pool, nullptr, Cursore::Filtro::Tutte, true))
                 return rif;
+        for (const Analisi* copia : copie) {
+            // A copy of one category against that category's store alone.
+            std::array<const Analisi*, 2> primi = pool;
+            if (copia->categoria_file >= 0)
+                primi[1 - copia->categoria_file] = nullptr;
+            if (auto rif = confronta(primi, copia, Cursore::Filtro::Tutte, stazioni))
+                return rif;
+            stazioni = false;
+        }
     }
     // The libraries: each category's library against the contest's two (its QSOs with a locator of six
     // columns), and the two against each other, whole.
     {
         const std::vector<const Analisi*> totali = presenti(Tipo::Totale, -1);
-        for (int c = 0; c < 2; ++c) {
-            const std::vector<const Analisi*> libreria = presenti(Tipo::Libreria, c);
-            if (libreria.empty())
-                continue;
-            if (auto rif = confronta(*libreria[0], nullptr, c, Cursore::Filtro::Tutte))
+        std::array<const Analisi*, 2> libreria = {nullptr, nullptr};
+        for (int c = 0; c < 2; ++c)
+            if (const auto l = presenti(Tipo::Libreria, c); !l.empty())
+                libreria[c] = l.front();
+        if ((libreria[0] || libreria[1]) && totali.empty())
+            if (auto rif = confronta(libreria, nullptr, Cursore::Filtro::Tutte, true))
                 return rif;
-            for (const Analisi* t : totali)
-                if (auto rif = confronta(*libreria[0], t, c, Cursore::Filtro::Confrontabili))
-                    return rif;
+        bool stazioni = true;
+        for (const Analisi* t : totali) {
+            if (!libreria[0] && !libreria[1])
+                break;
+            if (auto rif = confronta(libreria, t, Cursore::Filtro::Confrontabili, stazioni))
+                return rif;
+            stazioni = false;
         }
-        if (!totali.empty()) {
-            for (int c = 0; c < 2; ++c)
-                if (auto rif = confronta(*totali[0], totali.size() > 1 ? totali[1] : nullptr, c,
-                                         Cursore::Filtro::Tutte))
-                    return rif;
+        if (totali.size() > 1) {
+            // The two libraries of the contest hold the same lines.
+            const Analisi& a = *totali[0];
+            const Analisi& b = *totali[1];
+            std::size_t i = 0, j = 0;
+            const auto salta_vuote = [](const Analisi& x, std::size_t& k) {
+                while (k < x.righe.size() && x.righe[k].find_first_not_of(' ') == std::string_view::npos)
+                    ++k;
+            };
+            while (true) {
+                salta_vuote(a, i);
+                salta_vuote(b, j);
+                if (i == a.righe.size() && j == b.righe.size())
+                    break;
+                if (i < a.righe.size() && j < b.righe.size() && uguali(a.righe[i], b.righe[j])) {
+                    ++i;
+                    ++j;
+                    continue;
+                }
+                // (A station the deletion takes away has the same lines in both.)
+                const bool in_a = i < a.righe.size();
+                const Analisi& da = in_a ? a : b;
+                const Analisi& altro = in_a ? b : a;
+                const std::size_t k = in_a ? i : j;
+                return rifiuto_riga(da.file, da.righe, k,
+                                    con_controllo(da.righe[k])
+                                        ? std::string(motivo::kNonTesto)
+                                        : "questa riga manca in " + altro.file.string() +
+                                              " o non concorda con la sua");
+            }
         }
     }
     // The declared duplicates: the records of the pools (of both categories) that end ";D", as filing puts

@@ -20,11 +20,11 @@ namespace volpe::test {
 
 // The kind of the two faults of IK1AAA's log, each against a partner that logged the QSO right.
 enum class Difetto {
-    Locatore,  // the partner's locator logged with its last letter wrong (two locator doubts)
-    Orario,    // the QSO's time logged 30 minutes late (two time rows)
-    Unico,     // one QSO more with a station nobody else worked, in a square no station has (two unique calls)
-    NotInLog,  // a QSO that the partner's log does not hold (two not-in-log rows)
-    Rapporto,  // the received serial number logged 5 above what the partner sent (two report rows)
+    Locatore, // the partner's locator logged with its last letter wrong (two locator doubts)
+    Orario,   // the QSO's time logged 30 minutes late (two time rows)
+    Unico,    // one QSO more with a station nobody else worked, in a square no station has (two unique calls)
+    NotInLog, // a QSO that the partner's log does not hold (two not-in-log rows)
+    Rapporto, // the received serial number logged 5 above what the partner sent (two report rows)
     Provincia, // the received province logged as another province (two province rows)
 };
 
