@@ -1,5 +1,7 @@
 #include "file_descriptor.h"
 
+#include "memory_pages.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -96,6 +98,7 @@ bool FileDescriptor::read_rest(std::string& bytes, std::size_t size_hint) {
     // into a small buffer that stays in the processor's cache and appended from there: the string's memory
     // is written once, never filled with zeros first.
     bytes.reserve(bytes.size() + size_hint + 1);
+    advise_large_pages(bytes.data(), bytes.capacity());
     constexpr std::size_t kBlocco = std::size_t{1} << 17;
     const std::unique_ptr<char[]> blocco(new char[kBlocco]);
     for (;;) {

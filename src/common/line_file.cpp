@@ -4,15 +4,22 @@
 #include "file_descriptor.h"
 #include "file_operations.h"
 #include "fs_util.h"
+#include "memory_pages.h"
 #include "parallel_blocks.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace volpe {
 
@@ -26,28 +33,48 @@ std::string_view without_bom(std::string_view bytes) {
 
 namespace {
 
+// Where the line that starts at `from` ends: the first CR or LF from there, or `n` for none. Sixteen
+// bytes at a time where the processor can, since every large store is split on every read.
+std::size_t line_end(const char* p, std::size_t from, std::size_t n) {
+    std::size_t i = from;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const auto m = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        if (m != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(m));
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == '\r' || p[i] == '\n')
+            return i;
+    return n;
+}
+
+// The lines of `bytes` after those already in `lines`.
+void append_line_views(std::string_view bytes, std::vector<std::string_view>& lines) {
+    const char* p = bytes.data();
+    const std::size_t n = bytes.size();
+    std::size_t start = 0;
+    while (start < n) {
+        // The line ends at its first CR or LF; CR LF together end one line.
+        const std::size_t end = line_end(p, start, n);
+        lines.emplace_back(p + start, end - start); // at the end of the text: a last line without a line end
+        start = end + 1;
+        if (end < n && p[end] == '\r' && start < n && p[start] == '\n')
+            ++start;
+    }
+}
+
 std::vector<std::string_view> split_line_views_in_one(std::string_view bytes) {
     std::vector<std::string_view> lines;
     // Room for lines of some thirty characters, so that a long text is not moved as it grows.
     lines.reserve(bytes.size() / 32 + 1);
-    std::size_t start = 0;
-    std::size_t next_lf = bytes.find('\n'); // the first LF from `start` on (npos: none)
-    while (start < bytes.size()) {
-        if (next_lf != std::string_view::npos && next_lf < start)
-            next_lf = bytes.find('\n', start);
-        // The line ends at its first CR or LF; a CR that ends it stands before the next LF.
-        std::size_t end = bytes.substr(0, next_lf).find('\r', start);
-        if (end == std::string_view::npos)
-            end = next_lf;
-        if (end == std::string_view::npos) {
-            lines.push_back(bytes.substr(start)); // a last line without a line end
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
-            ++start;
-    }
+    advise_large_pages(lines.data(), lines.capacity() * sizeof(std::string_view));
+    append_line_views(bytes, lines);
     return lines;
 }
 
@@ -84,6 +111,7 @@ std::vector<std::string_view> split_line_views(std::string_view bytes) {
         total += p.size();
     std::vector<std::string_view> lines;
     lines.reserve(total);
+    advise_large_pages(lines.data(), lines.capacity() * sizeof(std::string_view));
     for (const auto& p : pieces)
         lines.insert(lines.end(), p.begin(), p.end());
     return lines;
@@ -167,6 +195,40 @@ bool read_more(FileDescriptor& in, std::size_t count, std::string& bytes, const 
 }
 
 } // namespace
+
+LinesInPieces::LinesInPieces(fs::path file, std::size_t piece) : file_(std::move(file)), piece_(piece) {
+    struct stat st {};
+    fd_ = open_regular(file_, st);
+}
+
+bool LinesInPieces::next(std::vector<std::string_view>& lines) {
+    lines.clear();
+    if (!fd_.valid())
+        return false;
+    buffer_.erase(0, given_);
+    given_ = 0;
+    // Read on until the buffer holds a whole line: up to its last LF, after which a line always starts (the
+    // bytes after it wait for the next piece), or to the end of the file.
+    std::size_t cut = std::string::npos;
+    while (cut == std::string::npos) {
+        const std::size_t had = buffer_.size();
+        if (!at_end_)
+            at_end_ = !read_more(fd_, piece_, buffer_, file_);
+        if (at_end_) {
+            cut = buffer_.size();
+            break;
+        }
+        // (The bytes held back from the piece before hold no LF.)
+        const std::size_t lf = std::string_view(buffer_).substr(had).rfind('\n');
+        if (lf != std::string_view::npos)
+            cut = had + lf + 1;
+    }
+    if (cut == 0)
+        return false;
+    append_line_views(std::string_view(buffer_).substr(0, cut), lines);
+    given_ = cut;
+    return true;
+}
 
 std::optional<std::string> try_read_bytes(const fs::path& file) {
     // One open and one fstat of the open file: the size and the kind of file come from what was opened.

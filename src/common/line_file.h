@@ -38,6 +38,27 @@ std::string join_crlf(const std::vector<std::string>& lines);
 std::optional<std::string> try_read_bytes(const std::filesystem::path& file);
 std::string read_bytes(const std::filesystem::path& file);
 
+// A file's lines a piece at a time, for a reader that walks them once from the first to the last and keeps
+// none: the lines `split_line_views` gives for the whole file, held a piece of about `piece` bytes at a time
+// in one buffer that is used again, so that a large file costs no more memory than a piece.
+class LinesInPieces {
+public:
+    // Opens the file as `open_regular` does: not `found()` when it does not exist or is not a regular file.
+    explicit LinesInPieces(std::filesystem::path file, std::size_t piece = std::size_t{1} << 20);
+    bool found() const { return fd_.valid(); }
+    // The next piece's lines into `lines` (views into the reader's buffer, good until the next call); false,
+    // with `lines` empty, once every line has been given. Throws VolpeError 75 when the file cannot be read.
+    bool next(std::vector<std::string_view>& lines);
+
+private:
+    std::filesystem::path file_;
+    FileDescriptor fd_;
+    std::size_t piece_;
+    std::string buffer_;
+    std::size_t given_ = 0; // the bytes at the start of `buffer_` whose lines were given
+    bool at_end_ = false;   // the file has no more bytes to read
+};
+
 std::optional<std::vector<std::string>> try_read_lines(const std::filesystem::path& file);
 std::vector<std::string> read_lines(const std::filesystem::path& file);
 

@@ -18,7 +18,7 @@ bool TextIndex::rest_equal(const Slot& p, std::string_view text) {
 std::uint32_t TextIndex::add(std::string_view text) {
     if (2 * (n_ + 1) > slots_.size())
         grow();
-    const std::size_t hash = std::hash<std::string_view>{}(text);
+    const std::size_t hash = hash_testo(text);
     Slot& p = slots_[slot_of(text, hash)];
     if (p.number == kNone) {
         p.hash = hash;
@@ -30,8 +30,20 @@ std::uint32_t TextIndex::add(std::string_view text) {
     return p.number;
 }
 
+void TextIndex::reserve(std::size_t n) {
+    std::size_t size = slots_.empty() ? 16 : slots_.size();
+    while (size < 2 * n)
+        size *= 2;
+    if (size > slots_.size())
+        rehash(size);
+}
+
 void TextIndex::grow() {
-    std::vector<Slot> old(slots_.empty() ? 16 : 2 * slots_.size());
+    rehash(slots_.empty() ? 16 : 2 * slots_.size());
+}
+
+void TextIndex::rehash(std::size_t size) {
+    std::vector<Slot> old(size);
     old.swap(slots_);
     for (const Slot& p : old)
         if (p.number != kNone)

@@ -9,11 +9,41 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 namespace volpe {
+
+// The hash of a text for the index. Calls and locators are short: up to 16 characters are read as two
+// words (overlapping) and mixed, a handful of instructions where the general byte hash takes some forty.
+inline std::size_t hash_testo(std::string_view t) {
+    const std::size_t n = t.size();
+    if (n > 16)
+        return std::hash<std::string_view>{}(t);
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, t.data(), 8);
+        std::memcpy(&b, t.data() + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t x = 0;
+        std::uint32_t y = 0;
+        std::memcpy(&x, t.data(), 4);
+        std::memcpy(&y, t.data() + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        a = static_cast<unsigned char>(t[0]) | (std::uint64_t{static_cast<unsigned char>(t[n / 2])} << 8) |
+            (std::uint64_t{static_cast<unsigned char>(t[n - 1])} << 16);
+    }
+    std::uint64_t h = ((a ^ 0x9E3779B97F4A7C15ULL) * 0xBF58476D1CE4E5B9ULL) ^ ((b + n) * 0x94D049BB133111EBULL);
+    h ^= h >> 31;
+    h *= 0xD6E8FEB86659FD93ULL;
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h);
+}
 
 class TextIndex {
 public:
@@ -25,8 +55,10 @@ public:
     std::uint32_t add(std::string_view text);
     // The number of `text`, `kNone` when it was never added.
     std::uint32_t find(std::string_view text) const {
-        return slots_.empty() ? kNone : slots_[slot_of(text, std::hash<std::string_view>{}(text))].number;
+        return slots_.empty() ? kNone : slots_[slot_of(text, hash_testo(text))].number;
     }
+    // Room for `n` texts without growing.
+    void reserve(std::size_t n);
     // How many texts were added.
     std::size_t size() const { return n_; }
 
@@ -42,10 +74,20 @@ private:
     static bool matches(const Slot& p, std::string_view text, std::size_t hash) {
         if (p.hash != hash || p.length != text.size())
             return false;
-        const std::size_t n_head = text.size() < kHead ? text.size() : kHead;
-        for (std::size_t i = 0; i < n_head; ++i)
-            if (p.head[i] != text[i])
-                return false;
+        // The first characters as one word each: a text of eight or more is read in one load.
+        std::uint64_t qui = 0;
+        std::uint64_t cercato = 0;
+        std::memcpy(&qui, p.head.data(), kHead);
+        if (text.size() >= kHead) {
+            std::memcpy(&cercato, text.data(), kHead);
+        } else {
+            std::array<char, kHead> head{};
+            for (std::size_t i = 0; i < text.size(); ++i)
+                head[i] = text[i];
+            std::memcpy(&cercato, head.data(), kHead);
+        }
+        if (qui != cercato)
+            return false;
         // Only a longer text reads the rest where it is held.
         return text.size() <= kHead || rest_equal(p, text);
     }
@@ -60,6 +102,7 @@ private:
         return i;
     }
     void grow();
+    void rehash(std::size_t size);
 
     std::vector<Slot> slots_; // a power of two in size
     std::size_t n_ = 0;

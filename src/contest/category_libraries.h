@@ -14,6 +14,7 @@
 #include "common/watched_file.h"
 #include "contest/store_formats.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -83,6 +84,8 @@ public:
     int indicizzazioni() const { return indicizzazioni_; }
     // How many times a file was read.
     int letture() const { return lib_1a_.reads() + lib_2a_.reads(); }
+    // The two files as last read, 1A first.
+    std::array<const WatchedFile*, 2> file() const { return {&lib_1a_, &lib_2a_}; }
 
 private:
     void indicizza();

@@ -85,11 +85,18 @@ constexpr std::string_view kPool = msg_archivi::kRigaQso;
 constexpr std::string_view kLibreria = msg_archivi::kRigaLibreria;
 } // namespace motivo
 
+// Whether a locator's six columns (`sei` holds six characters) hold a blank or a "-" (a shorter locator, then the points field).
+inline bool locatore_corto(std::string_view sei) {
+    const char* c = sei.data();
+    const auto no = [](char x) { return x == ' ' || x == '-'; };
+    return no(c[0]) || no(c[1]) || no(c[2]) || no(c[3]) || no(c[4]) || no(c[5]);
+}
+
 // Where the locator of a category library line ends: at the first blank or "-" (the points field begins with
 // one of them) of columns 31 to 33; nothing for a locator of fewer than six columns, or one holding a blank.
 std::optional<std::size_t> fine_locatore_libreria(std::string_view riga) {
     const std::size_t inizio = colonne_lib_banda::kLocatore.inizio - 1;
-    if (riga.size() <= inizio + 6 || riga.substr(inizio, 6).find_first_of(" -") != std::string_view::npos)
+    if (riga.size() <= inizio + 6 || locatore_corto(riga.substr(inizio, 6)))
         return std::nullopt;
     for (std::size_t i = inizio + 6; i <= inizio + 8 && i < riga.size(); ++i)
         if (riga[i] == ' ' || riga[i] == '-')
@@ -172,7 +179,7 @@ bool pezzi_di(Tipo tipo, std::string_view riga, int categoria_file, Pezzi& p, st
         }
         p.categoria = categoria_di_testo(riga.data() + *dopo + 1);
         const std::string_view loc = pezzo(riga, colonne_lib_banda::kLocatore.inizio - 1, 6);
-        p.confrontabile = loc.find_first_of(" -") == std::string_view::npos;
+        p.confrontabile = !locatore_corto(loc);
         p.qso = pezzo(riga, kLarghezzaCall, *dopo - kLarghezzaCall);
         p.resto = pezzo(riga, *dopo + 4, n - *dopo - 4);
         return true;
@@ -181,13 +188,37 @@ bool pezzi_di(Tipo tipo, std::string_view riga, int categoria_file, Pezzi& p, st
     return true;
 }
 
-// One store of QSOs as read.
+// One store of QSOs as read: whole, or, for a copy that only vouches for the stores a step reads, a piece at
+// a time as its one walk goes on (`a_pezzi`; `righe` then holds the piece from line `prima`).
 struct Analisi {
     Tipo tipo = Tipo::Pool;
     int categoria_file = -1;
     fs::path file;
     bool presente = false;
-    std::vector<std::string_view> righe;
+    mutable std::vector<std::string_view> righe;
+    mutable std::size_t prima = 0;
+    mutable std::unique_ptr<LinesInPieces> a_pezzi;
+
+    // Whether the store has a line `k` (from 0), which becomes the one held. A store read a piece at a time
+    // goes forward; a walk that starts again reads it again from the start.
+    bool ha_riga(std::size_t k) const {
+        if (!a_pezzi)
+            return k < righe.size();
+        if (k < prima) {
+            a_pezzi = std::make_unique<LinesInPieces>(file);
+            righe.clear();
+            prima = 0;
+        }
+        while (k >= prima + righe.size()) {
+            const std::size_t dopo = prima + righe.size();
+            if (!a_pezzi->next(righe))
+                return false;
+            prima = dopo;
+        }
+        return true;
+    }
+    // Line `k`, once `ha_riga(k)`.
+    std::string_view riga(std::size_t k) const { return righe[k - prima]; }
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -405,6 +436,7 @@ ArchiviRichiesti ArchiviRichiesti::passo6(std::string_view categoria) {
         r.classifica[c] = r.pool[c] = r.slx[c] = r.liste_errori[c] = true;
     }
     r.partecipanti = true;
+    r.copie_solo_confronto = true;
     return r;
 }
 
@@ -415,6 +447,7 @@ ArchiviRichiesti ArchiviRichiesti::console(std::string_view categoria) {
         r.classifica[c] = true;
     r.pool[0] = r.pool[1] = r.libreria[0] = r.libreria[1] = true;
     r.pool_contest = r.doppi = r.libreria_totale = r.libreria_ita_est = r.partecipanti = true;
+    r.copie_solo_confronto = true;
     return r;
 }
 
@@ -430,6 +463,7 @@ ArchiviRichiesti ArchiviRichiesti::statistiche() {
     r.classifica[0] = r.classifica[1] = r.liste_errori[0] = r.liste_errori[1] = true;
     r.pool[0] = r.pool[1] = r.libreria[0] = r.libreria[1] = true;
     r.pool_contest = r.libreria_totale = r.partecipanti = true;
+    r.copie_solo_confronto = true;
     return r;
 }
 
@@ -438,6 +472,7 @@ ArchiviRichiesti ArchiviRichiesti::assenti() {
     r.classifica[0] = r.classifica[1] = r.liste_errori[0] = r.liste_errori[1] = true;
     r.libreria[0] = r.libreria[1] = true;
     r.libreria_totale = r.partecipanti = true;
+    r.copie_solo_confronto = true;
     return r;
 }
 
@@ -445,6 +480,7 @@ ArchiviRichiesti ArchiviRichiesti::ricostruzione() {
     ArchiviRichiesti r;
     r.classifica[0] = r.pool[0] = r.pool[1] = true;
     r.pool_contest = r.partecipanti = true;
+    r.copie_solo_confronto = true;
     return r;
 }
 
@@ -518,14 +554,21 @@ struct Elenco {
     std::array<std::unordered_map<std::string_view, std::size_t>, 2> per_call; // line index by call
 };
 
-ArchivioRifiutato rifiuto_riga(const fs::path& file, const std::vector<std::string_view>& righe,
-                               std::size_t k, std::string motivo) {
+ArchivioRifiutato rifiuto_riga(const fs::path& file, std::size_t k, std::string_view testo, std::string motivo) {
     ArchivioRifiutato r;
     r.file = file;
     r.riga = k + 1;
-    r.testo = std::string(righe[k]);
+    r.testo = std::string(testo);
     r.motivo = std::move(motivo);
     return r;
+}
+ArchivioRifiutato rifiuto_riga(const fs::path& file, const std::vector<std::string_view>& righe,
+                               std::size_t k, std::string motivo) {
+    return rifiuto_riga(file, k, righe[k], std::move(motivo));
+}
+// The line a cursor stands at, refused.
+ArchivioRifiutato rifiuto_riga(const Analisi& a, std::size_t k, std::string motivo) {
+    return rifiuto_riga(a.file, k, a.riga(k), std::move(motivo));
 }
 
 // The station the deletion takes away: its lines are not compared.
@@ -553,10 +596,10 @@ struct Cursore {
     std::optional<ArchivioRifiutato> danno;
 
     void cerca() {
-        for (; a != nullptr && k < a->righe.size(); ++k) {
+        for (; a != nullptr && a->ha_riga(k); ++k) {
             std::string_view motivo;
-            if (!pezzi_di(a->tipo, a->righe[k], a->categoria_file, p, motivo)) {
-                danno = rifiuto_riga(a->file, a->righe, k, std::string(motivo));
+            if (!pezzi_di(a->tipo, a->riga(k), a->categoria_file, p, motivo)) {
+                danno = rifiuto_riga(*a, k, std::string(motivo));
                 fine = true;
                 return;
             }
@@ -582,11 +625,34 @@ struct Cursore {
 inline bool uguali(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
 }
+// Two calls of 12 columns, as every store's pieces give them (an empty view for none yet).
+inline bool stesso_call(std::string_view a, std::string_view b) {
+    return a.size() == kLarghezzaCall && b.size() == kLarghezzaCall &&
+           std::memcmp(a.data(), b.data(), kLarghezzaCall) == 0;
+}
+
+// The call of the station whose lines a walk is on, kept apart from its line (a store read a piece at a time
+// lets its lines go).
+struct UltimaStazione {
+    std::array<char, kLarghezzaCall> call{};
+    bool presente = false;
+    bool e(std::string_view call12) const {
+        return presente && call12.size() == kLarghezzaCall &&
+               std::memcmp(call.data(), call12.data(), kLarghezzaCall) == 0;
+    }
+    void prendi(std::string_view call12) {
+        presente = call12.size() == kLarghezzaCall;
+        if (presente)
+            std::memcpy(call.data(), call12.data(), kLarghezzaCall);
+    }
+};
 
 // The same QSO in two stores of a family.
 bool stesso_qso(const Pezzi& x, const Pezzi& y) {
-    return uguali(x.call, y.call) && uguali(x.qso, y.qso) && uguali(x.resto, y.resto) &&
-           (x.locatore.empty() || y.locatore.empty() || uguali(x.locatore, y.locatore));
+    return stesso_call(x.call, y.call) && uguali(x.qso, y.qso) &&
+           (x.resto.empty() ? y.resto.empty() : uguali(x.resto, y.resto)) &&
+           (x.locatore.size() != 6 || y.locatore.size() != 6 ||
+            std::memcmp(x.locatore.data(), y.locatore.data(), 6) == 0);
 }
 
 // A line of somma_qso.slx that no pool holds: its record carries "ERR" or "DELETET".
@@ -606,11 +672,10 @@ ArchivioRifiutato dove_si_separano(const Cursore& x, const Cursore& y) {
                         altro.a->file.string();
         if (!altro.fine)
             m += " (alla sua riga " + std::to_string(altro.k + 1) + " c'\xE8 un'altra riga)";
-        return rifiuto_riga(da.a->file, da.a->righe, da.k,
-                            con_controllo(da.a->righe[da.k]) ? std::string(motivo::kNonTesto) : m);
+        return rifiuto_riga(*da.a, da.k, con_controllo(da.a->riga(da.k)) ? std::string(motivo::kNonTesto) : m);
     };
     // The line with bytes that are no text is the damaged one.
-    if (!y.fine && (x.fine || con_controllo(y.a->righe[y.k])))
+    if (!y.fine && (x.fine || con_controllo(y.a->riga(y.k))))
         return descrivi(y, x);
     return descrivi(x, y);
 }
@@ -619,8 +684,13 @@ ArchivioRifiutato dove_si_separano(const Cursore& x, const Cursore& y) {
 
 VerificaArchivi::VerificaArchivi(const ContestPaths& paths) : paths_(paths) {}
 
-void VerificaArchivi::gia_letto(const fs::path& file, ContenutoArchivio contenuto) {
+void VerificaArchivi::gia_letto(const fs::path& file, ContenutoArchivio contenuto,
+                                const std::vector<std::string_view>* righe) {
     letti_[file] = std::move(contenuto);
+    if (righe)
+        date_righe_[file] = righe;
+    else
+        date_righe_.erase(file);
 }
 
 void VerificaArchivi::escludi_stazione(std::string_view call, std::string_view categoria) {
@@ -647,6 +717,8 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
 
     // The stores of QSOs, by family: the pools first, then the libraries.
     std::vector<Analisi> analisi;
+    // The contest's copies that only vouch for the stores the step reads are walked a piece at a time.
+    const bool a_pezzi = r.copie_solo_confronto;
     const auto aggiungi = [&](bool richiesto, Tipo tipo, int categoria, const fs::path& file) {
         if (!richiesto)
             return;
@@ -654,6 +726,9 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
         a.tipo = tipo;
         a.categoria_file = categoria;
         a.file = file;
+        if (a_pezzi && (tipo == Tipo::PoolContest || tipo == Tipo::Slx || tipo == Tipo::Totale) &&
+            !letti_.contains(file))
+            a.a_pezzi = std::make_unique<LinesInPieces>(file);
         analisi.push_back(std::move(a));
     };
     for (int c = 0; c < 2; ++c) {
@@ -681,7 +756,8 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
     if (r.partecipanti)
         file.push_back(partecipanti.file);
     for (const Analisi& a : analisi)
-        file.push_back(a.file);
+        if (!a.a_pezzi)
+            file.push_back(a.file);
     {
         std::vector<fs::path> da_leggere;
         for (const fs::path& f : file)
@@ -697,7 +773,9 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
     }
     const auto prendi = [&](const fs::path& f, std::vector<std::string_view>& righe) {
         const ContenutoArchivio& c = letti_.at(f);
-        if (c.trovato && c.byte)
+        if (const auto date = date_righe_.find(f); date != date_righe_.end() && c.trovato)
+            righe = *date->second;
+        else if (c.trovato && c.byte)
             righe = split_line_views(*c.byte);
         return c.trovato;
     };
@@ -777,7 +855,7 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
 
     // The stores of QSOs.
     for (Analisi& a : analisi)
-        a.presente = prendi(a.file, a.righe);
+        a.presente = a.a_pezzi ? a.a_pezzi->found() : prendi(a.file, a.righe);
     const auto presenti = [&](Tipo tipo, int c) {
         std::vector<const Analisi*> out;
         for (const Analisi& a : analisi)
@@ -787,11 +865,11 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
     };
     // A station whose lines a store holds is in the station list and in its category's classification, and a
     // pool's lines carry the station's own locator. Looked up once per station: its lines stand together.
-    const auto stazione_nota = [&](const Cursore& x, std::string_view& ultima,
+    const auto stazione_nota = [&](const Cursore& x, UltimaStazione& ultima,
                                    std::string_view& locatore) -> std::optional<ArchivioRifiutato> {
         const int c = x.p.categoria >= 0 ? x.p.categoria : x.categoria;
-        if (!uguali(x.p.call, ultima)) {
-            ultima = x.p.call;
+        if (!ultima.e(x.p.call)) {
+            ultima.prendi(x.p.call);
             locatore = {};
             const std::string_view call = rtrim_view(x.p.call);
             const bool cerca_categoria = c >= 0;
@@ -810,13 +888,13 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
             }
             // (The station list and the classifications agree station by station, above.)
             if (!in_lista)
-                return rifiuto_riga(x.a->file, x.a->righe, x.k,
+                return rifiuto_riga(*x.a, x.k,
                                     "la stazione " + stazione_di(x.p.call, c) +
                                         " non \xE8 nella lista dei partecipanti " +
                                         partecipanti.file.string());
         }
         if (!x.p.locatore.empty() && !locatore.empty() && !uguali(x.p.locatore, locatore))
-            return rifiuto_riga(x.a->file, x.a->righe, x.k,
+            return rifiuto_riga(*x.a, x.k,
                                 "il locatore della stazione " + stazione_di(x.p.call, c) +
                                     " non \xE8 quello della lista dei partecipanti " +
                                     partecipanti.file.string() + " (" + std::string(locatore) + ")");
@@ -834,7 +912,8 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
                 p[c].emplace(primi[c], c, filtro, &esclusa);
                 p[c]->cerca();
             }
-        std::array<std::string_view, 2> ultima, locatore;
+        std::array<UltimaStazione, 2> ultima;
+        std::array<std::string_view, 2> locatore;
         const auto avanti = [&](int c) -> std::optional<ArchivioRifiutato> {
             if (stazioni)
                 if (auto rif = stazione_nota(*p[c], ultima[c], locatore[c]))
@@ -846,8 +925,8 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
             for (int c = 0; c < 2; ++c)
                 for (; p[c] && !p[c]->fine;) {
                     // With no copy to tell, a line with bytes that are no text is told by itself.
-                    if (con_controllo(p[c]->a->righe[p[c]->k]))
-                        return rifiuto_riga(p[c]->a->file, p[c]->a->righe, p[c]->k,
+                    if (con_controllo(p[c]->a->riga(p[c]->k)))
+                        return rifiuto_riga(*p[c]->a, p[c]->k,
                                             std::string(motivo::kNonTesto));
                     if (auto rif = avanti(c))
                         return rif;
@@ -953,30 +1032,31 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
             const Analisi& a = *totali[0];
             const Analisi& b = *totali[1];
             std::size_t i = 0, j = 0;
-            const auto salta_vuote = [](const Analisi& x, std::size_t& k) {
-                while (k < x.righe.size() && x.righe[k].find_first_not_of(' ') == std::string_view::npos)
-                    ++k;
+            // Whether a library has a line from `k` on that is not all blanks, which `k` then stands at.
+            const auto prossima = [](const Analisi& x, std::size_t& k) {
+                for (; x.ha_riga(k); ++k)
+                    if (x.riga(k).find_first_not_of(' ') != std::string_view::npos)
+                        return true;
+                return false;
             };
             while (true) {
-                salta_vuote(a, i);
-                salta_vuote(b, j);
-                if (i == a.righe.size() && j == b.righe.size())
+                const bool in_a = prossima(a, i);
+                const bool in_b = prossima(b, j);
+                if (!in_a && !in_b)
                     break;
-                if (i < a.righe.size() && j < b.righe.size() && uguali(a.righe[i], b.righe[j])) {
+                if (in_a && in_b && uguali(a.riga(i), b.riga(j))) {
                     ++i;
                     ++j;
                     continue;
                 }
                 // (A station the deletion takes away has the same lines in both.)
-                const bool in_a = i < a.righe.size();
                 const Analisi& da = in_a ? a : b;
                 const Analisi& altro = in_a ? b : a;
                 const std::size_t k = in_a ? i : j;
-                return rifiuto_riga(da.file, da.righe, k,
-                                    con_controllo(da.righe[k])
-                                        ? std::string(motivo::kNonTesto)
-                                        : "questa riga manca in " + altro.file.string() +
-                                              " o non concorda con la sua");
+                return rifiuto_riga(da, k,
+                                    con_controllo(da.riga(k)) ? std::string(motivo::kNonTesto)
+                                                              : "questa riga manca in " + altro.file.string() +
+                                                                    " o non concorda con la sua");
             }
         }
     }
@@ -988,6 +1068,17 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
             for (Tipo t : {Tipo::Pool, Tipo::PoolContest, Tipo::Slx})
                 if (const auto a = presenti(t, c); !fonte[c] && !a.empty())
                     fonte[c] = a.front();
+        // Both categories from the contest pool: two walks side by side over one store, which is then read
+        // whole.
+        Analisi intera;
+        if (fonte[0] && fonte[0] == fonte[1] && fonte[0]->a_pezzi) {
+            intera.tipo = fonte[0]->tipo;
+            intera.categoria_file = fonte[0]->categoria_file;
+            intera.file = fonte[0]->file;
+            letti_[intera.file] = leggi_archivio(intera.file);
+            intera.presente = prendi(intera.file, intera.righe);
+            fonte[0] = fonte[1] = &intera;
+        }
         if (fonte[0] && fonte[1]) {
             Cursore d{doppi[0], -1, Cursore::Filtro::Tutte, nullptr};
             std::array<Cursore, 2> f = {Cursore{fonte[0], 0, Cursore::Filtro::Doppi, &esclusa},
@@ -995,7 +1086,8 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
             d.cerca();
             f[0].cerca();
             f[1].cerca();
-            std::string_view ultima, locatore;
+            UltimaStazione ultima;
+            std::string_view locatore;
             while (true) {
                 for (const Cursore* c : {&d, &f[0], &f[1]})
                     if (c->danno)
@@ -1026,7 +1118,7 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
 
     // The lines of the stores of QSOs, for the step that reads them next.
     for (Analisi& a : analisi)
-        if (a.presente)
+        if (a.presente && !a.a_pezzi)
             righe_[a.file] = std::move(a.righe);
 
     // Each station's error list against its row.

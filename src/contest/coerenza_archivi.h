@@ -89,6 +89,10 @@ struct ArchiviRichiesti {
     bool libreria_totale = false;
     bool libreria_ita_est = false;
     bool partecipanti = false;
+    // The contest pool, the categories' `somma_qso.slx` and the two contest libraries are read a piece at a
+    // time and not kept (`contenuto` and `righe` have nothing of them): the step reads none of them, or keeps
+    // what it needs of them in its own form.
+    bool copie_solo_confronto = false;
 
     // Step 6 of one category: its classification, its pool with its `somma_qso.slx`, its error lists and
     // the station list.
@@ -123,8 +127,10 @@ public:
     explicit VerificaArchivi(const ContestPaths& paths);
 
     // A store the caller has already read, so that it is not read again (`file` as `store_paths` or
-    // `percorso_classifica` names it).
-    void gia_letto(const std::filesystem::path& file, ContenutoArchivio contenuto);
+    // `percorso_classifica` names it), with its lines when the caller has split them (views into
+    // `contenuto`'s bytes, which must outlive the check).
+    void gia_letto(const std::filesystem::path& file, ContenutoArchivio contenuto,
+                   const std::vector<std::string_view>* righe = nullptr);
     // The station whose own lines and error list may disagree without a refusal: the deletion takes every
     // one of them away.
     void escludi_stazione(std::string_view call, std::string_view categoria);
@@ -144,6 +150,7 @@ private:
     const ContestPaths& paths_;
     std::map<std::filesystem::path, ContenutoArchivio> letti_;
     std::map<std::filesystem::path, std::vector<std::string_view>> righe_;
+    std::map<std::filesystem::path, const std::vector<std::string_view>*> date_righe_;
     std::string escluso_call_;
     std::string escluso_categoria_;
 };

@@ -29,6 +29,8 @@ public:
 
     // How many times the file was read.
     int letture() const { return file_.reads(); }
+    // The file as last read.
+    const WatchedFile& file() const { return file_; }
 
 private:
     void indicizza();

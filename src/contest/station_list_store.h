@@ -41,6 +41,8 @@ public:
     const ElencoPartecipanti& elenco() const { return elenco_; }
     // The file as last looked up.
     const std::filesystem::path& file() const { return file_.path(); }
+    // The file as last read.
+    const WatchedFile& tenuto() const { return file_; }
     // The list was found as a file and read (a link or a folder of its name is not read).
     bool letto() const { return file_.found(); }
     // The list's name existed at the last read.

@@ -3,6 +3,7 @@
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
+#include "common/text_index.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/coerenza_archivi.h"
@@ -12,7 +13,6 @@
 #include "stats/stats_files.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace volpe::stats {
 
@@ -40,8 +40,11 @@ std::optional<long long> qso_dichiarati(const std::optional<std::string_view>& b
 // dropped before sorting: a repeat sits next to its first occurrence in that order and changes nothing that
 // is read from the sorted list.
 std::vector<std::string_view> distinti(const std::vector<std::string_view>& voci) {
-    std::unordered_set<std::string_view> visti(voci.begin(), voci.end());
-    std::vector<std::string_view> unici(visti.begin(), visti.end());
+    TextIndex visti;
+    std::vector<std::string_view> unici;
+    for (const std::string_view v : voci)
+        if (visti.add(v) == unici.size())
+            unici.push_back(v);
     sort_ci(unici);
     return unici;
 }
@@ -100,7 +103,9 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         // The call pass, 1A library first: the worked calls with their distances, then the titolari.
         linea = 200;
         std::array<std::optional<std::string_view>, 2> librerie;
-        std::array<std::vector<std::string_view>, 2> righe;
+        std::array<std::vector<std::string_view>, 2> proprie; // a library's lines the check did not keep
+        std::array<const std::vector<std::string_view>*, 2> righe = {&proprie[0], &proprie[1]};
+        std::array<std::vector<long long>, 2> km; // each library line's distance, read once
         std::vector<std::string_view> calls;
         long long voci = 0;
         long long qrb = 0;
@@ -108,19 +113,26 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         static constexpr std::array<std::string_view, 2> kCategorie = {"1A", "2A"};
         for (std::size_t c = 0; c < 2; ++c) {
             linea = c == 0 ? 200 : 202;
-            librerie[c] = letto(store_paths(paths, kCategorie[c]).lib_banda);
+            const std::filesystem::path file = store_paths(paths, kCategorie[c]).lib_banda;
+            librerie[c] = letto(file);
             if (!librerie[c])
                 continue;
-            righe[c] = split_line_views(*librerie[c]);
-            voci += 2 * static_cast<long long>(righe[c].size());
+            // The check has split the library into its lines already.
+            if (const std::vector<std::string_view>* della_verifica = verifica.righe(file))
+                righe[c] = della_verifica;
+            else
+                proprie[c] = split_line_views(*librerie[c]);
+            voci += 2 * static_cast<long long>(righe[c]->size());
             f.voci_caricate = voci;
-            for (std::string_view r : righe[c]) {
+            km[c].reserve(righe[c]->size());
+            for (std::string_view r : *righe[c]) {
                 calls.push_back(LineaLibBanda{r}.call_lavorato());
                 const long long d = km_di_lib_banda(r);
+                km[c].push_back(d);
                 qrb += d;
                 dx = std::max(dx, d);
             }
-            for (std::string_view r : righe[c])
+            for (std::string_view r : *righe[c])
                 calls.push_back(LineaLibBanda{r}.call());
         }
         if (!librerie[0] && !librerie[1]) {
@@ -147,8 +159,8 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         // run in the sorted list, the entry after the last one counting as empty.
         linea = 204;
         std::vector<std::string_view> locatori;
-        for (const auto& r : righe)
-            for (std::string_view riga : r)
+        for (const auto* r : righe)
+            for (std::string_view riga : *r)
                 locatori.push_back(LineaLibBanda{riga}.locatore());
         f.righe_libreria = static_cast<long long>(locatori.size());
         linea = 206;
@@ -171,9 +183,9 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
 
         // The distance classes.
         linea = 207;
-        for (const auto& r : righe)
-            for (std::string_view riga : r)
-                ++f.classi[classe_distanza(km_di_lib_banda(riga))];
+        for (const auto& d : km)
+            for (const long long k : d)
+                ++f.classi[classe_distanza(k)];
 
         linea = 610;
         write_lines_atomic(paths.in_field_day(names::kTuttiLocatori), lavoro.loc_nodoppi);

@@ -12,8 +12,8 @@ namespace volpe::stats {
 
 namespace {
 
-void conta_pool(std::string_view pool, std::array<long long, 24>& ore) {
-    for (std::string_view riga : split_line_views(pool)) {
+void conta_pool(const std::vector<std::string_view>& righe, std::array<long long, 24>& ore) {
+    for (std::string_view riga : righe) {
         // The hour: the first two characters of the record's time.
         const std::string_view ore_testo = ora_di_record(riga).substr(0, 2);
         if (ore_testo.size() < 2)
@@ -40,19 +40,30 @@ std::string riga_valori(std::string_view etichetta, long long fissi, long long p
     return riga.text();
 }
 
-std::string_view pool_di(const ContestPaths& paths, const VerificaArchivi& verificati,
-                         std::string_view categoria) {
-    const auto c = verificati.contenuto(store_paths(paths, categoria).somma_qso);
-    return c && c->trovato && c->byte ? std::string_view(*c->byte) : std::string_view();
+// A category pool's lines as the check read them (split here when it kept only the bytes), into `proprie`
+// unless the check holds them; none for a pool not found.
+const std::vector<std::string_view>& pool_di(const ContestPaths& paths, const VerificaArchivi& verificati,
+                                             std::string_view categoria, std::vector<std::string_view>& proprie) {
+    const std::filesystem::path file = store_paths(paths, categoria).somma_qso;
+    if (const std::vector<std::string_view>* righe = verificati.righe(file))
+        return *righe;
+    if (const auto c = verificati.contenuto(file); c && c->trovato && c->byte)
+        proprie = split_line_views(*c->byte);
+    return proprie;
 }
 
 } // namespace
 
-ConteggioOre conta_qso_ora(std::string_view pool_fissi, std::string_view pool_portatili) {
+ConteggioOre conta_qso_ora(const std::vector<std::string_view>& pool_fissi,
+                           const std::vector<std::string_view>& pool_portatili) {
     ConteggioOre conta;
     conta_pool(pool_fissi, conta.fissi);
     conta_pool(pool_portatili, conta.portatili);
     return conta;
+}
+
+ConteggioOre conta_qso_ora(std::string_view pool_fissi, std::string_view pool_portatili) {
+    return conta_qso_ora(split_line_views(pool_fissi), split_line_views(pool_portatili));
 }
 
 std::vector<std::string> righe_qso_ora(const ConteggioOre& conta) {
@@ -91,9 +102,10 @@ std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialo
                 return std::vector<std::string>();
             verificati = &*propria;
         }
-        const std::string_view fissi = pool_di(paths, *verificati, "1A");
+        std::vector<std::string_view> proprie_fissi, proprie_portatili;
+        const auto& fissi = pool_di(paths, *verificati, "1A", proprie_fissi);
         linea = 20;
-        const std::string_view portatili = pool_di(paths, *verificati, "2A");
+        const auto& portatili = pool_di(paths, *verificati, "2A", proprie_portatili);
         linea = 40;
         auto righe = righe_qso_ora(conta_qso_ora(fissi, portatili));
         write_lines_atomic(paths.in_field_day(names::kTempi), righe);

@@ -28,6 +28,8 @@ struct ConteggioOre {
 // Counts the lines of two pools' contents by their characters 8-9 (the hour of the QSO time); a line whose
 // hour is not "00" to "23" counts nowhere.
 ConteggioOre conta_qso_ora(std::string_view pool_fissi, std::string_view pool_portatili);
+ConteggioOre conta_qso_ora(const std::vector<std::string_view>& pool_fissi,
+                           const std::vector<std::string_view>& pool_portatili);
 
 // The 29 lines of the report: title, blank, column titles, the 24 hours in contest order, rule, totals.
 std::vector<std::string> righe_qso_ora(const ConteggioOre& conta);

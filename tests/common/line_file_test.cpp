@@ -34,6 +34,25 @@ TEST(SplitLines, AllLineEnds) {
     }
 }
 
+// Lines of every length up to past two 16-byte blocks, with each kind of line end, one after another: the
+// end is found wherever it falls in a block, and a CR that ends a block is joined to the LF after it.
+TEST(SplitLines, LinesOfEveryLengthWithEachLineEnd) {
+    for (const std::string fine : {"\r\n", "\n", "\r"}) {
+        std::string testo;
+        std::vector<std::string> righe;
+        for (std::size_t n = 0; n <= 40; ++n) {
+            std::string riga(n, 'x');
+            for (std::size_t i = 0; i < n; ++i)
+                riga[i] = static_cast<char>('a' + (i % 26));
+            testo += riga + fine;
+            righe.push_back(riga);
+        }
+        testo += "coda";
+        righe.push_back("coda");
+        EXPECT_EQ(split_lines(testo), righe) << "line end of " << fine.size() << " bytes";
+    }
+}
+
 // A text large enough to be split (and copied) on every core gives the lines the small cases above define:
 // each case repeated (so that every kind of line end falls at the pieces' edges), each piece of it checked
 // against the same case's lines, and a text whose only LF is far in (the pieces cannot be cut evenly).

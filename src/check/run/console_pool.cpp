@@ -44,6 +44,22 @@ std::filesystem::path CheckConsole::pool_categoria() const {
 std::optional<ArchivioRifiutato> CheckConsole::verifica_archivi() {
     std::vector<FileIdentity> ora = identita_archivi(ctx_.paths);
     VerificaArchivi verifica(ctx_.paths);
+    // The stores the snapshot has just brought up to date are checked as it holds them, not read again.
+    const auto tenuto = [&](const WatchedFile& f, const std::filesystem::path& nome) {
+        if (f.path() != nome)
+            return;
+        const bool diviso = !f.bytes() || f.bytes()->empty() || !f.lines().empty();
+        verifica.gia_letto(nome, {f.bytes() ? f.bytes() : std::make_shared<const std::string>(), f.found()},
+                           diviso ? &f.lines() : nullptr);
+    };
+    for (int c = 0; c < 2; ++c) {
+        const StorePaths sp = store_paths(ctx_.paths, c == 0 ? "1A" : "2A");
+        tenuto(*snapshot_.pool().file()[c], sp.somma_qso);
+        tenuto(*snapshot_.librerie().file()[c], sp.lib_banda);
+    }
+    const StorePaths sp = store_paths(ctx_.paths, "1A");
+    tenuto(snapshot_.doppi().file(), sp.qso_doppi);
+    tenuto(snapshot_.partecipanti().tenuto(), sp.partecipanti_ita);
     std::optional<ArchivioRifiutato> rifiuto =
         verifica.verifica(ArchiviRichiesti::console(classifica_.categoria()));
     archivi_verificati_ = ArchiviVerificati{classifica_.categoria(), std::move(ora), rifiuto};
