@@ -9,6 +9,7 @@
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
 #include "support/edi_builder.h"
+#include "support/filed_stores.h"
 #include "support/recording_printer.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
@@ -247,21 +248,20 @@ protected:
         fs::create_directories(paths.da_inserire());
         lock_program(paths); // the deletion runs only under the folder's lock
     }
-    // The stores of two stations of 1A, every one present.
+    // The stores of two stations of 1A, every one present, as filing leaves them (I2 worked I1 twice, the
+    // second QSO declared a duplicate).
     void contest() {
-        const StorePaths sp = store_paths(paths, "1A");
-        write_crlf(cla(), classifica(2));
+        StazioneArchiviata i1("I1");
+        i1.record = {record_qso("I2")};
+        i1.libreria = {{"I2"}};
+        i1.riga = classifica(2)[1];
+        StazioneArchiviata i2("I2");
+        i2.record = {record_qso("I1"), record_qso("I1", "0700", "100", true)};
+        i2.libreria = {{"I1"}};
+        i2.riga = classifica(2)[2];
+        archivia(paths, {i1, i2});
         write_crlf(paths.in_field_day("1A Stazioni Fisse 144M.cla_scorta"), classifica(2));
         write_crlf(paths.in_field_day("tempi.txt"), {"1A  I1            10"});
-        for (const fs::path& p : {sp.partecipanti_ita, sp.partecipanti_tot})
-            write_crlf(p, {tracciato_partecipante(fit("I1", 12), "JN45AA", "1A", "144M", "MI")});
-        for (const fs::path& p :
-             {sp.lib_banda, sp.libreria_totale, sp.libreria_ita_est, sp.qso_doppi, sp.slx})
-            write_crlf(p, {fit("I2", 12) + fit("I1", 12) + "JN45AA 1A  100"});
-        write_crlf(sp.somma_qso, {linea_pool("I1", "I2", "MI", "100")});
-        write_crlf(sp.somma_qso_tutti,
-                   {"261214;0630;I2;1;59;001;59;001;MI;JN61AA;100;;;;1AJN45AA" + fit("I1", 12)});
-        write_crlf(paths.categoria("1A") / "I1 Lista errori.err", {"x"});
         write_file(paths.categoria("1A") / "1A-I1.edi", "log");
     }
     fs::path cla() { return paths.in_field_day(names::kClassifica1A); }

@@ -7,9 +7,11 @@
 #include "contest/classification_file.h"
 #include "contest/classification_rows.h"
 #include "contest/contest_paths.h"
+#include "contest/error_list_path.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "support/edi_builder.h"
+#include "support/filed_stores.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -33,10 +35,6 @@ std::map<std::string, std::string> fotografia(const fs::path& radice) {
     return out;
 }
 
-std::string record(std::string_view worked) {
-    return "261214;0630;" + std::string(worked) + ";1;59;001;59;001;MI;JN61AA;100;;;;";
-}
-
 // One line of a store and whether the deletion of `kCall` must take it away.
 struct Linea {
     std::string testo;
@@ -53,68 +51,52 @@ protected:
         lock_program(paths); // the deletion runs only under the folder's lock
     }
     // Every store of a contest where the station (call `call`, category 1A) sits beside IK2XXX of 1A, with
-    // the same call filed in 2A too. Lines of other stations, an empty line and the header stay.
+    // the same call filed in 2A too, each store as filing leaves it. Its QSOs: one with IK2XXX, one declared
+    // a duplicate, one with a foreign station; IK2XXX's: one with the station, one declared a duplicate.
+    // Lines of other stations, an empty line and the headers stay.
     void contest(std::string_view call = kCall, std::string_view nome_log = "1A-IZ1ABC.edi") {
         fs::create_directories(paths.categoria("1A"));
         fs::create_directories(paths.categoria("2A"));
         fs::create_directories(paths.da_inserire());
         const std::string c(call);
-        const StorePaths sp = store_paths(paths, "1A");
-        auto partecipante = [](std::string_view k, std::string_view cat) {
-            return tracciato_partecipante(fit(k, 12), "JN45AA", cat, "144M", "MI");
-        };
-        auto libreria = [](std::string_view k, std::string_view lavorato, std::string_view cat) {
-            return fit(k, 12) + fit(lavorato, 12) + "JN45AA " + std::string(cat) + "  100 MI";
-        };
-        auto tutti = [](std::string_view k, std::string_view cat) {
-            return record("I4AAA") + std::string(cat) + "JN45AA" + fit(k, 12);
-        };
-        negozi = {
-            {cla(),
-             {{std::string(intestazione_cla), false},
-              {riga_cla(c, 100), true},
-              {riga_cla(kAltro, 200), false}}},
-            {sp.partecipanti_ita,
-             {{partecipante(c, "2A"), false},
-              {partecipante(c, "1A"), true},
-              {partecipante(kAltro, "1A"), false}}},
-            {sp.lib_banda,
-             {{libreria(c, kAltro, "1A"), true}, {"", false}, {libreria(kAltro, c, "1A"), false}}},
-            {sp.somma_qso,
-             {{linea_pool(c, kAltro, "MI", "100"), true}, {linea_pool(kAltro, c, "MI", "100"), false}}},
-            {sp.slx, {{fit(c, 12) + ";" + record(kAltro), true}, {fit(kAltro, 12) + ";" + record(c), false}}},
-            {sp.somma_qso_tutti,
-             {{tutti(c, "1A"), true}, {tutti(c, "2A"), false}, {tutti(kAltro, "1A"), false}}},
-            {sp.libreria_totale,
-             {{libreria(c, kAltro, "1A"), true},
-              {libreria(c, kAltro, "2A"), false},
-              {libreria(kAltro, c, "1A"), false}}},
-            {paths.in_field_day("tempi.txt"),
-             {{"1A  " + fit(c, 12) + "  250  12 ore", true},
-              {"2A  " + fit(c, 12) + "  250", false},
-              {"1A  " + fit(kAltro, 12) + "  99", false}}},
-            {sp.libreria_ita_est, {{libreria(c, "DL1AA", "1A"), true}, {libreria(c, "DL1AA", "2A"), false}}},
-            {sp.partecipanti_tot, {{partecipante(c, "1A"), true}, {partecipante(c, "2A"), false}}},
-            // The duplicate store has no category: the call's lines of both categories go.
-            {sp.qso_doppi,
-             {{fit(c, 12) + record(kAltro), true},
-              {fit(c, 12) + record("I5B"), true},
-              {fit(kAltro, 12) + record(c), false}}},
-            {fs::path(cla().string() + "_scorta"),
-             {{std::string(intestazione_cla), false},
-              {riga_cla(kAltro, 200), false},
-              {riga_cla(c, 100), true}}},
-        };
+        const std::string altro(kAltro);
+        StazioneArchiviata stazione{c, "1A"};
+        stazione.record = {record_qso(altro), record_qso("I5B", "0700", "100", true), record_qso("DL1AA")};
+        stazione.libreria = {{altro}, {"DL1AA", "JO30AA", 300, "  "}};
+        stazione.riga = riga_cla(c, 100);
+        StazioneArchiviata vicina{altro, "1A"};
+        vicina.record = {record_qso(c), record_qso("I6C", "0800", "100", true)};
+        vicina.libreria = {{c}};
+        vicina.riga = riga_cla(altro, 200);
+        StazioneArchiviata in_2a{c, "2A"};
+        in_2a.record = {record_qso("I4AAA")};
+        in_2a.libreria = {{"I4AAA"}};
+        in_2a.riga = riga_cla(c, 300);
+        const ArchiviArchiviati archiviati = archivi_di(paths, {stazione, vicina, in_2a});
+        lista_errori = percorso_lista_errori(paths, "1A", c);
+        for (const auto& [percorso, righe] : archiviati) {
+            if (percorso.extension() == ".err") {
+                write_crlf(percorso, testi_di(righe));
+                continue;
+            }
+            std::vector<Linea>& linee = negozi[percorso];
+            for (const RigaArchiviata& r : righe)
+                linee.push_back({r.testo, r.stazione == 0});
+        }
+        // An empty line of the category library stays.
+        negozi[store_paths(paths, "1A").lib_banda].insert(
+            negozi[store_paths(paths, "1A").lib_banda].begin() + 1, {"", false});
+        negozi[paths.in_field_day("tempi.txt")] = {{"1A  " + fit(c, 12) + "  250  12 ore", true},
+                                                   {"2A  " + fit(c, 12) + "  250", false},
+                                                   {"1A  " + fit(kAltro, 12) + "  99", false}};
+        negozi[fs::path(cla().string() + "_scorta")] = {
+            {std::string(intestazione_cla), false}, {riga_cla(kAltro, 200), false}, {riga_cla(c, 100), true}};
         for (const auto& [percorso, linee] : negozi) {
             std::vector<std::string> tutte;
             for (const Linea& l : linee)
                 tutte.push_back(l.testo);
             write_crlf(percorso, tutte);
         }
-        std::string nome_lista = c;
-        std::replace(nome_lista.begin(), nome_lista.end(), '/', '_');
-        lista_errori = paths.categoria("1A") / (nome_lista + " Lista errori.err");
-        write_crlf(lista_errori, {"intestazione"});
         log = paths.categoria("1A") / std::string(nome_log);
         write_file(log, "[REG1TEST;1]\r\n");
     }
@@ -292,14 +274,16 @@ TEST_F(LogDeletion, RefusalsChangeNothing) {
 }
 
 // A store too long to hold stops the deletion after the others were filtered: nothing is renamed and no
-// temporary stays.
+// temporary stays. (The classification's backup, the last store filtered, is no copy of another store.)
 TEST_F(LogDeletion, AFailureWhileFilteringChangesNothing) {
     contest();
-    write_crlf(paths.in_field_day("Ita_qsodoppi.qso"), std::vector<std::string>(kMaxRigheStore, "x"));
+    std::vector<std::string> scorta(kMaxRigheStore, riga_cla(kAltro, 200));
+    scorta.front() = std::string(intestazione_cla);
+    write_crlf(fs::path(cla().string() + "_scorta"), scorta);
     const auto prima = fotografia(dir.path());
     dialogs.expect_message(ScriptedDialogs::kAny);
     EXPECT_FALSE(cancella());
-    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 9 nella linea : 13", 0), 0u);
+    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 9 nella linea : 14", 0), 0u);
     EXPECT_EQ(fotografia(dir.path()), prima);
 }
 

@@ -55,14 +55,14 @@ protected:
         dialogs.expect_open_file(cla(nome).string(), paths.field_day().string());
         ASSERT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
     }
-    // Two stations of 1A, scored in the pool; each has an empty error list.
+    // Two stations of 1A, scored in the pool; each has an error list as the intake starts it.
     void contest_di_due() {
         scrivi_cla({riga_cla("IZ1ABC", 500), riga_cla("IZ2DEF", 2000)});
         write_crlf(store_paths(paths, "1A").somma_qso,
                    {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
                     linea_pool("IZ1ABC", "IK0AAA", "RM", "100")});
-        write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
-        write_crlf(paths.categoria("1A") / "IZ2DEF Lista errori.err", {"header"});
+        write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", intestazione_lista("IZ1ABC"));
+        write_crlf(paths.categoria("1A") / "IZ2DEF Lista errori.err", intestazione_lista("IZ2DEF"));
     }
 
     TempDir dir;
@@ -72,8 +72,7 @@ protected:
 };
 
 TEST_F(Multipliers, LoadMakesTheBackupBesideTheFileAndListsEveryLine) {
-    scrivi_cla({riga_cla("IZ1ABC", 1000) + "XYZ-beyond-132-characters-is-cut", "", riga_cla("IZ2DEF", 2000)},
-               names::kClassifica2A);
+    scrivi_cla({riga_con_totale("IZ1ABC", 1000), "", riga_cla("IZ2DEF", 2000)}, names::kClassifica2A);
     const std::string prima = slurp(cla(names::kClassifica2A));
     carica(names::kClassifica2A);
     EXPECT_EQ(m.categoria(), "2A");
@@ -81,8 +80,28 @@ TEST_F(Multipliers, LoadMakesTheBackupBesideTheFileAndListsEveryLine) {
     EXPECT_EQ(slurp(paths.in_field_day("2A Stazioni Portatili 144M.org")), prima);
     ASSERT_EQ(m.numero_voci(), 3u);
     EXPECT_EQ(m.voce(0), intestazione_cla);
+    EXPECT_EQ(m.voce(1), riga_con_totale("IZ1ABC", 1000));
     EXPECT_EQ(m.voce(1).size(), 132u);
     EXPECT_EQ(m.cambiamenti_da_salvare(), 0);
+}
+
+// A row longer than a scored row (132 characters) is no row the program writes: the load names it with its
+// file and line and takes nothing in, writing nothing, not even the backup. (It was once cut to 132.)
+TEST_F(Multipliers, ARowBeyond132CharactersIsRefusedAndNothingIsWritten) {
+    const std::string lunga = riga_con_totale("IZ1ABC", 1000) + "XYZ-beyond-132-characters";
+    scrivi_cla({lunga, riga_cla("IZ2DEF", 2000)}, names::kClassifica2A);
+    const auto prima = tree_snapshot(dir.path());
+    ArchivioRifiutato atteso;
+    atteso.file = cla(names::kClassifica2A);
+    atteso.riga = 2;
+    atteso.testo = lunga;
+    atteso.motivo = "non \xE8 una riga di classifica come la scrive il programma (tagliata o cambiata)";
+    dialogs.expect_open_file(cla(names::kClassifica2A).string(), paths.field_day().string());
+    dialogs.expect_message(msg_archivi::rifiutato(atteso, msg_molt::kNonCaricata));
+    EXPECT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::ArchiviRifiutati);
+    dialogs.verify();
+    EXPECT_EQ(m.numero_voci(), 0u);
+    EXPECT_EQ(tree_snapshot(dir.path()), prima) << snapshot_differences(tree_snapshot(dir.path()), prima);
 }
 
 // Step 6 writes the backup and the classification: in a process that does not hold the folder it says so
@@ -243,11 +262,11 @@ TEST_F(Multipliers, TheSortedSaveIsMadeDurableFileAndFolder) {
 
 // The error list of a portable station is the file of its call with "_" for "/"; the row keeps the "/".
 TEST_F(Multipliers, PortableStationReadsItsOwnErrorList) {
-    scrivi_cla({riga_cla("IZ0XXX/P", 1000)});
+    scrivi_cla({riga_cla_controllata("IZ0XXX/P", 1000, 1, 10)});
     write_crlf(store_paths(paths, "1A").somma_qso, {linea_pool("IZ0XXX/P", "IK2AAA", "MI", "100"),
                                                     linea_pool("IZ0XXX/P", "IK2BBB", "RM", "100")});
     write_crlf(paths.categoria("1A") / "IZ0XXX_P Lista errori.err",
-               {voce_errore("IK2AAA", "locatore", "  10")});
+               lista_errori("IZ0XXX/P", {voce_locator("IK2AAA", "007", "JN45AB", "JN45AC", Km(10))}));
     carica();
     const auto e = m.listacall_Click(1, {});
     ASSERT_EQ(e.esito, Moltiplicatori::Esito::Calcolata);
@@ -274,10 +293,10 @@ TEST_F(Multipliers, AProvinceCountsThroughItsValidQsoInEitherOrder) {
         std::vector<std::string> pool = altre;
         pool.push_back(sbagliato_prima ? sbagliato : valido);
         pool.push_back(sbagliato_prima ? valido : sbagliato);
-        scrivi_cla({riga_cla("IW3LWV", 12619)});
+        scrivi_cla({riga_cla_controllata("IW3LWV", 12619, 1, 90)});
         write_crlf(store_paths(paths, "1A").somma_qso, pool);
         write_crlf(paths.categoria("1A") / "IW3LWV Lista errori.err",
-                   {voce_errore("IQ1VKA", "call", "  90")});
+                   lista_errori("IW3LWV", {voce_call("IQ1VKA", "007", "IQ1VKR", Km(90))}));
         ScriptedDialogs d;
         Moltiplicatori w(paths, {}, d);
         d.expect_open_file(cla().string(), paths.field_day().string());
@@ -384,9 +403,9 @@ TEST_F(Multipliers, AMultiplierAbove99IsNamedAndNothingIsHalfSaved) {
         pool.push_back(linea_pool("IZ1ABC", "IK" + std::to_string(k) + "A", sigle[k], "10"));
     scrivi_cla({riga_cla("IZ1ABC", 500), riga_cla("IZ2DEF", 2000)});
     write_crlf(store_paths(paths, "1A").somma_qso, pool);
-    write_crlf(paths.categoria("1A") / "IZ2DEF Lista errori.err", {"header"});
+    write_crlf(paths.categoria("1A") / "IZ2DEF Lista errori.err", intestazione_lista("IZ2DEF"));
     const fs::path errori_abc = paths.categoria("1A") / "IZ1ABC Lista errori.err";
-    write_crlf(errori_abc, {"header"});
+    write_crlf(errori_abc, intestazione_lista("IZ1ABC"));
     const std::string caricata = slurp(cla());
     carica();
     ASSERT_EQ(m.listacall_Click(2, {}).esito, Moltiplicatori::Esito::Calcolata);
@@ -426,7 +445,7 @@ TEST_F(Multipliers, AMultiplierAbove99IsNamedAndNothingIsHalfSaved) {
 
     // Scored within the limit (an error against one partner takes its province away), the station is
     // written and the classification can be saved.
-    write_crlf(errori_abc, {"header", voce_errore("IK0A", "locatore", "  10")});
+    write_crlf(errori_abc, lista_errori("IZ1ABC", {voce_locator("IK0A", "007", "JN45AB", "JN45AC", Km(10))}));
     carica();
     ASSERT_EQ(m.listacall_Click(2, {}).esito, Moltiplicatori::Esito::Calcolata);
     dialogs.expect_message(nome);
@@ -446,7 +465,7 @@ TEST_F(Multipliers, TheJollyStationIsSetKeptAndUsed) {
     scrivi_cla({riga_cla("IZ1ABC", 500)});
     write_crlf(store_paths(paths, "1A").somma_qso,
                {linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"), linea_pool("IZ1ABC", "QZ3JOL", "VR", "200")});
-    write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+    write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", intestazione_lista("IZ1ABC"));
     carica();
     EXPECT_EQ(m.listacall_Click(1, {}).risultato.qrb_jolly, 200) << "the default jolly station";
 
@@ -542,7 +561,7 @@ TEST_F(Multipliers, EveryScoredStationLeavesTheFileAsTheList) {
                {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
                 linea_pool("IZ3GHI", "IK0AAA", "RM", "100"), linea_pool("IZ1ABC", "IK0AAA", "RM", "100")});
     for (std::string_view c : {"IZ1ABC", "IZ2DEF", "IZ3GHI"})
-        write_crlf(paths.categoria("1A") / (std::string(c) + " Lista errori.err"), {"header"});
+        write_crlf(paths.categoria("1A") / (std::string(c) + " Lista errori.err"), intestazione_lista(c));
     carica();
     const auto voci = [&] { return join_crlf(m.voci()); };
     ASSERT_NE(riga_cla("IZ2DEF", 2000).size(), 132u) << "the first scoring changes an entry's length";
@@ -623,8 +642,8 @@ struct SestoPasso {
         write_crlf(store_paths(paths, "1A").somma_qso,
                    {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
                     linea_pool("IZ1ABC", "IK0AAA", "RM", "100")});
-        write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
-        write_crlf(paths.categoria("1A") / "IZ2DEF Lista errori.err", {"header"});
+        write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", intestazione_lista("IZ1ABC"));
+        write_crlf(paths.categoria("1A") / "IZ2DEF Lista errori.err", intestazione_lista("IZ2DEF"));
         caricata = slurp(cla());
         dialogs.keep_prompts(true);
     }

@@ -11,11 +11,13 @@
 #include "support/recording_printer.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <random>
 
@@ -29,11 +31,13 @@ std::string lib_line(std::string_view titolare, std::string_view worked) {
     return fit(titolare, 12) + fit(worked, 12) + "JN45AA  100";
 }
 
-// A pool line: the QSO record, then the titolare's locator and call.
+// A pool line as filing writes it: the QSO record, then the titolare's locator (`locatore`, as the station
+// list gives it) and call.
 std::string pool_line(std::string_view titolare, std::string_view worked, std::string_view serial,
-                      std::string_view km) {
-    return "261214;0630;" + std::string(worked) + ";1;59;001;59;" + std::string(serial) + ";;JN45AA;" +
-           std::string(km) + ";;;;JN54AB" + fit(titolare, 12);
+                      std::string_view km, std::string_view locatore = "JN54AB") {
+    return tracciato_somma_qso("261214;0630;" + std::string(worked) + ";1;59;001;59;" + std::string(serial) +
+                                   ";;JN45AA;" + std::string(km) + ";;;;",
+                               locatore, fit(titolare, 12));
 }
 
 class AbsentStations : public ::testing::Test {
@@ -41,11 +45,11 @@ protected:
     void SetUp() override { ASSERT_EQ(ProgramLock::acquire(paths).esito, ProgramLock::Esito::Preso); }
     void TearDown() override { ProgramLock::release(paths); }
 
-    // Stations I1AAA, I2BBB and IQ9ABC sent a log. Worked: I4TEN 10 times over both categories, I3NINE 9
-    // times, IQ9ABC/P once beside IQ9ABC, a lower-case call and a foreign one that do not count.
+    // Stations I1AAA (1A), I2BBB and IQ9ABC (2A) sent a log. Worked: I4TEN 10 times over both categories,
+    // I3NINE 9 times, IQ9ABC/P once beside IQ9ABC, a lower-case call and a foreign one that do not count.
     void contest() {
         write_crlf(store_paths(paths, "1A").partecipanti_ita,
-                   {fit("I1AAA", 12) + "JN45AA 1A 144M", fit("I2BBB", 12) + "JN45AB 1A 144M",
+                   {fit("I1AAA", 12) + "JN45AA 1A 144M", fit("I2BBB", 12) + "JN45AB 2A 144M",
                     fit("IQ9ABC", 12) + "JM78AA 2A 144M"});
         std::vector<std::string> l1 = {lib_line("I1AAA", "I2BBB"), lib_line("I1AAA", "IQ9ABC/P"),
                                        lib_line("I1AAA", "ik5xyz"), lib_line("I1AAA", "DL1AB")};
@@ -123,8 +127,9 @@ TEST_F(AbsentStations, NoItalianCallWorkedGivesZerosEmptyPercentagesAndEmptyFile
 
 // Contests past the sizes an older program held (1499 station lines, 50000 library lines) give every absent
 // call, in call order and by count. Station S is worked by the filler lines; absent call A (IA + five
-// digits) is worked A % 12 + 1 times, so counts of 10 and more follow those of 1 to 9. The library lines are
-// shuffled and split between the two categories.
+// digits) is worked A % 12 + 1 times, so counts of 10 and more follow those of 1 to 9. The stations are split
+// between the two categories when both libraries hold lines (the odd ones in 2A), each QSO in its station's
+// category library, and each library's lines are shuffled.
 TEST_F(AbsentStations, ContestsOfAnySizeListEveryAbsentCallInOrder) {
     struct Caso {
         std::size_t stazioni;
@@ -140,23 +145,41 @@ TEST_F(AbsentStations, ContestsOfAnySizeListEveryAbsentCallInOrder) {
             std::string cifre = std::to_string(n);
             return std::string(prefisso) + std::string(5 - cifre.size(), '0') + cifre;
         };
+        const auto categoria = [&](std::size_t stazione) { return c.righe_2a > 0 && stazione % 2 == 1; };
         std::vector<std::string> partecipanti;
-        for (std::size_t i = 0; i < c.stazioni; ++i)
-            partecipanti.push_back(fit(numerato("I1S", i), 12) + "JN45AA 1A 144M");
-        std::vector<std::string> righe;
+        std::array<std::vector<std::size_t>, 2> della_categoria;
+        for (std::size_t i = 0; i < c.stazioni; ++i) {
+            partecipanti.push_back(fit(numerato("I1S", i), 12) + "JN45AA " + (categoria(i) ? "2A" : "1A") +
+                                   " 144M");
+            della_categoria[categoria(i) ? 1 : 0].push_back(i);
+        }
+        std::array<std::vector<std::string>, 2> righe;
         for (std::size_t a = 0; a < c.assenti; ++a)
-            for (std::size_t k = 0; k <= a % 12; ++k)
-                righe.push_back(lib_line(numerato("I1S", a % c.stazioni), numerato("IA", a)));
+            for (std::size_t k = 0; k <= a % 12; ++k) {
+                const std::size_t titolare = a % c.stazioni;
+                righe[categoria(titolare) ? 1 : 0].push_back(
+                    lib_line(numerato("I1S", titolare), numerato("IA", a)));
+            }
         const std::size_t totale = c.righe_1a + c.righe_2a;
-        ASSERT_LT(righe.size() + c.stazioni, totale) << caso;
-        for (std::size_t i = 0; righe.size() < totale; ++i)
-            righe.push_back(lib_line(numerato("I1S", (i + 1) % c.stazioni), numerato("I1S", i % c.stazioni)));
-        std::shuffle(righe.begin(), righe.end(), std::mt19937(20261214));
+        ASSERT_LT(righe[0].size() + righe[1].size() + c.stazioni, totale) << caso;
+        // The filler lines: every station worked by another of the category whose library holds the line.
+        std::size_t lavorata = 0;
+        for (std::size_t cat = 0; cat < 2; ++cat) {
+            const std::size_t attese = cat == 0 ? c.righe_1a : c.righe_2a;
+            const std::vector<std::size_t>& titolari = della_categoria[cat];
+            ASSERT_LE(righe[cat].size(), attese) << caso;
+            for (std::size_t j = 0; righe[cat].size() < attese; ++j, ++lavorata) {
+                const std::size_t s = lavorata % c.stazioni;
+                std::size_t t = titolari[j % titolari.size()];
+                if (t == s)
+                    t = titolari[(j + 1) % titolari.size()];
+                righe[cat].push_back(lib_line(numerato("I1S", t), numerato("I1S", s)));
+            }
+            std::shuffle(righe[cat].begin(), righe[cat].end(), std::mt19937(20261214));
+        }
         write_crlf(store_paths(paths, "1A").partecipanti_ita, partecipanti);
-        write_crlf(store_paths(paths, "1A").lib_banda,
-                   std::vector<std::string>(righe.begin(), righe.begin() + static_cast<long>(c.righe_1a)));
-        write_crlf(store_paths(paths, "2A").lib_banda,
-                   std::vector<std::string>(righe.begin() + static_cast<long>(c.righe_1a), righe.end()));
+        write_crlf(store_paths(paths, "1A").lib_banda, righe[0]);
+        write_crlf(store_paths(paths, "2A").lib_banda, righe[1]);
 
         std::vector<std::string> attesi;
         std::vector<std::string> ordinati;
@@ -188,17 +211,17 @@ class RebuiltLog : public AbsentStations {
 protected:
     void pools() {
         write_crlf(store_paths(paths, "1A").somma_qso,
-                   {pool_line("I1AAA", "QZ9ABC", "9", "100"), pool_line("I2BBB", "QZ9ABC/P", "080", "700"),
-                    "short line"});
+                   {pool_line("I1AAA", "QZ9ABC", "9", "100"), pool_line("I2BBB", "QZ9ABC/P", "080", "700")});
         write_crlf(store_paths(paths, "2A").somma_qso,
                    {pool_line("I3CCC/P", "QZ9ABC", "057", "200"), pool_line("I4DDD", "QZ9ABC", "10", "250")});
     }
 };
 
-// Rows in text order, so serial 10 lists before 9; QZ9ABC/P is another station.
+// Rows in text order, so serial 10 lists before 9; QZ9ABC/P is another station; a line too short to hold a
+// QSO is passed over.
 TEST_F(RebuiltLog, RowsTotalsAverageAndScoreOfTheAbsentStation) {
     pools();
-    const auto log = ricostruisci_log("QZ9ABC", slurp(store_paths(paths, "1A").somma_qso),
+    const auto log = ricostruisci_log("QZ9ABC", slurp(store_paths(paths, "1A").somma_qso) + "short line\r\n",
                                       slurp(store_paths(paths, "2A").somma_qso));
     EXPECT_EQ(log.call, "QZ9ABC");
     EXPECT_EQ(log.righe, (std::vector<std::string>{"057  144 ita  I3CCC/P     QZ9ABC      JN45AA     200",
@@ -217,10 +240,14 @@ TEST(RebuiltLogSerial, AFourDigitSerialKeepsItsLastThree) {
     EXPECT_EQ(log.righe.at(0).substr(0, 4), "234 ");
 }
 
-// A 1A classification row: checked (characters 89-102 not blank) or not, with its final score at 105-112.
-std::string cla_row(bool controllata, long long punti) {
-    return fit("I1XYZ", 88) + (controllata ? fit("    3    120", 14) : std::string(14, ' ')) + "  " +
-           fit(num_text(static_cast<double>(punti)), 8);
+// A 1A classification row of `call` in JN45AA: checked (its errors and km lost at 92-104) or not, with its
+// final score at 105-114.
+std::string cla_row(bool controllata, long long punti, std::string_view call = "I1XYZ") {
+    RigaStazione r(call);
+    r.locatore("JN45AA").dichiarati(num_text(static_cast<double>(punti)));
+    if (controllata)
+        r.esito(" 3    120");
+    return r.finale(num_text(static_cast<double>(punti))).percentuale(0);
 }
 
 TEST(Posizione, ThePlaceOfTheTheoreticalScoreIn1a) {
@@ -264,7 +291,8 @@ TEST(Posizione, ThePlaceOfTheTheoreticalScoreIn1a) {
 
 TEST_F(RebuiltLog, UncheckedClassificationShowsItsMessageOnlyForAScoreAboveZero) {
     pools();
-    write_crlf(paths.in_field_day(volpe::names::kClassifica1A), {"header", cla_row(false, 900)});
+    write_crlf(paths.in_field_day(volpe::names::kClassifica1A),
+               {std::string(intestazione_cla), cla_row(false, 900)});
     ScriptedDialogs dialogs;
     dialogs.expect_message(std::string(kMsgNonControllata));
     const auto log = rebuild(paths, "QZ9ABC", dialogs);
@@ -287,9 +315,10 @@ TEST_F(RebuiltLog, UncheckedClassificationShowsItsMessageOnlyForAScoreAboveZero)
 TEST_F(RebuiltLog, TheWindowShowsTheSearchAndTheRebuiltLogWithItsPlace) {
     namespace c = ctl::assenti;
     contest();
-    write_crlf(store_paths(paths, "1A").somma_qso,
-               {pool_line("I1AAA", "I4TEN", "9", "100"), pool_line("I2BBB", "I4TEN", "080", "700")});
-    write_crlf(paths.in_field_day(volpe::names::kClassifica1A), {"header", cla_row(true, 1)});
+    write_crlf(store_paths(paths, "1A").somma_qso, {pool_line("I1AAA", "I4TEN", "9", "100", "JN45AA")});
+    write_crlf(store_paths(paths, "2A").somma_qso, {pool_line("I2BBB", "I4TEN", "080", "700", "JN45AB")});
+    write_crlf(paths.in_field_day(volpe::names::kClassifica1A),
+               {std::string(intestazione_cla), cla_row(true, 1, "I1AAA")});
     ScriptedDialogs dialogs;
     RecordingScreen screen;
     const FixedClock orologio({2026, 12, 14}, {{10, 0, 0, 0}, {10, 0, 2, 0}});
@@ -328,8 +357,8 @@ TEST_F(RebuiltLog, AnAbsentCallOfTwelveCharactersIsRebuiltWhole) {
     write_crlf(store_paths(paths, "1A").partecipanti_ita, {fit("I1AAA", 12) + "JN45AA 1A 144M"});
     write_crlf(store_paths(paths, "1A").lib_banda,
                {lib_line("I1AAA", dodici), lib_line("I1AAA", "IQ2ABCDEF/P")});
-    write_crlf(store_paths(paths, "1A").somma_qso,
-               {pool_line("I1AAA", dodici, "7", "300"), pool_line("I1AAA", "IQ2ABCDEF/P", "9", "100")});
+    write_crlf(store_paths(paths, "1A").somma_qso, {pool_line("I1AAA", dodici, "7", "300", "JN45AA"),
+                                                    pool_line("I1AAA", "IQ2ABCDEF/P", "9", "100", "JN45AA")});
     ScriptedDialogs dialogs;
     RecordingScreen screen;
     const FixedClock orologio({2026, 12, 14}, {{10, 0, 0, 0}, {10, 0, 1, 0}});
@@ -360,9 +389,9 @@ TEST_F(RebuiltLog, LongPoolsAndALongClassificationAreRebuiltAndPlaced) {
     write_crlf(store_paths(paths, "1A").somma_qso, pool_1a);
     write_crlf(store_paths(paths, "2A").somma_qso, pool_2a);
     // Station i (1 to 2500) scores 30000 - 8 i: the first below 10431 is station 2447.
-    std::vector<std::string> cla = {"header"};
+    std::vector<std::string> cla = {std::string(intestazione_cla)};
     for (long long i = 1; i <= 2500; ++i)
-        cla.push_back(cla_row(true, 30000 - 8 * i));
+        cla.push_back(cla_row(true, 30000 - 8 * i, "I1X" + std::to_string(i)));
     write_crlf(paths.in_field_day(volpe::names::kClassifica1A), cla);
     ScriptedDialogs dialogs;
     const auto log = rebuild(paths, "QZ9ABC", dialogs);
@@ -376,7 +405,8 @@ TEST_F(RebuiltLog, LongPoolsAndALongClassificationAreRebuiltAndPlaced) {
 
 TEST_F(RebuiltLog, SavingWritesBothFilesInTheProgramFolder) {
     write_crlf(store_paths(paths, "1A").somma_qso, {pool_line("I1AAA", "QZ9ABC/P", "12", "150")});
-    write_crlf(paths.in_field_day(volpe::names::kClassifica1A), {"header", cla_row(true, 900)});
+    write_crlf(paths.in_field_day(volpe::names::kClassifica1A),
+               {std::string(intestazione_cla), cla_row(true, 900)});
     ScriptedDialogs dialogs;
     const auto log = rebuild(paths, "QZ9ABC/P", dialogs);
     ASSERT_TRUE(log.has_value());

@@ -345,8 +345,9 @@ std::vector<CasoLista> casi_lista() {
          std::nullopt},
         {"SkippedAndSaved", con(base, {voci[0], voci[1]}), riga(c, std::nullopt, true, 300), std::nullopt},
         {"DroppedCheck", con(base, {doppio}), riga(c), std::nullopt},
-        // A list that is not there is not compared: the step that needs it says so itself.
+        // A list that is not there is not compared (the step that needs it says so); an emptied one is.
         {"NoList", {}, riga(c), std::nullopt},
+        {"EmptiedList", {""}, riga(c), Rimedio::Cancellare},
         {"HeaderOfAnotherStation", intestazione("IK9BBB"), riga(c), Rimedio::Cancellare},
         {"HeaderCut", {base.begin(), base.begin() + 3}, riga(c), Rimedio::Cancellare},
         {"AnEntryDropped", con(con(base, {voci[0], voci[2]}), blocco(1000, 580)),

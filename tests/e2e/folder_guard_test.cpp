@@ -114,9 +114,10 @@ void contest(const ContestPaths& paths) {
     crea_marcatore(paths);
     write_crlf(paths.in_field_day(names::kDataContest), {"240727240728", "BRUGHIERA"});
     write_crlf(paths.in_field_day(names::kClassifica1A),
-               {std::string(intestazione_cla), riga_classifica("QZ1AA", 90000)});
-    write_crlf(paths.categoria("1A") / "QZ1AA Lista errori.err", {"the list"});
-    write_crlf(store_paths(paths, "1A").somma_qso, {"a pool line"});
+               {std::string(intestazione_cla), riga_classifica_con_lista("QZ1AA", 90000)});
+    write_crlf(paths.categoria("1A") / "QZ1AA Lista errori.err", lista_errori_classifica("QZ1AA"));
+    write_crlf(store_paths(paths, "1A").somma_qso,
+               {tracciato_somma_qso(record_qso("QZ2BB"), "JN45AB", fit("QZ1AA", 12))});
     write_crlf(paths.da_ricalcolare() / "a.edi", {"[REG1TEST;1]"});
 }
 

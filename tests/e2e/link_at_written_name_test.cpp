@@ -49,20 +49,31 @@ private:
 };
 
 // A program folder that has run before: both categories' libraries, pools and classifications, the station
-// list, an error list, the saved spreadsheet settings.
+// list that holds their stations, a checked station's error list, the saved spreadsheet settings. The stores
+// agree with one another, as the program leaves them.
 void contest(const ContestPaths& paths) {
     make_contest_tree(paths.programma());
     lock_program(paths);
-    for (const char* cat : {"1A", "2A"}) {
-        write_crlf(store_paths(paths, cat).lib_banda,
-                   {lib_line(std::string("QZ") + cat, "I1ABC", "JN45AA", "100"),
-                    lib_line(std::string("QZ") + cat, "DL1AB", "JN55AB", "300")});
+    std::vector<std::string> partecipanti;
+    for (const auto& [cat, prefisso, stazioni] : {std::tuple{"1A", "QZ1", 3}, std::tuple{"2A", "QZ2", 2}}) {
+        const std::string titolare = std::string(prefisso) + "1";
+        write_crlf(store_paths(paths, cat).lib_banda, {lib_line(titolare, "I1ABC", "JN45AA", "100"),
+                                                       lib_line(titolare, "DL1AB", "JN55AB", "300")});
         write_crlf(store_paths(paths, cat).somma_qso, {});
+        std::vector<std::string> righe = classifica(prefisso, stazioni);
+        for (int i = 1; i <= stazioni; ++i)
+            partecipanti.push_back(tracciato_partecipante(fit(std::string(prefisso) + std::to_string(i), 12),
+                                                          "JN45AB", cat, "144M", "MI"));
+        if (std::string_view(cat) == "1A") {
+            // QZ11's row beside its error list, as the check leaves them.
+            righe[1] = riga_classifica_con_lista("QZ11", 90000 - 10);
+            write_crlf(paths.categoria("1A") / "QZ11 Lista errori.err", lista_errori_classifica("QZ11"));
+        }
+        write_crlf(
+            paths.in_field_day(std::string_view(cat) == "1A" ? names::kClassifica1A : names::kClassifica2A),
+            righe);
     }
-    write_crlf(paths.in_field_day(names::kClassifica1A), classifica("QZ1", 3));
-    write_crlf(paths.in_field_day(names::kClassifica2A), classifica("QZ2", 2));
-    write_crlf(store_paths(paths, "1A").partecipanti_ita, {"I1ABC       JN45AA MI", "I5ABS       JN53AA FI"});
-    write_crlf(paths.categoria("1A") / "QZ11 Lista errori.err", {"the list"});
+    write_crlf(store_paths(paths, "1A").partecipanti_ita, partecipanti);
     write_file(paths.in_programma(names::kConfigExcel), " 3\r\n 8\r\nArial\r\n");
 }
 

@@ -8,9 +8,11 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
+#include "contest/error_list_entry.h"
 #include "export/elenco_stampanti.h"
 #include "export/esportazione_classifiche.h"
 #include "support/edi_builder.h"
+#include "support/filed_stores.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/station_row.h"
@@ -45,6 +47,24 @@ inline std::string riga_classifica(std::string_view call, long totale, int molti
         .km_persi(" 15")
         .moltiplicatore(fit_right(std::to_string(moltiplicatore), 2))
         .totale(fit_right(std::to_string(totale), 10));
+}
+
+// The error list of a station whose row `riga_classifica` writes, as the check leaves it: the intake's header
+// and the row's two errors, 10 and 5 km.
+inline std::vector<std::string> lista_errori_classifica(std::string_view call) {
+    std::vector<std::string> lista = intestazione_lista(call, "1A", "JN45AB");
+    lista.push_back(tracciato_errore(1, voce_call("I1ABC", "001", "I1ABD", Km(10))));
+    lista.push_back(tracciato_errore(2, voce_call("DL1AB", "002", "DL1AC", Km(5))));
+    return lista;
+}
+
+// The row `riga_classifica` writes, with the final km the check writes beside its list
+// (`lista_errori_classifica`): the claimed km less the 15 its two errors cost.
+inline std::string riga_classifica_con_lista(std::string_view call, long totale, int moltiplicatore = 3,
+                                             std::string_view qrb = "1234") {
+    std::string riga = riga_classifica(call, totale, moltiplicatore, qrb);
+    scrivi_campo(riga, colonne_cla::kFinale, num_text(val(qrb) - 15));
+    return riga;
 }
 
 inline std::vector<std::string> classifica(std::string_view prefisso, int stazioni, long primo = 90000) {

@@ -430,8 +430,9 @@ TEST(ExportRun, ADeniedAccessShowsTheAccessMessageAndLeavesNoWorkbook) {
 
 TEST(ExportRun, The4997thStationLineStopsTheRunWithTheSubscriptMessage) {
     BancoEsportazione b;
-    std::vector<std::string> righe(4997, riga_classifica("I1X", 10));
-    righe.insert(righe.begin(), std::string(intestazione_cla));
+    std::vector<std::string> righe{std::string(intestazione_cla)};
+    for (int k = 1; k <= 4997; ++k)
+        righe.push_back(riga_classifica("I1X" + std::to_string(k), 10));
     b.classifiche(righe, classifica("I2P", 1));
     b.dialogs.expect_message(
         " Probabilmente ci sono delle istanze aperte di excel\r controlla sul task manager "

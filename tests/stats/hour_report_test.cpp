@@ -16,15 +16,20 @@ namespace {
 namespace fs = std::filesystem;
 namespace sn = stats::names;
 
-// A pool line: the QSO record starts with the date, ";" and the time.
 // A report line: the label, then three values at columns 15, 29 and 43, each a blank, its digits and a blank.
 std::string zone(std::string_view label, char a, char b, char c) {
     const std::string gap(13, ' ');
     return std::string(label) + std::string(11, ' ') + a + gap + b + gap + c + " ";
 }
 
+// A pool line as filing writes it: the QSO record (its date, ";" and its time first), then the titolare's
+// locator and call.
+std::string linea_pool(std::string_view record) {
+    return tracciato_somma_qso(record, "JN45AA", fit("IK1ABC", 12));
+}
+
 std::string qso_at(std::string_view hhmm) {
-    return "261214;" + std::string(hhmm) + ";IK2XYZ;1;59;001;59;001;;JN45AA;120;;;;";
+    return linea_pool("261214;" + std::string(hhmm) + ";IK2XYZ;1;59;001;59;001;;JN45AA;120;;;;");
 }
 
 using HourReport = StatsTest;
@@ -70,7 +75,7 @@ TEST(HourCount, CountsEachLineInTheHourOfItsCharactersEightAndNine) {
 // The contest runs from 14 of the first day to 13 of the second: every hour has its line, in that order, and
 // the hour lines add up to the totals.
 TEST_F(HourReport, EveryHourOfTheContestHasItsLineInContestOrder) {
-    pool("1A", {qso_at("1405"), qso_at("2359"), qso_at("0000"), qso_at("1359"), "261214;0"});
+    pool("1A", {qso_at("1405"), qso_at("2359"), qso_at("0000"), qso_at("1359"), linea_pool("261214;0")});
     pool("2A", {qso_at("0612"), qso_at("1430")});
     ScriptedDialogs dialogs;
     const auto righe = stats::qso_ora(paths, dialogs);
@@ -113,8 +118,8 @@ TEST_F(HourReport, PoolsOfAnyLengthAreCounted) {
         std::size_t portatili;
     };
     for (const Caso& c : {Caso{299001, 0}, Caso{150000, 150000}}) {
-        pool("1A", std::vector<std::string>(c.fissi, "261214;0630"));
-        pool("2A", std::vector<std::string>(c.portatili, "261214;0745"));
+        pool("1A", std::vector<std::string>(c.fissi, linea_pool("261214;0630")));
+        pool("2A", std::vector<std::string>(c.portatili, linea_pool("261214;0745")));
         ScriptedDialogs dialogs;
         const auto righe = stats::qso_ora(paths, dialogs);
         const std::string caso = std::to_string(c.fissi) + " + " + std::to_string(c.portatili);

@@ -331,10 +331,10 @@ void PeripheryWindowsTest::theViewerShowsTheClassificationStep6Loaded() {
     QVERIFY(principale.premi("Marcafile")); // filed
     QVERIFY(b.dialogs.all_consumed());
     const ContestPaths& p = b.stato.paths;
+    // The classification as the filing wrote it: its header and the filed station's row.
     const fs::path cla = p.in_field_day(names::kClassifica1A);
-    const std::vector<std::string> righe = {"    Call      Loc    Prov  Antenna      Pwr  Qso  Aslm  QRB",
-                                            "IZ1ABC       JN45AA  MI", "IZ2DEF       JN45AB  VA"};
-    test::write_crlf(cla, righe);
+    const std::vector<std::string> righe = read_lines(cla);
+    QCOMPARE(righe.size(), std::size_t{2});
 
     QVERIFY(principale.menu("Punteggio_Moltiplicatori"));
     test::PersonDriver passo6 = principale.su(b.app.esistente(VolpeApplication::Finestra::Moltiplicatori));
@@ -347,8 +347,8 @@ void PeripheryWindowsTest::theViewerShowsTheClassificationStep6Loaded() {
     test::PersonDriver viewer = principale.su(b.app.esistente(VolpeApplication::Finestra::MostraLog));
     QCOMPARE(viewer.testo("Text1"), QString::fromStdString(cla.string()));
     QCOMPARE(viewer.voci("log1"),
-             (QStringList{QString::fromStdString(righe[0]), QString::fromStdString(righe[1]),
-                          QString::fromStdString(righe[2])}));
+             (QStringList{QString::fromLatin1(righe[0].data(), static_cast<int>(righe[0].size())),
+                          QString::fromLatin1(righe[1].data(), static_cast<int>(righe[1].size()))}));
     QVERIFY(viewer.voci("Listadoppi").isEmpty());
 }
 

@@ -77,12 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // QZ1AA taken for its check with the time check on: it logged QZ2BB at 12:00 (received serial `da_qz2bb`),
 // QZ2BB logged it at 12:30 (received serial `da_qz1aa`), which makes one time row; what the later stages say
-// is let pass.
-void prendi_con_un_errore_di_tempo(ChainFixture& f, const char* da_qz2bb, const char* da_qz1aa) {
-    write_crlf(store_paths(f.paths, "1A").somma_qso, {riga_pool({"QZ1AA", "QZ2BB", "1200", 250, da_qz2bb}),
-                                                      riga_pool({"QZ2BB", "QZ1AA", "1230", 250, da_qz1aa})});
-    write_crlf(store_paths(f.paths, "1A").somma_qso_tutti, {});
-    f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 1, 12345)});
+// is let pass. Both stations are filed in 1A, in JN45AB: the pools, the classification and the station list
+// (QZ2BB's province `provincia_qz2bb`) hold them.
+void prendi_con_un_errore_di_tempo(ChainFixture& f, const char* da_qz2bb, const char* da_qz1aa,
+                                   std::string_view provincia_qz2bb = "MI") {
+    scrivi_pool_1a(f.paths,
+                   {{"QZ1AA", "QZ2BB", "1200", 250, da_qz2bb}, {"QZ2BB", "QZ1AA", "1230", 250, da_qz1aa}});
+    write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
+               {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144", "MI"),
+                tracciato_partecipante(fit("QZ2BB", 12), "JN45AB", "1A", "144", provincia_qz2bb)});
+    f.scrivi_classifica(f.cla("1A"),
+                        {riga_classifica("QZ1AA", 1, 12345), riga_classifica("QZ2BB", 1, 12345)});
     write_crlf(f.paths.categoria("1A") / "QZ1AA Lista errori.err", intestazione_intake("QZ1AA"));
     f.console->Option1_Click();
     f.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
@@ -225,10 +230,7 @@ TEST(Salta, TheRowsItClearsAreBookedNoMore) {
 // province QZ1AA received wrong.
 TEST(Salta, ATimePairItClearedDoesNotSkipTheProvinceCheck) {
     ChainFixture f;
-    write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
-               {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144", "MI"),
-                tracciato_partecipante(fit("QZ2BB", 12), "JN55CD", "1A", "144", "TO")});
-    prendi_con_un_errore_di_tempo(f, "001", "001");
+    prendi_con_un_errore_di_tempo(f, "001", "001", "TO");
     ASSERT_EQ(f.catena.errori().righe_orario().size(), 1u);
     f.console->nasondi_Click();
     f.catena.stazione().cek_rst_Click();

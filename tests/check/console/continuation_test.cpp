@@ -447,19 +447,26 @@ RigaErrRapporto rapporto(std::string_view partner, std::string_view numero, doub
 }
 
 // QZ1AA and QZ2BB worked each other, each declaring the province its partner logged: the province check
-// lists nothing.
-void due_stazioni_senza_errori_di_provincia(ChainFixture& f) {
-    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1200"}});
+// lists nothing. QZ2BB declared JN45AC, where QZ3CC logged it too, while QZ1AA logged it in JN45AB: QZ3CC's
+// library line makes that QSO a doubt (`con_dubbio`). The three are filed in 1A: the pool, the station list
+// and the classification, loaded, hold them (QZ1AA first, with the most km).
+void tre_stazioni_senza_errori_di_provincia(ChainFixture& f) {
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"},
+                  {"QZ2BB", "QZ1AA", "1200", 100, "001", false, "1", "JN45AC"},
+                  {"QZ3CC", "QZ2BB", "1300"}});
     write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
                {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144M", "MI"),
-                tracciato_partecipante(fit("QZ2BB", 12), "JN45AC", "1A", "144M", "MI")});
+                tracciato_partecipante(fit("QZ2BB", 12), "JN45AC", "1A", "144M", "MI"),
+                tracciato_partecipante(fit("QZ3CC", 12), "JN45AB", "1A", "144M", "MI")});
+    f.con_dubbio("QZ1AA");
+    std::string qz2bb = riga_classifica("QZ2BB", 100, 1000);
+    scrivi_campo(qz2bb, colonne_cla::kLocatore, "JN45AC");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345), qz2bb, riga_classifica("QZ3CC", 100, 1000)});
 }
 
 TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
     ChainFixture f;
-    due_stazioni_senza_errori_di_provincia(f);
-    f.con_dubbio("QZ1AA");
-    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    tre_stazioni_senza_errori_di_provincia(f);
     f.avvia(1);
     // Its doubt decided and its unique-call stage over.
     f.console->comandi().svuota_lista(Lista_dubbi);
@@ -518,9 +525,7 @@ TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
 // once confirmed the station with no province check).
 TEST(ExchangeBooking, AfterSaltaADoubtLeftDoesNotSkipTheProvinceCheck) {
     ChainWithExchange f;
-    due_stazioni_senza_errori_di_provincia(f);
-    f.con_dubbio("QZ1AA");
-    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    tre_stazioni_senza_errori_di_provincia(f);
     f.avvia(1);
     ASSERT_FALSE(f.locatori->lista_dubbi().empty());
     f.console->nasondi_Click();

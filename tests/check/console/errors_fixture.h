@@ -31,13 +31,34 @@ struct QsoPool {
     std::string ricevuto = "001";
     bool doppio = false;
     std::string modo = "1";
+    std::string locatore = "JN45AB"; // the titolare's own
 };
+
+// The QSO record of `q`.
+inline std::string record_pool(const QsoPool& q) {
+    return "240601;" + q.ora + ";" + q.call + ";" + q.modo + ";59;001;59;" + q.ricevuto + ";MI;JN45AB;" +
+           std::to_string(q.km) + ";;;;" + (q.doppio ? "D" : "");
+}
 
 // The pool line of `q`.
 inline std::string riga_pool(const QsoPool& q) {
-    const std::string record = "240601;" + q.ora + ";" + q.call + ";" + q.modo + ";59;001;59;" + q.ricevuto +
-                               ";MI;JN45AB;" + std::to_string(q.km) + ";;;;" + (q.doppio ? "D" : "");
-    return tracciato_somma_qso(record, "JN45AB", fit(q.titolare, 12));
+    return tracciato_somma_qso(record_pool(q), q.locatore, fit(q.titolare, 12));
+}
+
+// The line of `q` in the contest pool, for a titolare of category `cat`.
+inline std::string riga_pool_contest(const QsoPool& q, std::string_view cat = "1A") {
+    return tracciato_somma_qso_tutti(record_pool(q), cat, q.locatore, fit(q.titolare, 12));
+}
+
+// The category pool and the contest pool of `qso`, as filing writes them, for titolari of category 1A.
+inline void scrivi_pool_1a(const ContestPaths& paths, const std::vector<QsoPool>& qso) {
+    std::vector<std::string> categoria, contest;
+    for (const QsoPool& q : qso) {
+        categoria.push_back(riga_pool(q));
+        contest.push_back(riga_pool_contest(q));
+    }
+    write_crlf(store_paths(paths, "1A").somma_qso, categoria);
+    write_crlf(store_paths(paths, "1A").somma_qso_tutti, contest);
 }
 
 // A station's classification row: call, QSO count, claimed score, ODX call.

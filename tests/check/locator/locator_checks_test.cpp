@@ -103,7 +103,7 @@ class DeclaredLocator : public ::testing::TestWithParam<CasoDichiarato> {};
 TEST_P(DeclaredLocator, LastHitOfTheLastPassStays) {
     const CasoDichiarato& k = GetParam();
     DriverFixture f;
-    f.classifica({riga("QZ1AA", 10)});
+    f.classifica({riga("QZ1AA", 10), riga("QZ3CC", 10)});
     f.lista_errori("QZ1AA", 6);
     f.libreria({{"QZ1AA", k.lavorato, "JN45AB"}, {"QZ3CC", k.lavorato, "JN45AC"}});
     std::vector<std::string> p;
@@ -232,7 +232,7 @@ TEST(LocatorChecks, AcceptingOneDoubtSelectsTheNext) {
 struct LookupFixture : DriverFixture {
     // QZ1AA logged QZ2ABC in JN45AB; QZ3CC says JN45AC: one doubt, a tie.
     LookupFixture() {
-        classifica({riga("QZ1AA", 10)});
+        classifica({riga("QZ1AA", 10), riga("QZ3CC", 10)});
         lista_errori("QZ1AA", 6);
         libreria({{"QZ1AA", "QZ2ABC", "JN45AB"}, {"QZ3CC", "QZ2ABC", "JN45AC"}});
         partecipanti({tracciato_partecipante(fit("QZ2ABC", 12), "JN45AB", "2A", "144", "MI"),

@@ -69,8 +69,9 @@ TEST(ClassificationLoad, ListNumbersOnlyNonEmptyRowsAndCutsAt122) {
 }
 
 // A classification cut short (its last row torn by a stopped write) or with a damaged row is told when it is
-// loaded, naming the file, the line and its length; a whole file gives no message.
-TEST(ClassificationLoad, ACutRowIsNamedWithItsFileAndLine) {
+// loaded, naming the file, the line and its length, and the check of the stores refuses it, naming the file,
+// the line and its text: no station can be checked until the file is put back. A whole file gives no message.
+TEST(ClassificationLoad, ACutRowIsNamedWithItsFileAndLineAndRefused) {
     struct Caso {
         const char* nome;
         std::vector<std::string> righe;
@@ -88,12 +89,16 @@ TEST(ClassificationLoad, ACutRowIsNamedWithItsFileAndLine) {
         for (const auto& r : c.righe)
             bytes += "\r\n" + r;
         write_file(f.cla("1A"), bytes); // the last row without its line end, as a stopped write leaves it
-        if (c.linea != 0)
+        if (c.linea != 0) {
             f.dialogs.expect_message(
                 msg_console::riga_tagliata(f.cla("1A").string(), c.linea, c.lunghezza, kLunghezzaRigaCla));
+            f.dialogs.expect_message(rifiuto_riga_classifica(f.cla("1A"), c.linea, c.righe[c.linea - 2],
+                                                             msg_console::kNessunaControllabile));
+        }
         f.console->Option1_Click();
         f.dialogs.verify();
         EXPECT_EQ(f.screen.items_of(listacall_banda).size(), c.righe.size() + 1);
+        EXPECT_EQ(slurp(f.cla("1A")), bytes) << "nothing written";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "check/run/console_fakes.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/coerenza_archivi.h"
 #include "support/edi_builder.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
@@ -27,6 +28,18 @@ inline std::string riga_stazione(std::string_view call, std::string_view finale,
     if (esaminata)
         r.esito("    2     120");
     return r.finale(" " + std::string(finale));
+}
+
+// The refusal of a classification row that is not as the program writes it (cut short or changed): its file,
+// its line and text, and what the console does not do (`conseguenza`).
+inline std::string rifiuto_riga_classifica(const std::filesystem::path& file, std::size_t linea,
+                                           std::string_view testo, std::string_view conseguenza) {
+    ArchivioRifiutato r;
+    r.file = file;
+    r.riga = linea;
+    r.testo = std::string(testo);
+    r.motivo = "non \xE8 una riga di classifica come la scrive il programma (tagliata o cambiata)";
+    return msg_archivi::rifiutato(r, conseguenza);
 }
 
 struct ConsoleFixture {

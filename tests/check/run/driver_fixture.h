@@ -21,6 +21,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/station_row.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -87,6 +88,7 @@ struct DriverFixture : ConsoleFixture {
         std::vector<std::string> tutte{std::string(intestazione_cla)};
         tutte.insert(tutte.end(), righe.begin(), righe.end());
         write_crlf(*percorso_classifica(paths, "1A"), tutte);
+        righe_classifica_ = righe;
         std::vector<std::string> pool;
         for (const std::string& r : righe)
             if (qso_di_riga(r) > 0)
@@ -114,11 +116,25 @@ struct DriverFixture : ConsoleFixture {
                 *tracciato_lib_banda(fit(q.titolare, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"}));
         write_crlf(store_paths(paths, "1A").lib_banda, r);
     }
+    // The station list: the lines given (stations of another category, calls a look-up finds) and, as filing
+    // writes it, the line of each station of the 1A classification that they leave out.
     void partecipanti(const std::vector<std::string>& righe) {
-        write_crlf(store_paths(paths, "1A").partecipanti_ita, righe);
+        std::vector<std::string> tutte = righe;
+        for (const std::string& r : righe_classifica_) {
+            const std::string call = fit(call_di_riga(r), 12);
+            const bool elencata = std::any_of(righe.begin(), righe.end(), [&](const std::string& l) {
+                return l.starts_with(call) && campo(l, colonne_partecipante::kCategoria) == "1A";
+            });
+            if (!elencata)
+                tutte.push_back(
+                    tracciato_partecipante(call, campo(r, colonne_cla::kLocatore), "1A", "144M", "MI"));
+        }
+        write_crlf(store_paths(paths, "1A").partecipanti_ita, tutte);
     }
     void click(int indice) { console->comandi().click_lista(ctl::check::listacall_banda, indice); }
 
+    // The rows of the classification written last.
+    std::vector<std::string> righe_classifica_;
     test::ChecksStandIn checks;
     test::LocatorStepLater rinvio_locatori;
     std::unique_ptr<StationDriver> driver;

@@ -121,19 +121,28 @@ TEST(StationDriver, StartQuestionAtEachClickNotAfterFirstEmptyOrNext) {
     EXPECT_TRUE(g.dialogs.all_consumed());
 }
 
-// A station row shorter than the list's 122 characters is read as the row holds it: the list's ordinal after
-// it is no part of the row (here it would stand where the check's figures go and mark the station checked).
-TEST(StationDriver, AShortRowIsReadWithoutTheListsOrdinal) {
+// A station row shorter than 122 characters is a row cut or changed: the load names it with its file and line
+// and the take is refused with the same message, so the list's ordinal after the row is never read as part
+// of it (it would stand where the check's figures go and mark the station checked). Nothing is written.
+TEST(StationDriver, AShortRowIsRefusedAtTheTakeAndNothingIsWritten) {
     DriverFixture f;
-    // The load tells that the row is cut short, and lists it.
+    const std::string corta = riga("QZ1AA", 10).substr(0, 95);
+    const std::filesystem::path cla = *percorso_classifica(f.paths, "1A");
+    // The load tells that the row is cut short and lists it, and the stores' check refuses it.
     f.dialogs.expect_message(ScriptedDialogs::kAny);
-    f.classifica({riga("QZ1AA", 10).substr(0, 95)});
+    f.dialogs.expect_message(rifiuto_riga_classifica(cla, 2, corta, msg_console::kNessunaControllabile));
+    f.classifica({corta});
     f.lista_errori("QZ1AA", 6);
+    const std::string classifica_prima = slurp(cla);
+    const std::string lista_prima = slurp(f.lista("QZ1AA"));
     f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
-    attendi_fine_stazione(f.dialogs);
+    f.dialogs.expect_message(rifiuto_riga_classifica(cla, 2, corta, msg_console::kNonControllabile));
     f.click(1);
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "");
+    EXPECT_EQ(f.console->in_esame().in_corso(), 0);
+    EXPECT_EQ(slurp(cla), classifica_prima);
+    EXPECT_EQ(slurp(f.lista("QZ1AA")), lista_prima);
 }
 
 TEST(StationDriver, StandInSavesTheStationAsNotChecked) {
@@ -358,11 +367,12 @@ INSTANTIATE_TEST_SUITE_P(
             "ReCheck", riga_controllata_odx(), {"  1    QZ2BB  errore locator", " FINAL SCORE"}, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-// A check dropped after step 6 scored the category: the dropped station's row goes back to the row of a
-// station to check, without step 6's multiplier and total, and the console says that step 6 must be run
-// again; every other row keeps its step-6 columns byte for byte. A station that was not checked leaves its
-// row as it was, total included: the file is not written and nothing is said.
-TEST(StationDriver, ADropAfterStep6KeepsTheOtherRowsTotalsAndAsksForStep6Again) {
+// A station taken again after step 6 scored the category: its row goes back to the row of a station to check
+// as its error list is cut back (one change, at the take), without step 6's multiplier and total, and the
+// console says that step 6 must be run again; the drop of that check leaves it so. Every other row keeps its
+// step-6 columns byte for byte. A station that was not checked leaves its row as it was, total included: the
+// file is not written and nothing is said, neither at the take nor at the drop.
+TEST(StationDriver, ATakeAndDropAfterStep6KeepTheOtherRowsTotalsAndAskForStep6Again) {
     for (const bool gia_controllata : {true, false}) {
         SCOPED_TRACE(gia_controllata ? "checked" : "not checked");
         DriverFixture f;
@@ -377,15 +387,22 @@ TEST(StationDriver, ADropAfterStep6KeepsTheOtherRowsTotalsAndAsksForStep6Again) 
         if (gia_controllata) {
             f.dialogs.expect_yes_no(std::string(msg_stazione::kGiaControllato), Answer::Yes);
             f.dialogs.expect_message(std::string(msg_stazione::kReportCancellato));
+            f.dialogs.expect_message(msg_console::passo6_da_ripetere("1A", "QZ1AA"));
         }
         f.click(1);
         ASSERT_TRUE(f.console->in_esame().in_corso());
+        f.dialogs.verify();
+        std::vector<std::string> attese = split_lines(prima);
+        if (gia_controllata) {
+            attese[0].resize(kLunghezzaRigaCla);
+            attese[1] = riga_da_controllare(qz1aa);
+            EXPECT_EQ(attese[1].size(), kLunghezzaRigaCla);
+        }
+        EXPECT_EQ(split_lines(slurp(*percorso_classifica(f.paths, "1A"))), attese) << "after the take";
 
         f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
                                     std::string(msg_stazione::kAbbandonaControllo2),
                                 Answer::Yes);
-        if (gia_controllata)
-            f.dialogs.expect_message(msg_console::passo6_da_ripetere("1A", "QZ1AA"));
         ASSERT_TRUE(f.driver->lascia_controllo_in_atto());
         f.dialogs.verify();
         const std::string dopo = slurp(*percorso_classifica(f.paths, "1A"));
@@ -393,11 +410,7 @@ TEST(StationDriver, ADropAfterStep6KeepsTheOtherRowsTotalsAndAsksForStep6Again) 
             EXPECT_EQ(dopo, prima);
             continue;
         }
-        std::vector<std::string> attese = split_lines(prima);
-        attese[0].resize(kLunghezzaRigaCla);
-        attese[1] = riga_da_controllare(qz1aa);
-        EXPECT_EQ(split_lines(dopo), attese);
-        EXPECT_EQ(attese[1].size(), kLunghezzaRigaCla);
+        EXPECT_EQ(split_lines(dopo), attese) << "after the drop";
     }
 }
 

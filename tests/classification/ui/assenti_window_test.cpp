@@ -6,9 +6,13 @@
 #include "classification/ricerca_assenti.h"
 #include "classification/ui/volpe_brughi_07_assenti.h"
 #include "common/text.h"
+#include "contest/error_list_entry.h"
+#include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "stats/stats_controls.h"
+#include "support/filed_stores.h"
 #include "support/person_driver.h"
+#include "support/station_row.h"
 
 #include "common/ui/qt_printer.h"
 
@@ -42,21 +46,22 @@ struct Stampa : Printer {
 };
 
 // One filed station of 1A, I1AAA, that worked each call of `assenti` once, sending it the serial given; none
-// of those calls sent a log.
+// of those calls sent a log. I1AAA is checked: one error (10 km) in its list, its final km 900.
 void un_titolare_e_assenti(const ContestPaths& p,
                            std::initializer_list<std::pair<const char*, const char*>> assenti) {
-    std::vector<std::string> libreria = {fit("I1AAA", 12) + fit("I1AAA", 12) + "JN45AA  100"};
-    std::vector<std::string> pool;
+    test::StazioneArchiviata titolare("I1AAA");
+    titolare.libreria = {{"I1AAA"}};
     for (const auto& [call, seriale] : assenti) {
-        libreria.push_back(fit("I1AAA", 12) + fit(call, 12) + "JN45AA  100");
-        pool.push_back("261214;0630;" + std::string(call) + ";1;59;001;59;" + seriale +
-                       ";;JN45AA;100;;;;JN54AB" + fit("I1AAA", 12));
+        titolare.record.push_back("261214;0630;" + std::string(call) + ";1;59;001;59;" + seriale +
+                                  ";;JN45AA;100;;;;");
+        titolare.libreria.push_back({call});
     }
-    test::write_crlf(store_paths(p, "1A").partecipanti_ita, {fit("I1AAA", 12) + "JN45AA 1A 144M"});
-    test::write_crlf(store_paths(p, "1A").lib_banda, libreria);
-    test::write_crlf(store_paths(p, "1A").somma_qso, pool);
-    test::write_crlf(p.in_field_day(names::kClassifica1A),
-                     {"header", fit("I1AAA", 88) + fit("  1   10", 14) + "  " + fit(" 900", 8)});
+    titolare.riga =
+        test::RigaStazione("I1AAA").locatore("JN45AA").dichiarati(" 910").esito(" 1    10").finale(" 900");
+    test::ArchiviArchiviati archivi = test::archivi_di(p, {titolare});
+    archivi[percorso_lista_errori(p, "1A", "I1AAA")].push_back(
+        {tracciato_errore(1, voce_locator(assenti.begin()->first, "001", "JN45AA", "JN45AB", Km(10))), 0});
+    test::scrivi_archivi(archivi);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "contest/classification_file.h"
 #include "contest/store_formats.h"
 #include "support/box_as_read.h"
+#include "support/filed_stores.h"
 #include "support/recording_printer.h"
 #include "support/temp_dir.h"
 
@@ -46,23 +47,18 @@ struct BandaBench : WindowBench {
         stato.impostazioni.anno_contest = "2024";
         stato.impostazioni.data_inizio_contest = "240601";
         stato.impostazioni.data_fine_contest = "240602";
-        fs::create_directories(p.categoria("1A"));
-        const StorePaths sp = store_paths(p, "1A");
-        test::write_crlf(
-            *percorso_classifica(p, "1A"),
-            {std::string(intestazione_cla), test::riga_cla(primo, 500), test::riga_cla("QZ1BB", 700)});
-        for (const fs::path& f : {sp.partecipanti_ita, sp.partecipanti_tot})
-            test::write_crlf(f, {fit(primo, 12) + "JN45AB 1A  144M", "QZ1BB       JN45AB 1A  144M"});
-        for (const fs::path& f :
-             {sp.lib_banda, sp.libreria_totale, sp.libreria_ita_est, sp.qso_doppi, sp.slx})
-            test::write_crlf(f, {fit(primo, 12) + fit("QZ1BB", 12) + "JN45AA 1A  100"});
-        test::write_crlf(sp.somma_qso, {test::linea_pool(primo, "QZ1BB", "MI", "100"),
-                                        test::linea_pool("QZ1BB", primo, "MI", "100")});
-        test::write_crlf(sp.somma_qso_tutti,
-                         {"261214;0630;QZ1BB;1;59;001;59;001;MI;JN61AA;100;;;;1AJN45AA" + fit(primo, 12)});
+        // Two stations of 1A that worked each other, every store as filing leaves it.
+        test::StazioneArchiviata a(primo);
+        a.record = {test::record_qso("QZ1BB")};
+        a.libreria = {{"QZ1BB"}};
+        a.riga = test::riga_cla(primo, 500);
+        test::StazioneArchiviata b("QZ1BB");
+        b.record = {test::record_qso(primo)};
+        b.libreria = {{primo}};
+        b.riga = test::riga_cla("QZ1BB", 700);
+        test::archivia(p, {a, b});
         test::write_crlf(p.in_field_day("tempi.txt"), {"1A  " + fit(primo, 12) + " 10"});
         test::write_crlf(p.in_field_day("1A Stazioni Fisse 144M.cla_scorta"), {"x"});
-        test::write_crlf(p.categoria("1A") / (call_in_file_name(primo) + " Lista errori.err"), {"x"});
         test::write_file(p.categoria("1A") / log_primo, "log");
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         app.mostra(console);

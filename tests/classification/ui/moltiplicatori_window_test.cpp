@@ -44,8 +44,8 @@ class MoltiplicatoriWindowTest : public QObject {
         test::write_crlf(store_paths(p, "1A").somma_qso, {test::linea_pool("IZ1ABC", "IK2AAA", "MI", "100"),
                                                           test::linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
                                                           test::linea_pool("IZ1ABC", "IK0AAA", "RM", "100")});
-        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
-        test::write_crlf(p.categoria("1A") / "IZ2DEF Lista errori.err", {"header"});
+        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", test::intestazione_lista("IZ1ABC"));
+        test::write_crlf(p.categoria("1A") / "IZ2DEF Lista errori.err", test::intestazione_lista("IZ2DEF"));
     }
 
     // One station of 1A, IZ1ABC 500 km, with a QSO with the jolly station IQ3JOL (300 km) and one with IZ0FRA
@@ -56,7 +56,7 @@ class MoltiplicatoriWindowTest : public QObject {
                          {std::string(intestazione_cla), test::riga_cla("IZ1ABC", 500)});
         test::write_crlf(store_paths(p, "1A").somma_qso, {test::linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"),
                                                           test::linea_pool("IZ1ABC", "IZ0FRA", "FR", "250")});
-        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", test::intestazione_lista("IZ1ABC"));
     }
 
     struct Aperta {
@@ -151,7 +151,7 @@ private slots:
                          {std::string(intestazione_cla), test::riga_cla("IZ1ABC", 500)});
         test::write_crlf(store_paths(p, "1A").somma_qso, {test::linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"),
                                                           test::linea_pool("IZ1ABC", "IQ4JOL", "VR", "200")});
-        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", test::intestazione_lista("IZ1ABC"));
 
         test::PersonDriver principale(b.log());
         QVERIFY(principale.menu(c_menu_passo_6));

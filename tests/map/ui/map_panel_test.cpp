@@ -36,13 +36,13 @@ const QRgb kRosso = qRgb(255, 0, 0);
 const QRgb kGiallo = qRgb(255, 255, 0);
 const QRgb kBlu = qRgb(0, 0, 255);
 
-std::string lib_line(std::string_view titolare, std::string_view worked, std::string_view locator,
-                     std::string_view km) {
-    return fit(titolare, 12) + fit(worked, 12) + fit(locator, 6) + fit(km, 5);
+// The library line of `qso` of `titolare` (category library) and the contest library's line, as filing
+// writes them.
+std::string lib_line(std::string_view titolare, const QsoLibreria& qso) {
+    return *tracciato_lib_banda(fit(titolare, 12), qso);
 }
-std::string tot_line(std::string_view titolare, std::string_view worked, std::string_view locator,
-                     std::string_view cat) {
-    return fit(titolare, 12) + fit(worked, 12) + fit(locator, 6) + " " + std::string(cat) + " 120  ";
+std::string tot_line(std::string_view titolare, const QsoLibreria& qso, std::string_view cat) {
+    return *tracciato_libreria_totale(fit(titolare, 12), cat, qso);
 }
 
 // Positions on Map 1 of the locators below.
@@ -55,8 +55,11 @@ struct Banco {
         if (!b.app.avvia())
             QTest::qFail("start-up ended", __FILE__, __LINE__);
         const ContestPaths& p = b.stato.paths;
-        test::write_crlf(store_paths(p, "1A").lib_banda, {lib_line("I1ABC", "I2XYZ", "JN61AA", "120"),
-                                                          lib_line("I1ABC", "DL1AB", "JN58AA", "640")});
+        const QsoLibreria i2xyz{"I2XYZ", "JN61AA", 120, "MI"};
+        const QsoLibreria dl1ab{"DL1AB", "JN58AA", 640, "  "};
+        const QsoLibreria i1abc{"I1ABC", "JN45AA", 120, "VA"};
+        test::write_crlf(store_paths(p, "1A").lib_banda,
+                         {lib_line("I1ABC", i2xyz), lib_line("I1ABC", dl1ab)});
         test::write_crlf(
             p.in_field_day(names::kClassifica1A),
             {"Call  Loc  Pwr  Qso  Aslm ", test::RigaStazione("I1ABC").locatore("JN45AA").qso("2").testo()});
@@ -64,10 +67,9 @@ struct Banco {
         test::write_crlf(p.in_field_day(store_names::kPartecipantiIta),
                          {tracciato_partecipante("I2XYZ", "JN61AA", "2A", "144M", "MI"),
                           tracciato_partecipante("I1ABC", "JN45AA", "1A", "144M", "VA")});
-        test::write_crlf(p.in_field_day(store_names::kLibreriaTotale),
-                         {tot_line("I1ABC", "I2XYZ", "JN61AA", "1A"),
-                          tot_line("I1ABC", "DL1AB", "JN58AA", "1A"),
-                          tot_line("I2XYZ", "I1ABC", "JN45AA", "2A")});
+        test::write_crlf(
+            p.in_field_day(store_names::kLibreriaTotale),
+            {tot_line("I1ABC", i2xyz, "1A"), tot_line("I1ABC", dl1ab, "1A"), tot_line("I2XYZ", i1abc, "2A")});
         QVERIFY(b.persona().menu("statistiche"));
         premi(s::kCalcola_qso);
         premi(s::kMappa);

@@ -48,8 +48,9 @@ struct ConsoleBench : WindowBench {
         test::write_crlf(store_paths(stato.paths, "1A").partecipanti_ita,
                          {tracciato_partecipante(fit(primo, 12), "JN45AB", "1A", "144", "MI"),
                           tracciato_partecipante(fit("QZ1BB", 12), "JN45AC", "1A", "144", "MI")});
-        test::write_crlf(store_paths(stato.paths, "1A").libreria_totale,
-                         {test::lib_console(primo, "QZ2BB", "JN45AB")});
+        test::write_crlf(
+            store_paths(stato.paths, "1A").libreria_totale,
+            {test::tot_console(primo, "QZ2BB", "JN45AB"), test::tot_console("QZ1BB", "QZ2BB", "JN45AC")});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         app.mostra(console);
     }
@@ -100,7 +101,7 @@ void CheckInProgressWindowTest::archiveWindowFirstThenAStationLoadsTheStationLis
     // The station's check loaded the station list and the library all the same, and kept the book shown.
     QVERIFY(a.dati_caricati);
     QCOMPARE(b.console->motore().snapshot().partecipanti().elenco().size(), std::size_t{2});
-    QCOMPARE(b.console->motore().snapshot().libreria_totale().elenco().size(), std::size_t{1});
+    QCOMPARE(b.console->motore().snapshot().libreria_totale().elenco().size(), std::size_t{2});
     QCOMPARE(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
 }
 

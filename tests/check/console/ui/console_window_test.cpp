@@ -32,14 +32,15 @@ using test::WindowBench;
 namespace {
 
 std::string riga(std::string_view call, std::string_view finale) {
-    return test::RigaStazione(call).finale_dopo_segno(finale);
+    return test::RigaStazione(call).locatore("JN45AB").finale_dopo_segno(finale);
 }
 
-// A classification of two stations written before start-up, so that step 5 is offered; the person-like driver
-// on the console.
+// A classification of two stations written before start-up, with the station list that holds them, so that
+// step 5 is offered; the person-like driver on the console.
 struct ConsoleBench : WindowBench {
     ConsoleBench() {
-        test::write_crlf(stato.paths.in_field_day("Ita_partecipanti.ita"), {"QZ1AA       JN45AB 1A  144"});
+        test::write_crlf(stato.paths.in_field_day("Ita_partecipanti.ita"),
+                         {"QZ1AA       JN45AB 1A  144", "QZ1BB       JN45AB 1A  144"});
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
                          {std::string(intestazione_cla), riga("QZ1AA", "500"), riga("QZ1BB", "700")});
         QVERIFY(app.avvia());

@@ -21,6 +21,7 @@
 #include "support/console_on_contest.h"
 #include "support/console_walk.h"
 #include "support/contest_choice.h"
+#include "support/filed_stores.h"
 #include "support/generated_contest.h"
 #include "support/person_driver.h"
 
@@ -52,12 +53,9 @@ struct VerdettoBench : WindowBench {
         for (std::size_t i = 0; i < altri.size(); ++i)
             libreria.push_back(test::lib_console(titolari[i], "QZ2BB", altri[i]));
         test::write_crlf(store_paths(stato.paths, "1A").lib_banda, libreria);
-        for (std::string_view call : {"QZ1AA", "QZ1BB"}) {
-            std::vector<std::string> righe;
-            for (int i = 1; i <= 6; ++i)
-                righe.push_back("riga " + std::to_string(i));
-            test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
-        }
+        for (const auto& [call, locatore] : {std::pair{"QZ1AA", "JN45AB"}, std::pair{"QZ1BB", "JN45AC"}})
+            test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"),
+                             test::intestazione_lista(call, "1A", locatore));
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         ReferenceArchives archivi = console->motore().archivi().dati();
         archivi.archivio_caricato = 1;

@@ -45,13 +45,15 @@ std::string record(std::string_view call, std::string_view inviato, std::string_
 }
 
 // QZ1AA received 009 from QZ2BB, which sent 57 001 (a wrong number, and a report QZ1AA logged as 59), and
-// MI from QZ3CC (or the station `terzo`), whose province is CO and whose log is filed as `log_terzo`.
+// MI from QZ3CC (or the station `terzo`), whose province is CO and whose log is filed as `log_terzo`. The
+// three are filed in 1A: the classification (QZ1AA first), the pools and the station list hold them.
 struct ScambiBench : WindowBench {
     explicit ScambiBench(const std::string& terzo = "QZ3CC", const std::string& log_terzo = "1A-QZ3CC.edi") {
         QVERIFY(app.avvia());
         test::choose_contest(stato.impostazioni);
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
-                         {std::string(intestazione_cla), riga_cla("QZ1AA", 12345)});
+                         {std::string(intestazione_cla), riga_cla("QZ1AA", 12345), riga_cla("QZ2BB", 100),
+                          riga_cla(terzo, 100)});
         std::vector<std::string> intestazione;
         for (int i = 1; i <= 6; ++i)
             intestazione.push_back("riga " + std::to_string(i));
@@ -227,7 +229,8 @@ void ExchangeWindowTest::bothRowsBookedAndTheClassificationSaved() {
     // 545 km they took.
     QVERIFY(!p.raggiungibile(ctl::check::ordina));
     const auto salvata = read_lines(*percorso_classifica(b.stato.paths, "1A"));
-    QCOMPARE(salvata.size(), std::size_t{2});
+    QCOMPARE(salvata.size(), std::size_t{4});
+    QCOMPARE(QString::fromLatin1(salvata[1].substr(0, 12)), QStringLiteral("QZ1AA       "));
     QCOMPARE(QString::fromLatin1(salvata[1].substr(91, 13)), QStringLiteral(" 2    545    "));
 }
 

@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace volpe {
@@ -51,15 +52,23 @@ struct Qso {
     std::string locatore = "JN45AB";
 };
 
-// The station IQ1AAA of category 1A with its libraries, station list and error list.
+// The station IQ1AAA of category 1A with its libraries, station list and error list. Every station whose QSOs
+// the libraries hold is filed in 1A, in JN45AB: the pools, the station list and the classification (IQ1AAA
+// first) hold it.
 struct UniqueBench : WindowBench {
     explicit UniqueBench(const std::vector<Qso>& qso) {
         QVERIFY(app.avvia());
         test::choose_contest(stato.impostazioni);
-        test::write_crlf(*percorso_classifica(stato.paths, "1A"),
-                         {std::string(intestazione_cla), riga("IQ1AAA")});
+        std::vector<std::string> stazioni = {"IQ1AAA"};
+        for (const Qso& q : qso)
+            if (std::find(stazioni.begin(), stazioni.end(), q.titolare) == stazioni.end())
+                stazioni.push_back(q.titolare);
+        std::vector<std::string> righe = {std::string(intestazione_cla)};
+        for (const std::string& s : stazioni)
+            righe.push_back(riga(s));
+        test::write_crlf(*percorso_classifica(stato.paths, "1A"), righe);
         test::write_crlf(lista(), std::vector<std::string>(6, "intestazione"));
-        std::vector<std::string> lib, tot, part, pool;
+        std::vector<std::string> lib, tot, part, pool, tutti;
         int minuto = 0;
         for (const Qso& q : qso) {
             const QsoLibreria l{q.call, q.locatore, 123, "MI"};
@@ -67,14 +76,15 @@ struct UniqueBench : WindowBench {
             tot.push_back(*tracciato_libreria_totale(fit(q.titolare, 12), "1A", l));
             char ora[8];
             std::snprintf(ora, sizeof ora, "12%02d", minuto++ % 60);
-            pool.push_back(tracciato_somma_qso("240601;" + std::string(ora) + ";" + q.call +
-                                                   ";1;59;001;59;001;MI;" + q.locatore + ";123;;;;",
-                                               "JN45AB", fit(q.titolare, 12)));
+            const std::string record = "240601;" + std::string(ora) + ";" + q.call + ";1;59;001;59;001;MI;" +
+                                       q.locatore + ";123;;;;";
+            pool.push_back(tracciato_somma_qso(record, "JN45AB", fit(q.titolare, 12)));
+            tutti.push_back(tracciato_somma_qso_tutti(record, "1A", "JN45AB", fit(q.titolare, 12)));
         }
         // The category and contest pools, which the checks after the unique calls read.
         test::write_crlf(store_paths(stato.paths, "1A").somma_qso, pool);
-        test::write_crlf(store_paths(stato.paths, "1A").somma_qso_tutti, pool);
-        for (std::string_view s : {"IQ1AAA", "IQ2BBB"})
+        test::write_crlf(store_paths(stato.paths, "1A").somma_qso_tutti, tutti);
+        for (const std::string& s : stazioni)
             part.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));
         test::write_crlf(store_paths(stato.paths, "1A").lib_banda, lib);
         test::write_crlf(store_paths(stato.paths, "1A").libreria_ita_est, tot);
