@@ -8,7 +8,8 @@
 
 namespace volpe {
 
-// Advises large pages for the whole large-page-aligned part of [data, data + size), when that part is worth it.
+// Advises large pages for the whole large-page-aligned part of [data, data + size), when that part is worth
+// it.
 void advise_large_pages(const void* data, std::size_t size);
 
 } // namespace volpe

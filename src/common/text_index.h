@@ -38,7 +38,8 @@ inline std::size_t hash_testo(std::string_view t) {
         a = static_cast<unsigned char>(t[0]) | (std::uint64_t{static_cast<unsigned char>(t[n / 2])} << 8) |
             (std::uint64_t{static_cast<unsigned char>(t[n - 1])} << 16);
     }
-    std::uint64_t h = ((a ^ 0x9E3779B97F4A7C15ULL) * 0xBF58476D1CE4E5B9ULL) ^ ((b + n) * 0x94D049BB133111EBULL);
+    std::uint64_t h =
+        ((a ^ 0x9E3779B97F4A7C15ULL) * 0xBF58476D1CE4E5B9ULL) ^ ((b + n) * 0x94D049BB133111EBULL);
     h ^= h >> 31;
     h *= 0xD6E8FEB86659FD93ULL;
     h ^= h >> 32;

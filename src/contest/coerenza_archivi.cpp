@@ -85,7 +85,8 @@ constexpr std::string_view kPool = msg_archivi::kRigaQso;
 constexpr std::string_view kLibreria = msg_archivi::kRigaLibreria;
 } // namespace motivo
 
-// Whether a locator's six columns (`sei` holds six characters) hold a blank or a "-" (a shorter locator, then the points field).
+// Whether a locator's six columns (`sei` holds six characters) hold a blank or a "-" (a shorter locator, then
+// the points field).
 inline bool locatore_corto(std::string_view sei) {
     const char* c = sei.data();
     const auto no = [](char x) { return x == ' ' || x == '-'; };
@@ -554,7 +555,8 @@ struct Elenco {
     std::array<std::unordered_map<std::string_view, std::size_t>, 2> per_call; // line index by call
 };
 
-ArchivioRifiutato rifiuto_riga(const fs::path& file, std::size_t k, std::string_view testo, std::string motivo) {
+ArchivioRifiutato rifiuto_riga(const fs::path& file, std::size_t k, std::string_view testo,
+                               std::string motivo) {
     ArchivioRifiutato r;
     r.file = file;
     r.riga = k + 1;
@@ -672,7 +674,8 @@ ArchivioRifiutato dove_si_separano(const Cursore& x, const Cursore& y) {
                         altro.a->file.string();
         if (!altro.fine)
             m += " (alla sua riga " + std::to_string(altro.k + 1) + " c'\xE8 un'altra riga)";
-        return rifiuto_riga(*da.a, da.k, con_controllo(da.a->riga(da.k)) ? std::string(motivo::kNonTesto) : m);
+        return rifiuto_riga(*da.a, da.k,
+                            con_controllo(da.a->riga(da.k)) ? std::string(motivo::kNonTesto) : m);
     };
     // The line with bytes that are no text is the damaged one.
     if (!y.fine && (x.fine || con_controllo(y.a->riga(y.k))))
@@ -926,8 +929,7 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
                 for (; p[c] && !p[c]->fine;) {
                     // With no copy to tell, a line with bytes that are no text is told by itself.
                     if (con_controllo(p[c]->a->riga(p[c]->k)))
-                        return rifiuto_riga(*p[c]->a, p[c]->k,
-                                            std::string(motivo::kNonTesto));
+                        return rifiuto_riga(*p[c]->a, p[c]->k, std::string(motivo::kNonTesto));
                     if (auto rif = avanti(c))
                         return rif;
                 }
@@ -1054,9 +1056,10 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
                 const Analisi& altro = in_a ? b : a;
                 const std::size_t k = in_a ? i : j;
                 return rifiuto_riga(da, k,
-                                    con_controllo(da.riga(k)) ? std::string(motivo::kNonTesto)
-                                                              : "questa riga manca in " + altro.file.string() +
-                                                                    " o non concorda con la sua");
+                                    con_controllo(da.riga(k))
+                                        ? std::string(motivo::kNonTesto)
+                                        : "questa riga manca in " + altro.file.string() +
+                                              " o non concorda con la sua");
             }
         }
     }
@@ -1093,9 +1096,17 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
                     if (c->danno)
                         return c->danno;
                 if (!d.fine && esclusa.di(d.p.call, esclusa.categoria)) {
-                    // The deleted station's own declared duplicates: the deletion takes them away.
-                    d.avanti();
-                    continue;
+                    // A declared duplicate of the deleted call: the deleted log's own, which the deletion
+                    // takes away, unless the call's log of the other category holds it (a call may be filed
+                    // in both), which keeps it.
+                    const Cursore* altra = esclusa.categoria == 0   ? &f[1]
+                                           : esclusa.categoria == 1 ? &f[0]
+                                                                    : nullptr;
+                    if (!altra || altra->fine || !uguali(d.p.call, altra->p.call) ||
+                        !uguali(d.p.qso, altra->p.qso)) {
+                        d.avanti();
+                        continue;
+                    }
                 }
                 if (!d.fine)
                     if (auto rif = stazione_nota(d, ultima, locatore))

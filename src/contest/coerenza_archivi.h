@@ -23,12 +23,12 @@
 //     confirmed, with the score block; a row that says its station was checked counts those entries (a
 //     "call unico" entry costs nothing) and their km, and its final km are the claimed km less them.
 //
-// The stores are compared station by station through a sum of the hashes of what each holds of it: each line
-// is read once, on every core, and only a station found to disagree is read again to name the first line
-// that does. A step asks for the stores it reads (`ArchiviRichiesti`), with the copies that vouch for them.
+// The copies are walked side by side, line by line, in the order filing writes them, so the first line where
+// two of them part is the one named. The stores a step goes on to read are read whole (the step keeps their
+// lines); a copy that only vouches for them is read a piece at a time. A step asks for the stores it reads
+// (`ArchiviRichiesti`), with the copies that vouch for them.
 //
-// A file that does not exist holds no line: a store missing while its copies hold stations disagrees with
-// them like an emptied one.
+// A file that does not exist is not compared: the step that needs it says so, as it always did.
 
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"

@@ -43,7 +43,8 @@ std::string riga_valori(std::string_view etichetta, long long fissi, long long p
 // A category pool's lines as the check read them (split here when it kept only the bytes), into `proprie`
 // unless the check holds them; none for a pool not found.
 const std::vector<std::string_view>& pool_di(const ContestPaths& paths, const VerificaArchivi& verificati,
-                                             std::string_view categoria, std::vector<std::string_view>& proprie) {
+                                             std::string_view categoria,
+                                             std::vector<std::string_view>& proprie) {
     const std::filesystem::path file = store_paths(paths, categoria).somma_qso;
     if (const std::vector<std::string_view>* righe = verificati.righe(file))
         return *righe;

@@ -52,7 +52,8 @@ protected:
     }
     // Every store of a contest where the station (call `call`, category 1A) sits beside IK2XXX of 1A, with
     // the same call filed in 2A too, each store as filing leaves it. Its QSOs: one with IK2XXX, one declared
-    // a duplicate, one with a foreign station; IK2XXX's: one with the station, one declared a duplicate.
+    // a duplicate, one with a foreign station; IK2XXX's: one with the station, one declared a duplicate; its
+    // 2A log's: one QSO and one declared a duplicate, which stays.
     // Lines of other stations, an empty line and the headers stay.
     void contest(std::string_view call = kCall, std::string_view nome_log = "1A-IZ1ABC.edi") {
         fs::create_directories(paths.categoria("1A"));
@@ -69,7 +70,7 @@ protected:
         vicina.libreria = {{c}};
         vicina.riga = riga_cla(altro, 200);
         StazioneArchiviata in_2a{c, "2A"};
-        in_2a.record = {record_qso("I4AAA")};
+        in_2a.record = {record_qso("I4AAA"), record_qso("I7Z", "0900", "100", true)};
         in_2a.libreria = {{"I4AAA"}};
         in_2a.riga = riga_cla(c, 300);
         const ArchiviArchiviati archiviati = archivi_di(paths, {stazione, vicina, in_2a});

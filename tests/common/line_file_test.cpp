@@ -89,6 +89,39 @@ TEST(SplitLines, ALargeTextSplitOnEveryCoreGivesTheSameLines) {
     EXPECT_EQ(due[1], std::string(9, 'x'));
 }
 
+// A file read a piece at a time gives the lines of the whole file, whatever the size of the piece: every kind
+// of line end falls at a piece's edge somewhere, a line longer than a piece is read whole, and a file that
+// is missing gives none.
+TEST(LinesInPieces, GiveTheLinesOfTheWholeFileWhateverThePiece) {
+    TempDir dir;
+    const auto file = dir / "pezzi.txt";
+    std::string testo;
+    for (int i = 0; i < 40; ++i)
+        testo += std::string(static_cast<std::size_t>(i % 7), static_cast<char>('a' + i % 26)) +
+                 (i % 4 == 0   ? "\r\n"
+                  : i % 4 == 1 ? "\n"
+                  : i % 4 == 2 ? "\r"
+                               : "\r\r\n");
+    testo += std::string(50, 'z') + "\r\nfine";
+    test::write_file(file, testo);
+    const std::vector<std::string_view> attese = split_line_views(testo);
+    for (const std::size_t pezzo : {1U, 2U, 3U, 5U, 16U, 64U, 4096U}) {
+        LinesInPieces lettura(file, pezzo);
+        ASSERT_TRUE(lettura.found());
+        std::vector<std::string> lette;
+        std::vector<std::string_view> righe;
+        while (lettura.next(righe))
+            lette.insert(lette.end(), righe.begin(), righe.end());
+        EXPECT_TRUE(righe.empty());
+        EXPECT_EQ(lette, std::vector<std::string>(attese.begin(), attese.end())) << "piece of " << pezzo;
+    }
+    LinesInPieces mancante(dir / "nessuno.txt");
+    std::vector<std::string_view> righe{"x"};
+    EXPECT_FALSE(mancante.found());
+    EXPECT_FALSE(mancante.next(righe));
+    EXPECT_TRUE(righe.empty());
+}
+
 TEST(LineFile, WritesCrlfAtomicallyAndReadsBack) {
     TempDir dir;
     const auto file = dir / "x.txt";

@@ -285,6 +285,9 @@ private:
     void segnala_pool_categoria();
     // Every store the checks read checked against the others (`archivi_verificati_`); the refusal, if any.
     std::optional<ArchivioRifiutato> verifica_archivi();
+    // The stores as last checked, or checked again when they were refused or changed since: false, with the
+    // refusal told and followed by `conseguenza`, when they disagree.
+    bool archivi_in_ordine(std::string_view conseguenza);
     // The category pool holds a line of `call` (the snapshot as last brought up to date).
     bool righe_nel_pool(std::string_view call) const;
     std::filesystem::path pool_categoria() const;

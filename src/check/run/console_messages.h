@@ -49,6 +49,9 @@ inline constexpr std::string_view kNonControllabili =
     "Non possono essere controllate finch\xE9 il file non \xE8 ripristinato.";
 inline constexpr std::string_view kNonControllabile =
     "La stazione non pu\xF2 essere controllata finch\xE9 il file non \xE8 ripristinato.";
+inline constexpr std::string_view kNonSalvabile =
+    "La classifica non pu\xF2 essere salvata finch\xE9 il file non \xE8 ripristinato: nessun file \xE8 stato "
+    "scritto.";
 
 inline constexpr std::string_view kPunteggioAzzerato =
     " IL punteggio \xE8 stato azzerato perch\xE8 non \xE8 stato effettuato \r"

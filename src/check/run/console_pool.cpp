@@ -92,17 +92,23 @@ void CheckConsole::segnala_pool_categoria() {
                                                                           : msg_console::kNonControllabili));
 }
 
-bool CheckConsole::pool_in_ordine_per(std::string_view riga) {
+bool CheckConsole::archivi_in_ordine(std::string_view conseguenza) {
     snapshot_.aggiorna();
     // The stores are checked again when any of them changed since they were (a log filed or deleted
     // meanwhile), or when they were refused.
     if (!archivi_verificati_ || archivi_verificati_->categoria != classifica_.categoria() ||
         archivi_verificati_->rifiuto || archivi_verificati_->identita != identita_archivi(ctx_.paths)) {
         if (const auto rifiuto = verifica_archivi()) {
-            dialogs_.message(msg_archivi::rifiutato(*rifiuto, msg_console::kNonControllabile));
+            dialogs_.message(msg_archivi::rifiutato(*rifiuto, conseguenza));
             return false;
         }
     }
+    return true;
+}
+
+bool CheckConsole::pool_in_ordine_per(std::string_view riga) {
+    if (!archivi_in_ordine(msg_console::kNonControllabile))
+        return false;
     if (stazione_con_qso(riga) && !righe_nel_pool(call_di_riga_vista(riga))) {
         dialogs_.message(msg_pool::stazioni_senza_righe({call_di_riga(riga)}, pool_categoria(),
                                                         msg_console::kNonControllabile));

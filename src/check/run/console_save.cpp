@@ -52,6 +52,10 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
     int linea = 1;
     const auto segnala = [&](const std::exception& e) { riporta_errore(e, linea, msg_console::kCodaOrdina); };
     in_trap(segnala, [&] {
+        // A classification whose stores disagree with one another is not written over.
+        if (!gia_salvata && !classifica_.righe().empty() && !classifica_.file().empty() &&
+            !archivi_in_ordine(msg_console::kNonSalvabile))
+            return;
         for (std::string_view t : {Messaggio, totlogesteri, log_uguali, log_diverso})
             screen_.text(t, "");
         linea = 2;

@@ -99,6 +99,14 @@ TEST(ClassificationLoad, ACutRowIsNamedWithItsFileAndLineAndRefused) {
         f.dialogs.verify();
         EXPECT_EQ(f.screen.items_of(listacall_banda).size(), c.righe.size() + 1);
         EXPECT_EQ(slurp(f.cla("1A")), bytes) << "nothing written";
+        if (c.linea != 0) {
+            // A save asked for then is refused the same way: the refused file is not written over.
+            f.dialogs.expect_message(rifiuto_riga_classifica(f.cla("1A"), c.linea, c.righe[c.linea - 2],
+                                                             msg_console::kNonSalvabile));
+            f.console->ordina_Click();
+            f.dialogs.verify();
+            EXPECT_EQ(slurp(f.cla("1A")), bytes) << "nothing written by the save";
+        }
     }
 }
 

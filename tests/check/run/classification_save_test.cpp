@@ -101,22 +101,21 @@ TEST(ClassificationSave, WritesSortedRowsWithoutEmptyLinesTheChangedOneAt122) {
     EXPECT_TRUE(work_files_left(f.paths).empty()) << "the work folder holds only the folder's lock";
 }
 
-// A short row is refused at the load, with its file and line, and no station can be checked; a save of the
-// file as it was loaded keeps the row's own text: the list's number is never written into the file.
-TEST(ClassificationSave, AShortRowIsRefusedAndASaveKeepsItsOwnText) {
+// A short row is refused at the load, with its file and line, and no station can be checked; a save asked for
+// then is refused the same way and writes nothing: the file keeps the row's own text.
+TEST(ClassificationSave, AShortRowIsRefusedAndTheSaveWritesNothing) {
     SaveFixture f;
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "500"), "QZ1SHORT"});
+    const std::string bytes = slurp(f.cla("1A"));
     f.dialogs.expect_message(msg_console::riga_tagliata(f.cla("1A").string(), 3, 8, kLunghezzaRigaCla));
     f.dialogs.expect_message(
         rifiuto_riga_classifica(f.cla("1A"), 3, "QZ1SHORT", msg_console::kNessunaControllabile));
     f.console->Option1_Click();
     f.dialogs.verify();
+    f.dialogs.expect_message(rifiuto_riga_classifica(f.cla("1A"), 3, "QZ1SHORT", msg_console::kNonSalvabile));
     f.console->ordina_Click();
     f.dialogs.verify();
-    const auto righe = read_lines(f.cla("1A"));
-    ASSERT_EQ(righe.size(), 3u);
-    EXPECT_EQ(righe[1], riga_stazione("QZ1AA", "500"));
-    EXPECT_EQ(righe[2], "QZ1SHORT");
+    EXPECT_EQ(slurp(f.cla("1A")), bytes);
 }
 
 TEST(ClassificationSave, SkippedStationIsBlankedAndTold) {
