@@ -452,6 +452,14 @@ ArchiviRichiesti ArchiviRichiesti::console(std::string_view categoria) {
     return r;
 }
 
+ArchiviRichiesti ArchiviRichiesti::classifica_e_partecipanti(std::string_view categoria) {
+    ArchiviRichiesti r;
+    if (const int c = indice_categoria(categoria); c >= 0)
+        r.classifica[c] = true;
+    r.partecipanti = true;
+    return r;
+}
+
 ArchiviRichiesti ArchiviRichiesti::esportazione() {
     ArchiviRichiesti r;
     r.classifica[0] = r.classifica[1] = r.liste_errori[0] = r.liste_errori[1] = true;

@@ -101,6 +101,10 @@ struct ArchiviRichiesti {
     // the error lists: the console rebuilds a station's list from the intake's lines when it checks the
     // station, which is the way out for a list that disagrees with its row.)
     static ArchiviRichiesti console(std::string_view categoria);
+    // One category's classification against the station list alone: for the console when the stores of the
+    // filing were found in agreement and have not changed since (the stations of the stores are in the
+    // station list, so a classification that agrees with the list agrees with them).
+    static ArchiviRichiesti classifica_e_partecipanti(std::string_view categoria);
     // The export: both classifications, their error lists and the station list.
     static ArchiviRichiesti esportazione();
     // The statistics: both classifications with their error lists, both libraries and pools, with the copies

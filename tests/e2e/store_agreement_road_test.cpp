@@ -571,6 +571,54 @@ TEST_P(StateOfTheStores, AgreesForEveryStepAndEachDamageIsRefusedByEveryStepThat
     }
 }
 
+// The console loads one category, then the other: the stores found in agreement at the first load and not
+// changed since are not read again, but a store changed meanwhile is checked whole and named, and the other
+// classification is still checked against the station list.
+TEST(StoresAtTheOtherCategory, AStoreChangedSinceTheFirstLoadOrTheOtherClassificationIsNamed) {
+    struct Caso {
+        const char* nome;
+        // The file changed after the first load (none: nothing changed), and the column from which a digit
+        // of one of its lines is changed.
+        std::function<fs::path(const ContestPaths&)> file;
+        std::size_t colonna;
+    };
+    const Caso casi[] = {
+        {"NothingChanged", [](const ContestPaths&) { return fs::path(); }, 0},
+        {"ContestLibrary", [](const ContestPaths& p) { return store_paths(p, "1A").libreria_ita_est; }, 13},
+        {"OtherCategoryPool", [](const ContestPaths& p) { return store_paths(p, "2A").somma_qso; }, 13},
+        {"OtherClassification", [](const ContestPaths& p) { return *percorso_classifica(p, "2A"); },
+         colonne_cla::kLocatore.inizio},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TempDir t;
+        copia_contest(t / "p");
+        const ContestPaths p(t / "p");
+        Console c(p);
+        c.carica("1A");
+        std::string messaggi;
+        ASSERT_TRUE(esito(c.dialogs.prompts(), {}, messaggi)) << messaggi;
+        const fs::path file = caso.file(p);
+        if (!file.empty()) {
+            std::vector<std::string> r = split_lines(slurp(file));
+            ASSERT_GT(r.size(), 2u);
+            std::string& l = r[r.size() / 2];
+            const std::size_t i = l.find_first_of("0123456789", caso.colonna);
+            ASSERT_NE(i, std::string::npos) << l;
+            l[i] = l[i] == '9' ? '1' : static_cast<char>(l[i] + 1);
+            write_file(file, join_crlf(r));
+        }
+        const auto prima = tree_snapshot(p.programma());
+        c.carica("2A");
+        messaggi.clear();
+        EXPECT_TRUE(esito(c.dialogs.prompts(), file, messaggi)) << messaggi;
+        EXPECT_EQ(c.prendi(1), file.empty());
+        if (!file.empty()) {
+            EXPECT_EQ(tree_snapshot(p.programma()), prima);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryState, StateOfTheStores, ::testing::ValuesIn(kStati),
                          [](const ::testing::TestParamInfo<Stato>& i) { return std::string(i.param.nome); });
 

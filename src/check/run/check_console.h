@@ -332,6 +332,9 @@ private:
         std::optional<ArchivioRifiutato> rifiuto;
     };
     std::optional<ArchiviVerificati> archivi_verificati_;
+    // The status of the stores of the filing when they were last all found in agreement: a classification
+    // loaded while they are still so is checked against the station list alone.
+    std::optional<std::vector<FileIdentity>> filing_concorde_;
     ArchiviConsole archivi_;
     bool stazione_affidata_ = false;
 };

@@ -60,8 +60,14 @@ std::optional<ArchivioRifiutato> CheckConsole::verifica_archivi() {
     const StorePaths sp = store_paths(ctx_.paths, "1A");
     tenuto(snapshot_.doppi().file(), sp.qso_doppi);
     tenuto(snapshot_.partecipanti().tenuto(), sp.partecipanti_ita);
-    std::optional<ArchivioRifiutato> rifiuto =
-        verifica.verifica(ArchiviRichiesti::console(classifica_.categoria()));
+    const bool filing_come_era = filing_concorde_ && *filing_concorde_ == ora;
+    std::optional<ArchivioRifiutato> rifiuto = verifica.verifica(
+        filing_come_era ? ArchiviRichiesti::classifica_e_partecipanti(classifica_.categoria())
+                        : ArchiviRichiesti::console(classifica_.categoria()));
+    if (!rifiuto)
+        filing_concorde_ = ora;
+    else if (!filing_come_era)
+        filing_concorde_.reset();
     archivi_verificati_ = ArchiviVerificati{classifica_.categoria(), std::move(ora), rifiuto};
     return rifiuto;
 }
