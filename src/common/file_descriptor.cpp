@@ -97,8 +97,10 @@ bool FileDescriptor::read_rest(std::string& bytes, std::size_t size_hint) {
     // Room for the expected size plus one byte is reserved, so that the string grows once. Each block is read
     // into a small buffer that stays in the processor's cache and appended from there: the string's memory
     // is written once, never filled with zeros first.
-    bytes.reserve(bytes.size() + size_hint + 1);
+    const std::size_t had = bytes.size();
+    bytes.reserve(had + size_hint + 1);
     advise_large_pages(bytes.data(), bytes.capacity());
+    prepare_pages_for_writing(bytes.data() + had, size_hint);
     constexpr std::size_t kBlocco = std::size_t{1} << 17;
     const std::unique_ptr<char[]> blocco(new char[kBlocco]);
     for (;;) {

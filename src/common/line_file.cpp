@@ -54,19 +54,61 @@ std::size_t line_end(const char* p, std::size_t from, std::size_t n) {
     return n;
 }
 
-// The lines of `bytes` after those already in `lines`.
-void append_line_views(std::string_view bytes, std::vector<std::string_view>& lines) {
+// Gives each line of `bytes` to `give` (as a pointer and a length), in order.
+template <class Give> void each_line(std::string_view bytes, Give&& give) {
     const char* p = bytes.data();
     const std::size_t n = bytes.size();
     std::size_t start = 0;
     while (start < n) {
         // The line ends at its first CR or LF; CR LF together end one line.
         const std::size_t end = line_end(p, start, n);
-        lines.emplace_back(p + start, end - start); // at the end of the text: a last line without a line end
+        give(p + start, end - start); // at the end of the text: a last line without a line end
         start = end + 1;
         if (end < n && p[end] == '\r' && start < n && p[start] == '\n')
             ++start;
     }
+}
+
+// The lines of `bytes` after those already in `lines`.
+void append_line_views(std::string_view bytes, std::vector<std::string_view>& lines) {
+    each_line(bytes, [&](const char* p, std::size_t n) { lines.emplace_back(p, n); });
+}
+
+// How many lines `each_line` gives of `bytes`: one for each LF, each CR and a last line without a line end,
+// less one for each CR LF. Sixteen bytes at a time where the processor can.
+std::size_t count_line_views(std::string_view bytes) {
+    const char* p = bytes.data();
+    const std::size_t n = bytes.size();
+    std::size_t lf = 0;
+    std::size_t cr = 0;
+    std::size_t cr_lf = 0;
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128i vcr = _mm_set1_epi8('\r');
+    const __m128i vlf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const auto mlf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, vlf)));
+        const auto mcr = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, vcr)));
+        lf += static_cast<std::size_t>(std::popcount(mlf));
+        cr += static_cast<std::size_t>(std::popcount(mcr));
+        // A CR whose LF follows in these sixteen bytes, and the last byte's CR whose LF opens the next ones.
+        cr_lf += static_cast<std::size_t>(std::popcount(mcr & (mlf >> 1)));
+        if ((mcr & 0x8000U) != 0 && i + 16 < n && p[i + 16] == '\n')
+            ++cr_lf;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == '\n') {
+            ++lf;
+        } else if (p[i] == '\r') {
+            ++cr;
+            if (i + 1 < n && p[i + 1] == '\n')
+                ++cr_lf;
+        }
+    }
+    const bool last_open = n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r';
+    return lf + cr - cr_lf + (last_open ? 1 : 0);
 }
 
 std::vector<std::string_view> split_line_views_in_one(std::string_view bytes) {
@@ -87,7 +129,7 @@ std::vector<std::string_view> split_line_views(std::string_view bytes) {
     if (bytes.size() < kSplitOnEveryCore)
         return split_line_views_in_one(bytes);
     // Cut just after a LF, where a line always starts (a LF either ends a line or ends the CR LF that does):
-    // each piece then splits into exactly the lines the whole text has there.
+    // each piece then holds exactly the lines the whole text has there.
     const std::size_t n = block_count(bytes.size(), kSplitOnEveryCore / 4);
     std::vector<std::size_t> cuts{0};
     for (std::size_t b = 1; b < n; ++b) {
@@ -98,22 +140,35 @@ std::vector<std::string_view> split_line_views(std::string_view bytes) {
             cuts.push_back(lf + 1);
     }
     cuts.push_back(bytes.size());
-    std::vector<std::vector<std::string_view>> pieces(cuts.size() - 1);
+    const std::size_t pieces = cuts.size() - 1;
+    const auto piece = [&](std::size_t k) { return bytes.substr(cuts[k], cuts[k + 1] - cuts[k]); };
+    // The lines of each piece counted first, so that the table is made once at its size and each piece's
+    // lines are written straight into their place.
+    std::vector<std::size_t> first(pieces + 1, 0);
     for_blocks(
-        pieces.size(),
+        pieces,
         [&](std::size_t from, std::size_t to) {
             for (std::size_t k = from; k < to; ++k)
-                pieces[k] = split_line_views_in_one(bytes.substr(cuts[k], cuts[k + 1] - cuts[k]));
+                first[k + 1] = count_line_views(piece(k));
         },
         1);
-    std::size_t total = 0;
-    for (const auto& p : pieces)
-        total += p.size();
+    for (std::size_t k = 0; k < pieces; ++k)
+        first[k + 1] += first[k];
     std::vector<std::string_view> lines;
-    lines.reserve(total);
+    lines.reserve(first[pieces]);
     advise_large_pages(lines.data(), lines.capacity() * sizeof(std::string_view));
-    for (const auto& p : pieces)
-        lines.insert(lines.end(), p.begin(), p.end());
+    prepare_pages_for_writing(lines.data(), first[pieces] * sizeof(std::string_view));
+    lines.resize(first[pieces]);
+    for_blocks(
+        pieces,
+        [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k) {
+                std::string_view* out = lines.data() + first[k];
+                each_line(piece(k),
+                          [&](const char* p, std::size_t len) { *out++ = std::string_view(p, len); });
+            }
+        },
+        1);
     return lines;
 }
 
@@ -131,14 +186,7 @@ std::vector<std::string> split_lines(std::string_view bytes) {
 }
 
 std::size_t count_lines(std::string_view bytes) {
-    // Every LF ends a line, and so does a CR not followed by LF.
-    auto n = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-    for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1))
-        if (i + 1 == bytes.size() || bytes[i + 1] != '\n')
-            ++n;
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
-        ++n;
-    return n;
+    return count_line_views(bytes);
 }
 
 std::string join_crlf(const std::vector<std::string>& lines) {
@@ -205,27 +253,37 @@ bool LinesInPieces::next(std::vector<std::string_view>& lines) {
     lines.clear();
     if (!fd_.valid())
         return false;
-    buffer_.erase(0, given_);
+    // The bytes after the lines given go to the start of the buffer, which keeps its size: a piece is read
+    // into room that is already there, not into room made (and filled with zeros) for each piece.
+    std::memmove(buffer_.data(), buffer_.data() + given_, held_ - given_);
+    held_ -= given_;
     given_ = 0;
     // Read on until the buffer holds a whole line: up to its last LF, after which a line always starts (the
     // bytes after it wait for the next piece), or to the end of the file.
     std::size_t cut = std::string::npos;
     while (cut == std::string::npos) {
-        const std::size_t had = buffer_.size();
-        if (!at_end_)
-            at_end_ = !read_more(fd_, piece_, buffer_, file_);
+        const std::size_t had = held_;
+        if (!at_end_) {
+            if (buffer_.size() < held_ + piece_)
+                buffer_.resize(held_ + piece_);
+            const long long n = fd_.read_full(buffer_.data() + held_, piece_);
+            if (n < 0)
+                fail(errnum::kPathFileAccess, "cannot read", file_, errno, ErrorCause::Unreadable);
+            held_ += static_cast<std::size_t>(n);
+            at_end_ = static_cast<std::size_t>(n) < piece_;
+        }
         if (at_end_) {
-            cut = buffer_.size();
+            cut = held_;
             break;
         }
         // (The bytes held back from the piece before hold no LF.)
-        const std::size_t lf = std::string_view(buffer_).substr(had).rfind('\n');
+        const std::size_t lf = std::string_view(buffer_.data() + had, held_ - had).rfind('\n');
         if (lf != std::string_view::npos)
             cut = had + lf + 1;
     }
     if (cut == 0)
         return false;
-    append_line_views(std::string_view(buffer_).substr(0, cut), lines);
+    append_line_views(std::string_view(buffer_.data(), cut), lines);
     given_ = cut;
     return true;
 }

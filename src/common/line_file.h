@@ -54,7 +54,8 @@ private:
     std::filesystem::path file_;
     FileDescriptor fd_;
     std::size_t piece_;
-    std::string buffer_;
+    std::string buffer_;    // sized once for a piece (and a line longer than one), never cleared
+    std::size_t held_ = 0;  // the bytes of `buffer_` read and not yet dropped
     std::size_t given_ = 0; // the bytes at the start of `buffer_` whose lines were given
     bool at_end_ = false;   // the file has no more bytes to read
 };

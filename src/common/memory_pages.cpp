@@ -21,4 +21,17 @@ void advise_large_pages([[maybe_unused]] const void* data, [[maybe_unused]] std:
 #endif
 }
 
+void prepare_pages_for_writing([[maybe_unused]] void* data, [[maybe_unused]] std::size_t size) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr std::uintptr_t kPagina = 4096;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + kPagina - 1) & ~(kPagina - 1);
+    const std::uintptr_t last = (begin + size) & ~(kPagina - 1);
+    // A few pages are not worth a call.
+    if (last <= first || last - first < 64 * kPagina)
+        return;
+    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#endif
+}
+
 } // namespace volpe

@@ -12,4 +12,9 @@ namespace volpe {
 // it.
 void advise_large_pages(const void* data, std::size_t size);
 
+// Backs the whole pages of [data, data + size), a buffer about to be written from end to end, with memory in
+// one call, instead of one fault at the first write to each page. Only a request: where the system cannot,
+// the pages come at their first write as always.
+void prepare_pages_for_writing(void* data, std::size_t size);
+
 } // namespace volpe

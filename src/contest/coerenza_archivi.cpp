@@ -469,7 +469,7 @@ ArchiviRichiesti ArchiviRichiesti::esportazione() {
 
 ArchiviRichiesti ArchiviRichiesti::statistiche() {
     ArchiviRichiesti r;
-    r.classifica[0] = r.classifica[1] = r.liste_errori[0] = r.liste_errori[1] = true;
+    r.classifica[0] = r.classifica[1] = true;
     r.pool[0] = r.pool[1] = r.libreria[0] = r.libreria[1] = true;
     r.pool_contest = r.libreria_totale = r.partecipanti = true;
     r.copie_solo_confronto = true;
@@ -478,7 +478,7 @@ ArchiviRichiesti ArchiviRichiesti::statistiche() {
 
 ArchiviRichiesti ArchiviRichiesti::assenti() {
     ArchiviRichiesti r;
-    r.classifica[0] = r.classifica[1] = r.liste_errori[0] = r.liste_errori[1] = true;
+    r.classifica[0] = r.classifica[1] = true;
     r.libreria[0] = r.libreria[1] = true;
     r.libreria_totale = r.partecipanti = true;
     r.copie_solo_confronto = true;

@@ -107,11 +107,12 @@ struct ArchiviRichiesti {
     static ArchiviRichiesti classifica_e_partecipanti(std::string_view categoria);
     // The export: both classifications, their error lists and the station list.
     static ArchiviRichiesti esportazione();
-    // The statistics: both classifications with their error lists, both libraries and pools, with the copies
-    // that vouch for them, and the station list.
+    // The statistics: both classifications, both libraries and pools, with the copies that vouch for them,
+    // and the station list. (Not the error lists: they vouch for a row's errors and final km, which the
+    // statistics do not read; its QSOs are the intake's.)
     static ArchiviRichiesti statistiche();
-    // The absent stations: the station list and both libraries, with the classifications (and their error
-    // lists) and the Italian library that vouch for them.
+    // The absent stations: the station list and both libraries, with the classifications and the Italian
+    // library that vouch for them.
     static ArchiviRichiesti assenti();
     // The log of an absent station rebuilt: both pools, with the contest pool that vouches for them, the 1A
     // classification and the station list.

@@ -3,6 +3,7 @@
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
+#include "common/memory_pages.h"
 #include "common/text.h"
 #include "common/text_index.h"
 #include "contest/classification_file.h"
@@ -122,6 +123,14 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
                 righe[c] = della_verifica;
             else
                 proprie[c] = split_line_views(*librerie[c]);
+        }
+        // Two calls from each line of both libraries: room for them all at once.
+        calls.reserve(2 * (righe[0]->size() + righe[1]->size()));
+        prepare_pages_for_writing(calls.data(), calls.capacity() * sizeof(std::string_view));
+        for (std::size_t c = 0; c < 2; ++c) {
+            linea = c == 0 ? 200 : 202;
+            if (!librerie[c])
+                continue;
             voci += 2 * static_cast<long long>(righe[c]->size());
             f.voci_caricate = voci;
             km[c].reserve(righe[c]->size());
@@ -159,6 +168,8 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         // run in the sorted list, the entry after the last one counting as empty.
         linea = 204;
         std::vector<std::string_view> locatori;
+        locatori.reserve(righe[0]->size() + righe[1]->size());
+        prepare_pages_for_writing(locatori.data(), locatori.capacity() * sizeof(std::string_view));
         for (const auto* r : righe)
             for (std::string_view riga : *r)
                 locatori.push_back(LineaLibBanda{riga}.locatore());

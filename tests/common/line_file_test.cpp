@@ -35,7 +35,8 @@ TEST(SplitLines, AllLineEnds) {
 }
 
 // Lines of every length up to past two 16-byte blocks, with each kind of line end, one after another: the
-// end is found wherever it falls in a block, and a CR that ends a block is joined to the LF after it.
+// end is found (and counted) wherever it falls in a block, and a CR that ends a block is joined to the LF
+// after it.
 TEST(SplitLines, LinesOfEveryLengthWithEachLineEnd) {
     for (const std::string fine : {"\r\n", "\n", "\r"}) {
         std::string testo;
@@ -50,6 +51,7 @@ TEST(SplitLines, LinesOfEveryLengthWithEachLineEnd) {
         testo += "coda";
         righe.push_back("coda");
         EXPECT_EQ(split_lines(testo), righe) << "line end of " << fine.size() << " bytes";
+        EXPECT_EQ(count_lines(testo), righe.size()) << "line end of " << fine.size() << " bytes";
     }
 }
 
@@ -75,6 +77,7 @@ TEST(SplitLines, ALargeTextSplitOnEveryCoreGivesTheSameLines) {
             const std::vector<std::string_view> viste = split_line_views(testo);
             const std::vector<std::string_view> attese(righe.begin(), righe.end());
             EXPECT_TRUE(split_lines(testo) == righe) << "units " << prima << " " << seconda << ", as strings";
+            EXPECT_EQ(count_lines(testo), righe.size()) << "units " << prima << " " << seconda;
             if (viste != attese) {
                 const auto [v, a] = std::mismatch(viste.begin(), viste.end(), attese.begin(), attese.end());
                 ADD_FAILURE() << "units " << prima << " " << seconda << ": " << viste.size() << " lines for "
