@@ -13,6 +13,7 @@
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -44,10 +45,6 @@ std::string progressivo_normale(std::string_view campo_numero) {
     if (n.size() == 4)
         n.erase(0, 1);
     return n;
-}
-
-std::string leggi_o_vuoto(const std::filesystem::path& file) {
-    return try_read_bytes(file).value_or(std::string());
 }
 
 } // namespace
@@ -230,24 +227,29 @@ void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>
 }
 
 std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_view call, Dialogs& dialogs) {
-    std::string pool_1a;
-    std::string pool_2a;
-    std::optional<std::vector<std::string>> classifica;
+    // What the check read of a store, kept past it: nothing for a file not found.
+    std::array<std::shared_ptr<const std::string>, 3> letti; // the 1A and 2A pools, the 1A classification
     bool concordi = false;
     const bool riuscito = in_trap(dialogs, 0, kCodaRicostruzione, [&] {
-        // The log is rebuilt only from pools that agree with their copies.
+        // The log is rebuilt only from pools that agree with their copies, as the check read them.
         VerificaArchivi verifica(paths);
         concordi = archivi_concordi(verifica, ArchiviRichiesti::ricostruzione(), dialogs, kMsgNonRicostruito);
         if (!concordi)
             return;
-        pool_1a = leggi_o_vuoto(store_paths(paths, "1A").somma_qso);
-        pool_2a = leggi_o_vuoto(store_paths(paths, "2A").somma_qso);
-        classifica = try_read_lines(paths.in_field_day(volpe::names::kClassifica1A));
+        const std::filesystem::path file[] = {store_paths(paths, "1A").somma_qso,
+                                              store_paths(paths, "2A").somma_qso,
+                                              paths.in_field_day(volpe::names::kClassifica1A)};
+        for (std::size_t i = 0; i < letti.size(); ++i)
+            if (const auto c = verifica.contenuto(file[i]); c && c->trovato)
+                letti[i] = c->byte;
     });
     if (!riuscito || !concordi)
         return std::nullopt;
-    LogRicostruito log = ricostruisci_log(call, pool_1a, pool_2a);
-    posiziona(log, classifica);
+    const auto testo = [&](std::size_t i) {
+        return letti[i] ? std::string_view(*letti[i]) : std::string_view();
+    };
+    LogRicostruito log = ricostruisci_log(call, testo(0), testo(1));
+    posiziona(log, letti[2] ? std::optional<std::vector<std::string>>(split_lines(*letti[2])) : std::nullopt);
     if (log.messaggio_non_controllata)
         dialogs.message(kMsgNonControllata);
     return log;

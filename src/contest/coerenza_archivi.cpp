@@ -225,22 +225,9 @@ struct Analisi {
 // ---------------------------------------------------------------------------------------------------------
 // The classification and the station list.
 
-// A number field: a number (digits, a point, a sign before them), or blanks where `vuoto_ammesso`.
-bool campo_numerico(std::string_view campo, bool vuoto_ammesso) {
-    const std::string_view t = trim_view(campo);
-    if (t.empty())
-        return vuoto_ammesso;
-    std::size_t i = t.front() == '-' ? 1 : 0;
-    bool cifre = false, punto = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9')
-            cifre = true;
-        else if (t[i] == '.' && !punto)
-            punto = true;
-        else
-            return false;
-    }
-    return cifre;
+// A km field of an error list: a number as the program writes it (digits, a point, a "-" before them).
+bool campo_numerico(std::string_view campo) {
+    return !trim_view(campo).starts_with('+') && testo_numerico(campo);
 }
 
 std::string_view forma_riga_classifica(std::string_view riga) {
@@ -331,7 +318,7 @@ bool voce_ben_formata(std::string_view riga, std::size_t n) {
         std::string_view(ordinale).substr(0, colonne_errore::kOrdinale.larghezza))
         return false;
     const bool time = tipo_di_voce(riga) == tipo_errore::kTime;
-    return campo_numerico(campo(riga, time ? colonne_errore::kKmTime : colonne_errore::kKm), false);
+    return campo_numerico(campo(riga, time ? colonne_errore::kKmTime : colonne_errore::kKm));
 }
 
 // The refusals' texts.
@@ -932,6 +919,13 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
             p[c]->avanti();
             return std::nullopt;
         };
+        // A misshapen line either walk met.
+        const auto danno_dei_primi = [&]() -> std::optional<ArchivioRifiutato> {
+            for (int c = 0; c < 2; ++c)
+                if (p[c] && p[c]->danno)
+                    return p[c]->danno;
+            return std::nullopt;
+        };
         if (copia == nullptr) {
             for (int c = 0; c < 2; ++c)
                 for (; p[c] && !p[c]->fine;) {
@@ -941,17 +935,13 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
                     if (auto rif = avanti(c))
                         return rif;
                 }
-            for (int c = 0; c < 2; ++c)
-                if (p[c] && p[c]->danno)
-                    return p[c]->danno;
-            return std::nullopt;
+            return danno_dei_primi();
         }
         Cursore w{copia, -1, filtro, &esclusa};
         w.cerca();
         while (true) {
-            for (int c = 0; c < 2; ++c)
-                if (p[c] && p[c]->danno)
-                    return p[c]->danno;
+            if (auto danno = danno_dei_primi())
+                return danno;
             if (w.danno)
                 return w.danno;
             if (w.fine)
@@ -986,10 +976,7 @@ std::optional<ArchivioRifiutato> VerificaArchivi::verifica(const ArchiviRichiest
                 if (auto rif = avanti(c))
                     return rif;
             }
-        for (int c = 0; c < 2; ++c)
-            if (p[c] && p[c]->danno)
-                return p[c]->danno;
-        return std::nullopt;
+        return danno_dei_primi();
     };
     // The pools: each category's pool (or, without it, its somma_qso.slx) against its other copies.
     {

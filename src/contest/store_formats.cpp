@@ -22,25 +22,6 @@ std::string nome_di_categoria(std::string_view categoria, std::string_view nome)
     return std::string(categoria) + std::string(nome);
 }
 
-// A number as the points field may hold it: blanks around, an optional sign, digits and at most one ".".
-bool testo_numerico(std::string_view s) {
-    const std::string_view t = trim_view(s);
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    bool cifre = false;
-    bool punto = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9')
-            cifre = true;
-        else if (t[i] == '.' && !punto)
-            punto = true;
-        else
-            return false;
-    }
-    return cifre;
-}
-
 // The points as `num_text` writes them (a leading blank unless negative). A whole number, as points nearly
 // always are, is written from its digits; any other value goes through `num_text`.
 std::string testo_punti(double punti) {
@@ -139,6 +120,24 @@ std::string tracciato_qso_doppio(std::string_view call_log, std::string_view rec
     line.reserve(kCall + record.size());
     scrivi_qso_doppio(line, call_log, record);
     return line;
+}
+
+bool testo_numerico(std::string_view s) {
+    const std::string_view t = trim_view(s);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    bool cifre = false;
+    bool punto = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            cifre = true;
+        else if (t[i] == '.' && !punto)
+            punto = true;
+        else
+            return false;
+    }
+    return cifre;
 }
 
 std::optional<double> valore_punti(std::string_view punti_testo) {

@@ -87,6 +87,9 @@ void scrivi_qso_doppio(std::string& out, std::string_view call_log, std::string_
 // library writes them with their leading blank, followed by blanks and cut to 5 (123 gives " 123 ", 0 gives
 // " 0   ", 12345 gives " 1234").
 std::optional<double> valore_punti(std::string_view punti_testo);
+// Whether a text is a number as the points field may hold it: blanks around, an optional sign, digits and at
+// most one ".".
+bool testo_numerico(std::string_view s);
 
 // One QSO of the log as the libraries take it.
 // The texts are views: they must outlive the value (the filing takes them from the QSO table).

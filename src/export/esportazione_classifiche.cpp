@@ -348,14 +348,28 @@ void EsportazioneClassifiche::esegui() {
 
 bool EsportazioneClassifiche::archivi_concordi() {
     VerificaArchivi verifica(paths_);
-    return volpe::archivi_concordi(verifica, ArchiviRichiesti::esportazione(), dialogs_,
-                                   msg_excel::kNonEsportata);
+    for (auto& c : classifiche_)
+        c.reset();
+    if (!volpe::archivi_concordi(verifica, ArchiviRichiesti::esportazione(), dialogs_,
+                                 msg_excel::kNonEsportata))
+        return false;
+    // The run exports the classifications as the check read them.
+    for (std::size_t i = 0; i < classifiche_.size(); ++i)
+        if (const auto c = verifica.contenuto(paths_.in_field_day(kCategorie[i].file));
+            c && c->trovato && c->byte)
+            classifiche_[i] = split_lines(*c->byte);
+    return true;
+}
+
+const std::optional<std::vector<std::string>>&
+EsportazioneClassifiche::classifica_di(const Categoria& cat) const {
+    return classifiche_[static_cast<std::size_t>(&cat - kCategorie)];
 }
 
 bool EsportazioneClassifiche::esporta_senza_totali() {
     std::vector<msg_excel::SenzaTotale> senza;
     for (const Categoria& cat : kCategorie) {
-        const std::optional<std::vector<std::string>> righe = try_read_lines(paths_.in_field_day(cat.file));
+        const std::optional<std::vector<std::string>>& righe = classifica_di(cat);
         if (!righe)
             continue;
         msg_excel::SenzaTotale c{cat.codice, {}};
@@ -410,18 +424,14 @@ void EsportazioneClassifiche::esporta_categoria(const Categoria& cat) {
     foglio.scrivi(3, 1, std::string(cat.testo_a3));
     imposta_caratteri(foglio);
 
-    std::vector<std::string> righe;
-    try {
-        righe = read_lines(paths_.in_field_day(cat.file));
-    } catch (const VolpeError& e) {
-        if (e.number() != errnum::kFileNotFound)
-            throw;
+    if (!classifica_di(cat)) {
         foglio.scrivi(1, 5, std::string(msg_excel::kCategoriaMancanteE1));
         ++stato_.categorie_mancanti;
         if (!prima)
             screen_.caption(c::kLBL_stato, cat.fatto);
         return;
     }
+    const std::vector<std::string>& righe = *classifica_di(cat);
 
     std::vector<std::array<Valore, 17>> tabella;
     stato_.ultima_riga_classifica = 3;

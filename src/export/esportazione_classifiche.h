@@ -18,6 +18,7 @@
 #include "export/scrittore_report.h"
 #include "export/sheet_model.h"
 
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -130,6 +131,8 @@ private:
     // Before anything is written: the classifications are checked against their error lists and the station
     // list (coerenza_archivi.h); one that disagrees is named and nothing is written. False then.
     bool archivi_concordi();
+    // A category's classification as the last check read it (nothing for a file not found).
+    const std::optional<std::vector<std::string>>& classifica_di(const Categoria& cat) const;
     // Before anything is written: a classification holding a station row without step 6's total is named,
     // and the operator asked whether to export all the same. False when the answer is No.
     bool esporta_senza_totali();
@@ -156,6 +159,8 @@ private:
 
     StatoEsportazione stato_;
     CartellaLavoro cartella_;
+    // The classifications of the run, 1A and 2A, as its check read them.
+    std::array<std::optional<std::vector<std::string>>, 2> classifiche_;
     int linea_ = 0;
     std::optional<std::filesystem::path> file_excel_;
     std::optional<std::filesystem::path> file_pdf_;

@@ -9,18 +9,23 @@
 #include "contest/store_formats.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 
 namespace volpe::stats {
 
 namespace {
 
-// The search; `linea` follows its phases (200 and 202 the libraries, 206 and 210 the classifications) for
-// the error trap.
-QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
+// The bytes of a store as the search is given them: nothing for a file not found.
+using Letto = std::function<std::shared_ptr<const std::string>(const std::filesystem::path&)>;
+
+// The search over the stores `letto` gives; `linea` follows its phases (200 and 202 the libraries, 206 and
+// 210 the classifications) for the error trap.
+QsoPiuLungo cerca(const ContestPaths& paths, const Letto& letto, int& linea) {
     QsoPiuLungo dx;
     for (std::string_view categoria : {std::string_view("1A"), std::string_view("2A")}) {
         linea = categoria == "1A" ? 200 : 202;
-        const auto bytes = try_read_bytes(store_paths(paths, categoria).lib_banda);
+        const auto bytes = letto(store_paths(paths, categoria).lib_banda);
         if (!bytes)
             continue;
         for (std::string_view riga : split_line_views(*bytes)) {
@@ -36,7 +41,7 @@ QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
     }
     for (std::string_view nome : {volpe::names::kClassifica1A, volpe::names::kClassifica2A}) {
         linea = nome == volpe::names::kClassifica1A ? 206 : 210;
-        const auto bytes = try_read_bytes(paths.in_field_day(nome));
+        const auto bytes = letto(paths.in_field_day(nome));
         if (!bytes)
             continue;
         for (std::string_view riga : split_line_views(*bytes))
@@ -51,7 +56,13 @@ QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
 
 QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths) {
     int linea = 0;
-    return cerca(paths, linea);
+    return cerca(
+        paths,
+        [](const std::filesystem::path& file) -> std::shared_ptr<const std::string> {
+            auto bytes = try_read_bytes(file);
+            return bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr;
+        },
+        linea);
 }
 
 std::string messaggio_dx(const QsoPiuLungo& dx) {
@@ -68,8 +79,13 @@ bool mostra_qso_piu_lungo(const ContestPaths& paths, Dialogs& dialogs) {
         // The longest QSO is looked for only in stores that agree with their copies.
         VerificaArchivi verifica(paths);
         concordi = archivi_concordi(verifica, ArchiviRichiesti::statistiche(), dialogs, kNonCercato);
+        // The search reads the stores as the check read them.
+        const Letto letto = [&](const std::filesystem::path& file) -> std::shared_ptr<const std::string> {
+            const auto c = verifica.contenuto(file);
+            return c && c->trovato ? c->byte : nullptr;
+        };
         if (concordi)
-            testo = messaggio_dx(cerca(paths, linea));
+            testo = messaggio_dx(cerca(paths, letto, linea));
     });
     if (!riuscito || !concordi)
         return false;

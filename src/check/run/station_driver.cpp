@@ -142,27 +142,36 @@ bool StationDriver::rimetti_da_controllare(const std::filesystem::path& percorso
     const bool fatto = in_trap(dialogs_, 15, msg_stazione::kCodaDriver, [&] {
         Transazione modifica(console_.paths);
         modifica.sostituisci(percorso, join_crlf(lista_errori_tagliata(righe)));
-        std::optional<ClassificaInMano::Salvataggio> salvataggio;
-        const std::string riga_in_mano = k ? classifica.righe()[*k] : std::string();
-        const std::string lasciata = k ? riga_da_controllare(riga_in_mano) : std::string();
-        const bool cambia = k && !uguali_prima_del_passo6(riga_in_mano, lasciata);
-        try {
-            if (cambia && classifica.sostituisci_riga(*k, lasciata) && !classifica.file().empty()) {
-                salvataggio = classifica.salvataggio(*k, false);
-                modifica.sostituisci(classifica.file(), salvataggio->byte, classifica.file_noto());
-            }
-            modifica.esegui();
-        } catch (...) {
-            if (cambia)
-                classifica.ripristina_riga(*k, riga_in_mano);
-            throw;
-        }
-        if (salvataggio) {
-            passo6_superato = salvataggio->passo6_superato;
-            classifica.salvata(std::move(*salvataggio), modifica);
-        }
+        lascia_riga_ed_esegui(modifica, k, k ? riga_da_controllare(classifica.righe()[*k]) : std::string(),
+                              passo6_superato);
     });
     return fatto;
+}
+
+void StationDriver::lascia_riga_ed_esegui(Transazione& modifica, std::optional<std::size_t> k,
+                                          const std::string& lasciata,
+                                          std::optional<std::string>& passo6_superato) {
+    ClassificaInMano& classifica = console_.classifica;
+    const std::string riga_in_mano = k ? classifica.righe()[*k] : std::string();
+    // A row that already stands so is left whole, step 6's figures included.
+    if (k && uguali_prima_del_passo6(riga_in_mano, lasciata))
+        k.reset();
+    std::optional<ClassificaInMano::Salvataggio> salvataggio;
+    try {
+        if (k && classifica.sostituisci_riga(*k, lasciata) && !classifica.file().empty()) {
+            salvataggio = classifica.salvataggio(*k, false);
+            modifica.sostituisci(classifica.file(), salvataggio->byte, classifica.file_noto());
+        }
+        modifica.esegui();
+    } catch (...) {
+        if (k)
+            classifica.ripristina_riga(*k, riga_in_mano);
+        throw;
+    }
+    if (salvataggio) {
+        passo6_superato = salvataggio->passo6_superato;
+        classifica.salvata(std::move(*salvataggio), modifica);
+    }
 }
 
 void StationDriver::listacall_banda_Click() {
@@ -680,36 +689,16 @@ bool StationDriver::lascia_controllo_in_atto() {
     const std::optional<std::string> lasciata =
         st_.riga_presa().empty() ? std::nullopt
                                  : std::optional<std::string>(riga_da_controllare(st_.riga_presa()));
-    std::optional<std::size_t> k;
-    std::string riga_in_mano;
     std::optional<std::string> passo6_superato;
     const bool lasciato = in_trap(dialogs_, 1, msg_stazione::kCodaDriver, [&] {
         Transazione modifica(paths);
         if (const auto percorso = lista_errori_in_console(paths, classifica.categoria(), st_.call_in_esame()))
             if (auto righe = try_read_lines(*percorso))
                 modifica.sostituisci(*percorso, join_crlf(lista_errori_tagliata(*righe)));
-        std::optional<ClassificaInMano::Salvataggio> salvataggio;
+        std::optional<std::size_t> k;
         if (lasciata)
             k = classifica.riga_di_call(call_di_riga(*lasciata));
-        if (k)
-            riga_in_mano = classifica.righe()[*k];
-        if (k && uguali_prima_del_passo6(riga_in_mano, *lasciata))
-            k.reset();
-        try {
-            if (k && classifica.sostituisci_riga(*k, *lasciata) && !classifica.file().empty()) {
-                salvataggio = classifica.salvataggio(*k, false);
-                modifica.sostituisci(classifica.file(), salvataggio->byte, classifica.file_noto());
-            }
-            modifica.esegui();
-        } catch (...) {
-            if (k)
-                classifica.ripristina_riga(*k, riga_in_mano);
-            throw;
-        }
-        if (salvataggio) {
-            passo6_superato = salvataggio->passo6_superato;
-            classifica.salvata(std::move(*salvataggio), modifica);
-        }
+        lascia_riga_ed_esegui(modifica, k, lasciata.value_or(std::string()), passo6_superato);
     });
     if (!lasciato)
         return false;

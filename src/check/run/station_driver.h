@@ -37,6 +37,7 @@
 namespace volpe {
 
 class PilotaStadi;
+class Transazione;
 struct Prenotazione;
 struct StationRun;
 
@@ -346,6 +347,12 @@ private:
     // 6's totals.
     bool rimetti_da_controllare(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                                 std::string_view call, std::optional<std::string>& passo6_superato);
+    // Row `k` of the rows in hand (none: no row) left as `lasciata`, in the rows and in the classification
+    // file, within `modifica`, which it then carries out; a row that already stands so is left whole. When
+    // the change fails the row is put back and the failure thrown. `passo6_superato` names the row when the
+    // classification carried step 6's totals.
+    void lascia_riga_ed_esegui(Transazione& modifica, std::optional<std::size_t> k,
+                               const std::string& lasciata, std::optional<std::string>& passo6_superato);
     // The list at `percorso`, whose lines are `righe`, cut back to what the intake wrote, as one change.
     // Throws ErroreTransazione, the list as it was.
     void riporta_lista_errori(const std::filesystem::path& percorso, const std::vector<std::string>& righe);
