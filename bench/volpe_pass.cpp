@@ -680,10 +680,10 @@ int export_pass(const ContestPaths& paths, test::AutoDialogs& dialogs) {
 
 // Every store of the contest checked against its copies, with the error lists of both categories.
 int verify(const ContestPaths& paths) {
-    ArchiviRichiesti tutti = ArchiviRichiesti::cancellazione("1A");
-    tutti.liste_errori[1] = true;
-    VerificaArchivi verifica(paths);
-    if (const auto r = verifica.verifica(tutti)) {
+    ArchiviRichiesti tutti = ArchiviRichiesti::del_passo(Passo::Cancellazione, "1A");
+    tutti.liste_errori[1] = Uso::Lettura;
+    CoerenzaArchivi coerenza(paths);
+    if (const auto r = coerenza.rifiuto(tutti)) {
         std::cout << come_testo(msg_archivi::rifiutato(*r, "")) << "\n";
         return 1;
     }

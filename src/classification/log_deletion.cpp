@@ -66,8 +66,8 @@ struct Store {
 
 // The store without the station's lines, each line ended with CR LF: from what the check of the stores read
 // of it, or from the file.
-std::string filtrato(const Store& s, const VerificaArchivi& verifica) {
-    const auto letto = verifica.contenuto(s.percorso);
+std::string filtrato(const Store& s, const CoerenzaArchivi& coerenza) {
+    const auto letto = coerenza.contenuto(s.percorso);
     const std::string bytes = letto && letto->trovato && letto->byte ? *letto->byte : read_bytes(s.percorso);
     const std::vector<std::string_view> linee = split_line_views(bytes);
     if (linee.size() >= kMaxRigheStore)
@@ -86,10 +86,10 @@ std::string filtrato(const Store& s, const VerificaArchivi& verifica) {
 
 // The station's lines of the declared duplicates: the records of its category pool that end ";D", each taken
 // once. The store does not say the category, and a call filed in both categories keeps the other one's.
-std::function<bool(std::string_view)> doppi_della_stazione(const VerificaArchivi& verifica,
+std::function<bool(std::string_view)> doppi_della_stazione(const CoerenzaArchivi& coerenza,
                                                            const fs::path& pool, const std::string& call) {
     auto attesi = std::make_shared<std::unordered_map<std::string, int>>();
-    const auto letto = verifica.contenuto(pool);
+    const auto letto = coerenza.contenuto(pool);
     const std::string bytes = letto && letto->trovato && letto->byte ? *letto->byte : std::string();
     for (std::string_view l : split_line_views(bytes)) {
         if (l.size() <= kCodaSommaQso || rtrim_view(call_di_pool(l)) != call)
@@ -129,9 +129,9 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
     const auto esito = in_trap(dialogs, passo, msg_canc::kCoda, [&] {
         // Nothing is deleted from stores that disagree with one another: what would be written back is what
         // they hold. What disagrees of the station itself is no refusal, since every line of it goes.
-        VerificaArchivi verifica(paths);
-        verifica.escludi_stazione(call, cat);
-        if (!archivi_concordi(verifica, ArchiviRichiesti::cancellazione(cat), dialogs,
+        CoerenzaArchivi coerenza(paths);
+        coerenza.escludi_stazione(call, cat);
+        if (!archivi_coerenti(coerenza, ArchiviRichiesti::del_passo(Passo::Cancellazione, cat), dialogs,
                               msg_canc::kNonCancellato))
             return false;
 
@@ -228,7 +228,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
                   kImportante, kMancante},
                  sp.partecipanti_tot),
              false},
-            {13, sp.qso_doppi, doppi_della_stazione(verifica, sp.somma_qso, call),
+            {13, sp.qso_doppi, doppi_della_stazione(coerenza, sp.somma_qso, call),
              con_percorso({kNecessario, kSpostato, kImportante, kMancante}, sp.qso_doppi), false},
             {14, scorta, per_call(call_cla),
              unisci({" Il file della classifica di scorta \xE8 assente. ",
@@ -269,7 +269,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         Transazione modifica(paths);
         for (const Store* s : presenti) {
             passo = s->passo;
-            modifica.sostituisci(s->percorso, filtrato(*s, verifica));
+            modifica.sostituisci(s->percorso, filtrato(*s, coerenza));
         }
         passo = 15;
         if (con_lista)

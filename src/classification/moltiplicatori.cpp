@@ -66,38 +66,42 @@ const std::vector<std::string_view>& Moltiplicatori::PoolLetto::della_stazione(s
     return it == per_titolare.end() ? nessuna : it->second;
 }
 
-namespace {
-
-// The files whose status tells that the stores step 6 checked are still as they were.
-std::vector<FileIdentity> identita_archivi(const ContestPaths& paths, std::string_view categoria) {
-    const StorePaths sp = store_paths(paths, categoria);
-    return {file_identity(sp.somma_qso), file_identity(sp.slx), file_identity(sp.partecipanti_ita)};
-}
-
-} // namespace
-
-bool Moltiplicatori::archivi_verificati(std::string_view conseguenza, const std::string* classifica) {
-    std::vector<FileIdentity> ora = identita_archivi(paths_, categoria_);
-    if (!classifica && pool_ && pool_->categoria == categoria_ && pool_->identita == ora)
+bool Moltiplicatori::coerenza_in_ordine(std::string_view conseguenza, const std::string* classifica,
+                                        std::string_view call) {
+    const ArchiviRichiesti richiesti = ArchiviRichiesti::del_passo(Passo::Punteggio, categoria_);
+    std::vector<FileIdentity> ora = identita_di(richiesti.file_sorvegliati(paths_));
+    const auto lista_come_era = [&] {
+        if (call.empty())
+            return true;
+        const fs::path lista = percorso_lista_errori(paths_, categoria_, call);
+        const auto it = pool_->liste.find(lista.string());
+        return it != pool_->liste.end() && it->second == file_identity(lista);
+    };
+    if (!classifica && pool_ && pool_->categoria == categoria_ && pool_->identita == ora && lista_come_era())
         return true;
     pool_.reset();
-    VerificaArchivi verifica(paths_);
+    CoerenzaArchivi coerenza(paths_);
+    const fs::path percorso_cla = *percorso_classifica(paths_, categoria_);
     if (classifica)
-        verifica.gia_letto(*percorso_classifica(paths_, categoria_),
-                           {std::make_shared<const std::string>(*classifica), true});
-    if (const auto rifiuto = verifica.verifica(ArchiviRichiesti::passo6(categoria_))) {
-        dialogs_.message(msg_archivi::rifiutato(*rifiuto, conseguenza));
+        coerenza.gia_letto(percorso_cla, {std::make_shared<const std::string>(*classifica), true});
+    if (!archivi_coerenti(coerenza, richiesti, dialogs_, conseguenza))
         return false;
-    }
     auto letto = std::make_unique<PoolLetto>();
     letto->categoria = categoria_;
     letto->identita = std::move(ora);
+    // The error lists the check found coherent with their rows, as they are now.
+    if (const auto cla = coerenza.contenuto(percorso_cla); cla && cla->trovato && cla->byte)
+        for (const std::string_view riga : split_line_views(*cla->byte))
+            if (riga.size() >= kLunghezzaRigaCla) {
+                const fs::path lista = percorso_lista_errori(paths_, categoria_, call_di_riga(riga));
+                letto->liste.emplace(lista.string(), file_identity(lista));
+            }
     const fs::path percorso_pool = store_paths(paths_, categoria_).somma_qso;
-    const auto pool = verifica.contenuto(percorso_pool);
+    const auto pool = coerenza.contenuto(percorso_pool);
     letto->byte = pool && pool->byte ? pool->byte : std::make_shared<const std::string>();
     // The check found every line a QSO line of its station, as the check split them: each is filed under its
     // titolare, looked up when the titolare changes (a station's lines stand together).
-    if (const std::vector<std::string_view>* righe = verifica.righe(percorso_pool)) {
+    if (const std::vector<std::string_view>* righe = coerenza.righe(percorso_pool)) {
         std::string_view ultimo;
         std::vector<std::string_view>* linee = nullptr;
         for (const std::string_view riga : *righe) {
@@ -173,7 +177,7 @@ Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
         const std::string contenuto = read_bytes(percorso);
         // A classification whose stores disagree with one another is not taken in: nothing is written.
         const bool classifica = nome == names::kClassifica1A || nome == names::kClassifica2A;
-        if (classifica && !archivi_verificati(msg_molt::kNonCaricata, &contenuto)) {
+        if (classifica && !coerenza_in_ordine(msg_molt::kNonCaricata, &contenuto)) {
             righe_.clear();
             posti_.clear();
             fuori_misura_.clear();
@@ -257,7 +261,7 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
         const fs::path pool_path = store_paths(paths_, categoria_).somma_qso;
         // Stores that disagree, or a station whose lines the pool lost, would be scored as if its QSOs were
         // not there.
-        if (!archivi_verificati(msg_molt::kNonCalcolata)) {
+        if (!coerenza_in_ordine(msg_molt::kNonCalcolata, nullptr, call)) {
             out.esito = Esito::Fallita;
             return;
         }
@@ -267,17 +271,9 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
             out.esito = Esito::Fallita;
             return;
         }
-        // The station's error list is checked against its row as it is read: one that disagrees would
-        // score the station without the errors its check booked.
+        // The station's error list, as the check found it coherent with its row.
         const fs::path lista = percorso_lista_errori(paths_, categoria_, call);
         const std::optional<std::string> byte_lista = try_read_bytes(lista);
-        if (const auto rifiuto = verifica_lista_errori(
-                lista, byte_lista ? std::optional<std::string_view>(*byte_lista) : std::nullopt, riga,
-                categoria_, file_classifica_)) {
-            dialogs_.message(msg_archivi::rifiutato(*rifiuto, msg_molt::kNonCalcolata));
-            out.esito = Esito::Fallita;
-            return;
-        }
         std::optional<std::vector<std::string>> errori;
         if (opzioni.errore && byte_lista)
             errori = split_lines(*byte_lista);

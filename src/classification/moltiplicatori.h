@@ -167,11 +167,12 @@ private:
     // The list's lines as the file takes them: every entry without its place, cut to 132 characters.
     std::string contenuto_lista() const;
     void segnala(const std::exception& e, int linea);
-    // The stores of the classification chosen checked against one another (`classifica`: its content as just
-    // read, when it was), and the category pool indexed from what the check read; nothing is read again while
-    // the pool, its somma_qso.slx and the station list stay as they were checked. False after a refusal was
-    // told, with `conseguenza`.
-    bool archivi_verificati(std::string_view conseguenza, const std::string* classifica = nullptr);
+    // The coherence of the stores step 6 asks for (`classifica`: its content as just read, when it was), and
+    // the category pool indexed from what the check read; nothing is checked again while those stores, and
+    // the error list of `call` (the station about to be scored, when there is one), stay as they were
+    // checked. False after a refusal was told, with `conseguenza`.
+    bool coerenza_in_ordine(std::string_view conseguenza, const std::string* classifica = nullptr,
+                            std::string_view call = {});
     // Ends the session of the last load (its journal goes).
     void chiudi_sessione();
     // Writes the classification file from the list after entry `indice` changed: that entry alone, over its
@@ -203,7 +204,9 @@ private:
     // by titolare (the last 12 characters, trailing blanks removed; views into the bytes).
     struct PoolLetto {
         std::string categoria;
-        std::vector<FileIdentity> identita; // the pool, its somma_qso.slx, the station list
+        std::vector<FileIdentity> identita; // every store step 6 asks for but those it writes
+        // Each station's error list as the check found it coherent with its row.
+        std::unordered_map<std::string, FileIdentity> liste;
         std::shared_ptr<const std::string> byte;
         std::unordered_map<std::string_view, std::vector<std::string_view>> per_titolare;
         // The station's lines, in pool order.

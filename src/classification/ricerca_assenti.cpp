@@ -146,11 +146,11 @@ std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dial
     std::optional<RisultatoAssenti> out;
     in_trap(dialogs, 0, kCodaAssenti, [&] {
         // Nothing is counted from stores that disagree with one another: what the check read is counted.
-        VerificaArchivi verifica(paths);
-        if (!archivi_concordi(verifica, ArchiviRichiesti::assenti(), dialogs, kMsgNonCercati))
+        CoerenzaArchivi coerenza(paths);
+        if (!archivi_coerenti(coerenza, ArchiviRichiesti::del_passo(Passo::Assenti), dialogs, kMsgNonCercati))
             return;
         const auto letto = [&](const std::filesystem::path& file) {
-            const auto c = verifica.contenuto(file);
+            const auto c = coerenza.contenuto(file);
             return c && c->byte ? std::string_view(*c->byte) : std::string_view();
         };
         auto r = cerca_assenti(letto(store_paths(paths, "1A").partecipanti_ita),
@@ -229,21 +229,22 @@ void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>
 std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_view call, Dialogs& dialogs) {
     // What the check read of a store, kept past it: nothing for a file not found.
     std::array<std::shared_ptr<const std::string>, 3> letti; // the 1A and 2A pools, the 1A classification
-    bool concordi = false;
+    bool coerenti = false;
     const bool riuscito = in_trap(dialogs, 0, kCodaRicostruzione, [&] {
         // The log is rebuilt only from pools that agree with their copies, as the check read them.
-        VerificaArchivi verifica(paths);
-        concordi = archivi_concordi(verifica, ArchiviRichiesti::ricostruzione(), dialogs, kMsgNonRicostruito);
-        if (!concordi)
+        CoerenzaArchivi coerenza(paths);
+        coerenti = archivi_coerenti(coerenza, ArchiviRichiesti::del_passo(Passo::Ricostruzione), dialogs,
+                                    kMsgNonRicostruito);
+        if (!coerenti)
             return;
         const std::filesystem::path file[] = {store_paths(paths, "1A").somma_qso,
                                               store_paths(paths, "2A").somma_qso,
                                               paths.in_field_day(volpe::names::kClassifica1A)};
         for (std::size_t i = 0; i < letti.size(); ++i)
-            if (const auto c = verifica.contenuto(file[i]); c && c->trovato)
+            if (const auto c = coerenza.contenuto(file[i]); c && c->trovato)
                 letti[i] = c->byte;
     });
-    if (!riuscito || !concordi)
+    if (!riuscito || !coerenti)
         return std::nullopt;
     const auto testo = [&](std::size_t i) {
         return letti[i] ? std::string_view(*letti[i]) : std::string_view();

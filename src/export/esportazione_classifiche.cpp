@@ -298,7 +298,7 @@ void EsportazioneClassifiche::esegui() {
         return;
     }
     linea_ = 3;
-    if (!archivi_concordi() || !esporta_senza_totali()) {
+    if (!archivi_coerenti() || !esporta_senza_totali()) {
         pronta_dopo_rinuncia();
         return;
     }
@@ -346,16 +346,16 @@ void EsportazioneClassifiche::esegui() {
     chiudi_run();
 }
 
-bool EsportazioneClassifiche::archivi_concordi() {
-    VerificaArchivi verifica(paths_);
+bool EsportazioneClassifiche::archivi_coerenti() {
+    CoerenzaArchivi coerenza(paths_);
     for (auto& c : classifiche_)
         c.reset();
-    if (!volpe::archivi_concordi(verifica, ArchiviRichiesti::esportazione(), dialogs_,
+    if (!volpe::archivi_coerenti(coerenza, ArchiviRichiesti::del_passo(Passo::Esportazione), dialogs_,
                                  msg_excel::kNonEsportata))
         return false;
     // The run exports the classifications as the check read them.
     for (std::size_t i = 0; i < classifiche_.size(); ++i)
-        if (const auto c = verifica.contenuto(paths_.in_field_day(kCategorie[i].file));
+        if (const auto c = coerenza.contenuto(paths_.in_field_day(kCategorie[i].file));
             c && c->trovato && c->byte)
             classifiche_[i] = split_lines(*c->byte);
     return true;

@@ -130,7 +130,7 @@ private:
     void esegui();
     // Before anything is written: the classifications are checked against their error lists and the station
     // list (coerenza_archivi.h); one that disagrees is named and nothing is written. False then.
-    bool archivi_concordi();
+    bool archivi_coerenti();
     // A category's classification as the last check read it (nothing for a file not found).
     const std::optional<std::vector<std::string>>& classifica_di(const Categoria& cat) const;
     // Before anything is written: a classification holding a station row without step 6's total is named,

@@ -7,6 +7,7 @@
 #include "common/locator.h"
 #include "common/text.h"
 #include "contest/call_column.h"
+#include "contest/log_archiviato.h"
 #include "contest/main_window_controls.h"
 
 #include <exception>
@@ -164,10 +165,7 @@ LetturaStazione leggi_stazione(StrutturaLog& log, const DatiContest& contest, co
             l.fermata = Fermata::CallSenzaNumero;
             return l;
         }
-        for (char& c : call)
-            if (c == '-')
-                c = '/';
-        v.call_log = call_in_colonna(call);
+        v.call_log = call_log_di(l.call_mostrato);
         // The call names the station's error list: only letters, digits and "/" may reach a file name.
         if (!is_allowed_call(v.call_log)) {
             l.fermata = Fermata::CallNonValido;

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/locator.h"
 #include "common/text.h"
+#include "contest/log_archiviato.h"
 #include "contest/record_qso.h"
 #include "contest/store_formats.h"
 #include "intake/error_list_start.h"
@@ -184,10 +185,10 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         if (!durata.registra(n, ora))
             throw VolpeError(errnum::kTypeMismatch, "QSO time is no clock time");
 
-        // Worked call.
-        const std::string qso_call = campo_call_qso(campo(3));
-        const std::string_view qso_call_senza_blank = trim_view(qso_call);
-        const std::string qso_call_trim = rtrim(qso_call);
+        // Worked call, and the fields the libraries take from the record.
+        const CampiLibreria libreria = campi_libreria(*maiuscola);
+        const std::string_view qso_call_senza_blank = trim_view(libreria.call);
+        const std::string& qso_call_trim = libreria.call;
         if (qso_call_senza_blank == call_log_trim) {
             dialogs.message(
                 messaggio_stesso_call(qso_call_senza_blank, trim(dati.call_log), riga_qso_copia, n));
@@ -229,7 +230,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         // Received report and number, exchange.
         // The received report and number (fields 7 and 8) are not checked here; then the exchange.
         const std::string_view qso_scambio = trim_view(campo(9));
-        const bool italiano = !qso_call.empty() && qso_call[0] == 'I';
+        const bool italiano = !qso_call_trim.empty() && qso_call_trim[0] == 'I';
         if (italiano && qso_scambio.size() > 2) {
             dialogs.message(messaggio_provincia(dati.call_log, n, riga_qso_copia, qso_scambio));
             out.esito = EsitoValidazione::ProvinciaNonValida;
@@ -240,17 +241,17 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
 
         // Locator (its first 8 characters) and points; the row of the table.
         const std::string_view qso_locatore = campo(10).substr(0, 8);
-        const std::string_view qso_punti = rtrim_view(campo(11));
+        const std::string_view qso_punti = libreria.punti;
         if (!valore_punti(qso_punti)) { // the filing could not store it
             dialogs.message(messaggio_punti(n, riga_qso_copia, trim(qso_punti)));
             out.log_respinto = true;
             return FineCiclo::Uscito;
         }
         tab.qso_call_tab = qso_call_trim;
-        tab.qso_locatore_tab = rtrim_view(qso_locatore);
+        tab.qso_locatore_tab = libreria.locatore;
         tab.qso_punti_testo_tab = qso_punti;
         tab.qso_modo_tab = std::move(qso_modo);
-        tab.qso_scambio_tab = italiano ? qso_scambio : std::string_view("  ");
+        tab.qso_scambio_tab = libreria.scambio;
         if (errore)
             continue;
 

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/station_list.h"
 #include "contest/stats_work_files.h"
 #include "contest/store_formats.h"
@@ -158,7 +159,16 @@ private:
         azzera();
         e_.titolo = std::string(kTitoloPartecipanti);
         passo_ = passo::kPartecipanti;
-        const auto righe = leggi(paths_, store_names::kPartecipantiIta);
+        // The stations are drawn only from a station list coherent with its copies, as the check read it.
+        leggi(paths_, store_names::kPartecipantiIta);
+        CoerenzaArchivi coerenza(paths_);
+        if (const auto rifiuto = coerenza.rifiuto(ArchiviRichiesti::del_passo(Passo::Mappe))) {
+            e_.messaggio = msg_archivi::rifiutato(*rifiuto, kMsgNonDisegnate);
+            return;
+        }
+        const auto letto = coerenza.contenuto(paths_.in_field_day(store_names::kPartecipantiIta));
+        const std::vector<std::string> righe =
+            letto && letto->trovato && letto->byte ? split_lines(*letto->byte) : std::vector<std::string>();
         const std::string_view f = o_.frequenza;
         for (const std::string& riga_stazione : righe) {
             prossimo_indice();

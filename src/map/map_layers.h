@@ -27,6 +27,8 @@ inline constexpr long kIndiceMappaMassimo = 32767;
 
 inline constexpr std::string_view kMsgNessunLog = " Nessun log su questa frequenza ";
 inline constexpr std::string_view kCodaMappe = "     Contatta il fornitore del software";
+// What a map does not draw from stores that are not coherent (coerenza_archivi.h).
+inline constexpr std::string_view kMsgNonDisegnate = " Le stazioni non sono state disegnate sulla mappa.";
 
 inline constexpr std::string_view kTitoloLocatori = "Locator on air";
 inline constexpr std::string_view kTitoloPartecipanti = "Partecip. in";

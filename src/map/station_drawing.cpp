@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/coerenza_archivi.h"
 #include "contest/station_list.h"
 #include "contest/store_formats.h"
 #include "contest/total_library_store.h"
@@ -24,11 +25,24 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
     const std::string& call = o.call;
     const std::string& categoria = o.categoria;
 
-    auto stazioni = try_read_lines(paths.in_field_day(store_names::kPartecipantiIta));
-    if (!stazioni) {
+    // A station and its QSOs are drawn only from stores coherent with their copies, as the check read them.
+    CoerenzaArchivi coerenza(paths);
+    if (const auto rifiuto = coerenza.rifiuto(ArchiviRichiesti::del_passo(Passo::Mappe))) {
+        e.messaggio = msg_archivi::rifiutato(*rifiuto, kMsgNonDisegnate);
+        return;
+    }
+    const auto letto = [&](std::string_view nome) -> std::optional<std::string_view> {
+        const auto c = coerenza.contenuto(paths.in_field_day(nome));
+        if (!c || !c->trovato || !c->byte)
+            return std::nullopt;
+        return std::string_view(*c->byte);
+    };
+    const std::optional<std::string_view> lista = letto(store_names::kPartecipantiIta);
+    if (!lista) {
         e.messaggio = std::string(kMsgNessunLog);
         return;
     }
+    std::optional<std::vector<std::string>> stazioni = split_lines(*lista);
     std::optional<std::string> locatore;
     const ElencoPartecipanti elenco(std::move(*stazioni));
     for (std::size_t k : elenco.con_call_pulito(call))
@@ -39,13 +53,21 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
         return;
     marca(e.comandi, *stazione, 2);
 
-    TotalLibraryStore libreria(paths, TotalLibraryStore::Contenuto::RigheItaliane);
-    libreria.aggiorna();
-    if (!libreria.letta()) {
-        e.messaggio = std::string(kMsgNessunLog);
-        return;
+    // The library as the check read it; under a name of other case (which the check does not compare), as
+    // the file holds it.
+    std::vector<std::string_view> righe;
+    TotalLibraryStore altro_nome(paths, TotalLibraryStore::Contenuto::RigheItaliane);
+    if (const std::optional<std::string_view> libreria = letto(store_names::kLibreriaTotale)) {
+        righe = split_line_views(*libreria);
+    } else {
+        altro_nome.aggiorna();
+        if (!altro_nome.letta()) {
+            e.messaggio = std::string(kMsgNessunLog);
+            return;
+        }
+        righe = altro_nome.righe_italiane();
     }
-    for (const std::string_view riga : libreria.righe_italiane()) {
+    for (const std::string_view riga : righe) {
         const LineaLibreriaTotale l{riga};
         if (trim(l.call()) != call || l.categoria() != categoria)
             continue;

@@ -79,17 +79,18 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         dialogs.message(errore_imprevisto(e, linea, kCodaStatistica));
         f.esito = EsitoStatistica::Errore;
     };
-    VerificaArchivi verifica(paths);
+    CoerenzaArchivi coerenza(paths);
     // What the check read of a store: its bytes, nothing for a file not found.
     const auto letto = [&](const std::filesystem::path& file) -> std::optional<std::string_view> {
-        const auto c = verifica.contenuto(file);
+        const auto c = coerenza.contenuto(file);
         if (!c || !c->trovato || !c->byte)
             return std::nullopt;
         return std::string_view(*c->byte);
     };
     in_trap(segnala, [&] {
         linea = 90;
-        if (!archivi_concordi(verifica, ArchiviRichiesti::statistiche(), dialogs, kNonCalcolate)) {
+        if (!archivi_coerenti(coerenza, ArchiviRichiesti::del_passo(Passo::Statistiche), dialogs,
+                              kNonCalcolate)) {
             f.esito = EsitoStatistica::ArchiviRifiutati;
             return;
         }
@@ -119,8 +120,8 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
             if (!librerie[c])
                 continue;
             // The check has split the library into its lines already.
-            if (const std::vector<std::string_view>* della_verifica = verifica.righe(file))
-                righe[c] = della_verifica;
+            if (const std::vector<std::string_view>* della_coerenza = coerenza.righe(file))
+                righe[c] = della_coerenza;
             else
                 proprie[c] = split_line_views(*librerie[c]);
         }
@@ -204,7 +205,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
     });
     if (f.esito != EsitoStatistica::Completa)
         return f;
-    f.tempi = qso_ora(paths, dialogs, &verifica);
+    f.tempi = qso_ora(paths, dialogs, &coerenza);
     return f;
 }
 

@@ -42,13 +42,13 @@ std::string riga_valori(std::string_view etichetta, long long fissi, long long p
 
 // A category pool's lines as the check read them (split here when it kept only the bytes), into `proprie`
 // unless the check holds them; none for a pool not found.
-const std::vector<std::string_view>& pool_di(const ContestPaths& paths, const VerificaArchivi& verificati,
+const std::vector<std::string_view>& pool_di(const ContestPaths& paths, const CoerenzaArchivi& coerenza,
                                              std::string_view categoria,
                                              std::vector<std::string_view>& proprie) {
     const std::filesystem::path file = store_paths(paths, categoria).somma_qso;
-    if (const std::vector<std::string_view>* righe = verificati.righe(file))
+    if (const std::vector<std::string_view>* righe = coerenza.righe(file))
         return *righe;
-    if (const auto c = verificati.contenuto(file); c && c->trovato && c->byte)
+    if (const auto c = coerenza.contenuto(file); c && c->trovato && c->byte)
         proprie = split_line_views(*c->byte);
     return proprie;
 }
@@ -89,24 +89,25 @@ std::vector<std::string> righe_qso_ora(const ConteggioOre& conta) {
 }
 
 std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs,
-                                                const VerificaArchivi* verificati) {
+                                                const CoerenzaArchivi* coerenza) {
     if (!cartella_riservata(paths, dialogs))
         return std::nullopt;
     int linea = 10;
-    std::optional<VerificaArchivi> propria;
-    bool concordi = true;
+    std::optional<CoerenzaArchivi> propria;
+    bool coerenti = true;
     auto righe = in_trap(dialogs, linea, kCodaQsoOra, [&] {
-        if (!verificati) {
+        if (!coerenza) {
             propria.emplace(paths);
-            concordi = archivi_concordi(*propria, ArchiviRichiesti::statistiche(), dialogs, kNonContate);
-            if (!concordi)
+            coerenti = archivi_coerenti(*propria, ArchiviRichiesti::del_passo(Passo::Statistiche), dialogs,
+                                        kNonContate);
+            if (!coerenti)
                 return std::vector<std::string>();
-            verificati = &*propria;
+            coerenza = &*propria;
         }
         std::vector<std::string_view> proprie_fissi, proprie_portatili;
-        const auto& fissi = pool_di(paths, *verificati, "1A", proprie_fissi);
+        const auto& fissi = pool_di(paths, *coerenza, "1A", proprie_fissi);
         linea = 20;
-        const auto& portatili = pool_di(paths, *verificati, "2A", proprie_portatili);
+        const auto& portatili = pool_di(paths, *coerenza, "2A", proprie_portatili);
         linea = 40;
         auto righe = righe_qso_ora(conta_qso_ora(fissi, portatili));
         write_lines_atomic(paths.in_field_day(names::kTempi), righe);
@@ -114,7 +115,7 @@ std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialo
         write_lines_atomic(paths.in_field_day(names::kTempiTotali), righe);
         return righe;
     });
-    if (!concordi)
+    if (!coerenti)
         return std::nullopt;
     return righe;
 }

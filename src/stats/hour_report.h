@@ -35,12 +35,12 @@ ConteggioOre conta_qso_ora(const std::vector<std::string_view>& pool_fissi,
 std::vector<std::string> righe_qso_ora(const ConteggioOre& conta);
 
 // Reads both pools (a missing one counts 0), writes "144tempi.txt" and its copy "tempi_totali.txt"
-// atomically and returns the lines the list shows. The pools are those of `verificati`, a check of the
+// atomically and returns the lines the list shows. The pools are those of `coerenza`, a check of the
 // statistics' stores that passed; without it, the stores are checked first (coerenza_archivi.h) and, when
 // they disagree, nothing is counted or written (told, nullopt). A failure is reported through `dialogs` with
 // the report's own tail and gives nullopt; a folder not reserved to this program gives nullopt after its
 // message.
 std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs,
-                                                const VerificaArchivi* verificati = nullptr);
+                                                const CoerenzaArchivi* coerenza = nullptr);
 
 } // namespace volpe::stats

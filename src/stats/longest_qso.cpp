@@ -74,20 +74,21 @@ std::string messaggio_dx(const QsoPiuLungo& dx) {
 bool mostra_qso_piu_lungo(const ContestPaths& paths, Dialogs& dialogs) {
     std::string testo;
     int linea = 200;
-    bool concordi = false;
+    bool coerenti = false;
     const bool riuscito = in_trap(dialogs, linea, kCodaDx, [&] {
         // The longest QSO is looked for only in stores that agree with their copies.
-        VerificaArchivi verifica(paths);
-        concordi = archivi_concordi(verifica, ArchiviRichiesti::statistiche(), dialogs, kNonCercato);
+        CoerenzaArchivi coerenza(paths);
+        coerenti =
+            archivi_coerenti(coerenza, ArchiviRichiesti::del_passo(Passo::Statistiche), dialogs, kNonCercato);
         // The search reads the stores as the check read them.
         const Letto letto = [&](const std::filesystem::path& file) -> std::shared_ptr<const std::string> {
-            const auto c = verifica.contenuto(file);
+            const auto c = coerenza.contenuto(file);
             return c && c->trovato ? c->byte : nullptr;
         };
-        if (concordi)
+        if (coerenti)
             testo = messaggio_dx(cerca(paths, letto, linea));
     });
-    if (!riuscito || !concordi)
+    if (!riuscito || !coerenti)
         return false;
     dialogs.message(testo);
     return true;

@@ -191,8 +191,8 @@ TEST_F(LogDeletion, TheLogIsFoundWhateverTheCaseOfItsName) {
     }
 }
 
-// Each missing file gives its message in order; a store the deletion needs stops it with every file as it
-// was, the others let it complete.
+// Each missing file gives its message in order; a store the deletion needs, or a copy the filing writes with
+// the others, stops it with every file as it was, the others let it complete.
 TEST_F(LogDeletion, MissingFiles) {
     const std::string log_assente =
         "              attenzione il file NON esiste.\r         NON \xE8 stato trovato il log del call in "
@@ -213,10 +213,11 @@ TEST_F(LogDeletion, MissingFiles) {
           "fondamentale per il programma\r il file mancante era in :" +
           fd + "1A Stazioni Fisse 144M.cla"},
          false},
-        {"Ita_partecipanti.ita", {ScriptedDialogs::kAny}, true},
+        // A copy the filing writes with the others is named by the check of the stores: nothing is deleted.
+        {"Ita_partecipanti.ita", {ScriptedDialogs::kAny}, false},
         {"1A/1AIta_Lib_banda.qso", {ScriptedDialogs::kAny}, false},
         {"1A/1AIta_somma_qso.qso", {ScriptedDialogs::kAny}, false},
-        {"1A/1Asomma_qso.slx", {ScriptedDialogs::kAny}, true},
+        {"1A/1Asomma_qso.slx", {ScriptedDialogs::kAny}, false},
         {"1A/IZ1ABC Lista errori.err", {" il file degli errori non esiste"}, true},
         {"Ita_somma_qso.qso", {ScriptedDialogs::kAny}, false},
         {"Ita_Libreria_totale.tot", {ScriptedDialogs::kAny}, false},
@@ -226,9 +227,9 @@ TEST_F(LogDeletion, MissingFiles) {
           "NORMALE.\r"
           "     il file viene creato dopo la correzzione del primo log."},
          true},
-        {"libreria_ita_est.tot", {ScriptedDialogs::kAny}, true},
+        {"libreria_ita_est.tot", {ScriptedDialogs::kAny}, false},
         {"partecipanti.tot", {ScriptedDialogs::kAny}, true},
-        {"Ita_qsodoppi.qso", {ScriptedDialogs::kAny}, true},
+        {"Ita_qsodoppi.qso", {ScriptedDialogs::kAny}, false},
         {"1A Stazioni Fisse 144M.cla_scorta",
          {" Il file della classifica di scorta \xE8 assente. \r ATTENZIONE, se non \xE8 stato effettuato "
           "nessun "
@@ -254,14 +255,20 @@ TEST_F(LogDeletion, MissingFiles) {
     }
 }
 
-// The contest pool has no message of its own: its absence is an unexpected error, file not found.
-TEST_F(LogDeletion, ContestPoolMissingIsAnUnexpectedError) {
+// The contest pool gone while the logs filed with it are there: the check of the stores names it, and nothing
+// is deleted.
+TEST_F(LogDeletion, ContestPoolMissingIsNamedAndNothingIsDeleted) {
     contest();
     fs::remove(store_paths(paths, "1A").somma_qso_tutti);
+    const auto prima = fotografia(dir.path());
     dialogs.expect_message(ScriptedDialogs::kAny);
     EXPECT_FALSE(cancella());
-    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 53 nella linea : 8    12 Contatta", 0),
-              0u);
+    EXPECT_EQ(dialogs.texts().back().rfind(" Il file\r " + store_paths(paths, "1A").somma_qso_tutti.string() +
+                                               "\r il file non c'\xE8",
+                                           0),
+              0u)
+        << dialogs.texts().back();
+    EXPECT_EQ(fotografia(dir.path()), prima);
 }
 
 TEST_F(LogDeletion, RefusalsChangeNothing) {

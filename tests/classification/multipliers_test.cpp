@@ -96,6 +96,10 @@ TEST_F(Multipliers, ARowBeyond132CharactersIsRefusedAndNothingIsWritten) {
     atteso.riga = 2;
     atteso.testo = lunga;
     atteso.motivo = "non \xE8 una riga di classifica come la scrive il programma (tagliata o cambiata)";
+    // The damage lies in the row of one station: its deletion and filing again mend the file.
+    atteso.call = "IZ1ABC";
+    atteso.categoria = "2A";
+    atteso.rimedio = Rimedio::CancellaEReinserisci;
     dialogs.expect_open_file(cla(names::kClassifica2A).string(), paths.field_day().string());
     dialogs.expect_message(msg_archivi::rifiutato(atteso, msg_molt::kNonCaricata));
     EXPECT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::ArchiviRifiutati);

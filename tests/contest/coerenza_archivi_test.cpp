@@ -3,12 +3,15 @@
 // dropped, a line changed) is refused, naming the file; a station's error list against its row, in every form
 // the check leaves it and damaged.
 #include "contest/coerenza_archivi.h"
+#include "contest/coerenza_lista_errori.h"
 
+#include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/error_list_entry.h"
 #include "contest/error_list_path.h"
+#include "contest/record_qso.h"
 #include "contest/store_formats.h"
 #include "support/generated_contest.h"
 #include "support/temp_dir.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace volpe::test {
 namespace {
@@ -58,20 +62,20 @@ TEST(CoerenzaArchivi, AContestAsTheIntakeFilesItAgreesForEveryStep) {
         const char* nome;
         ArchiviRichiesti richiesti;
     } passi[] = {
-        {"passo6 1A", ArchiviRichiesti::passo6("1A")},
-        {"passo6 2A", ArchiviRichiesti::passo6("2A")},
-        {"console 1A", ArchiviRichiesti::console("1A")},
-        {"console 2A", ArchiviRichiesti::console("2A")},
-        {"esportazione", ArchiviRichiesti::esportazione()},
-        {"statistiche", ArchiviRichiesti::statistiche()},
-        {"assenti", ArchiviRichiesti::assenti()},
-        {"ricostruzione", ArchiviRichiesti::ricostruzione()},
-        {"cancellazione 1A", ArchiviRichiesti::cancellazione("1A")},
-        {"cancellazione 2A", ArchiviRichiesti::cancellazione("2A")},
+        {"passo6 1A", ArchiviRichiesti::del_passo(Passo::Punteggio, "1A")},
+        {"passo6 2A", ArchiviRichiesti::del_passo(Passo::Punteggio, "2A")},
+        {"console 1A", ArchiviRichiesti::del_passo(Passo::Console, "1A")},
+        {"console 2A", ArchiviRichiesti::del_passo(Passo::Console, "2A")},
+        {"esportazione", ArchiviRichiesti::del_passo(Passo::Esportazione)},
+        {"statistiche", ArchiviRichiesti::del_passo(Passo::Statistiche)},
+        {"assenti", ArchiviRichiesti::del_passo(Passo::Assenti)},
+        {"ricostruzione", ArchiviRichiesti::del_passo(Passo::Ricostruzione)},
+        {"cancellazione 1A", ArchiviRichiesti::del_passo(Passo::Cancellazione, "1A")},
+        {"cancellazione 2A", ArchiviRichiesti::del_passo(Passo::Cancellazione, "2A")},
     };
     for (const auto& p : passi) {
-        VerificaArchivi v(c.paths);
-        const auto r = v.verifica(p.richiesti);
+        CoerenzaArchivi v(c.paths);
+        const auto r = v.rifiuto(p.richiesti);
         EXPECT_FALSE(r.has_value()) << p.nome << ": " << (r ? msg_archivi::rifiutato(*r, "") : "");
     }
 }
@@ -165,10 +169,10 @@ TEST_P(DamagedStore, IsRefusedNamingTheFileOrTheCopyItDisagreesWith) {
     const std::size_t k = std::max<std::size_t>(1, r.size() * 2 / 3);
     write_file(file, danno.fai(r, k, archivio.colonna(r[k])));
 
-    VerificaArchivi v(c.paths);
-    ArchiviRichiesti tutti = ArchiviRichiesti::cancellazione("1A");
-    tutti.liste_errori[1] = true;
-    const auto rifiuto = v.verifica(tutti);
+    CoerenzaArchivi v(c.paths);
+    ArchiviRichiesti tutti = ArchiviRichiesti::del_passo(Passo::Cancellazione, "1A");
+    tutti.liste_errori[1] = Uso::Lettura;
+    const auto rifiuto = v.rifiuto(tutti);
     ASSERT_TRUE(rifiuto.has_value());
     const std::string testo = msg_archivi::rifiutato(*rifiuto, "CONSEGUENZA");
     EXPECT_TRUE(testo.ends_with("CONSEGUENZA")) << testo;
@@ -182,7 +186,16 @@ TEST_P(DamagedStore, IsRefusedNamingTheFileOrTheCopyItDisagreesWith) {
         return;
     }
     EXPECT_NE(testo.find(file.string()), std::string::npos) << testo;
-    EXPECT_EQ(rifiuto->rimedio, Rimedio::Reinserire) << testo;
+    const std::string_view d = danno.nome;
+    if ((d == "ALineDropped" || d == "ALineChanged") && std::string_view(archivio.nome) != "Classification") {
+        // The damage lies in one station's lines: deleting its log and filing it again mends the folder.
+        EXPECT_EQ(rifiuto->rimedio, Rimedio::CancellaEReinserisci) << testo;
+        EXPECT_NE(testo.find("Cancella il log di " + rifiuto->call + " (" + rifiuto->categoria + ")"),
+                  std::string::npos)
+            << testo;
+    } else if (d == "BinaryBytes" || d == "Emptied") {
+        EXPECT_EQ(rifiuto->rimedio, Rimedio::Reinserire) << testo;
+    }
     // A line named is a line of the file named.
     if (rifiuto->riga > 0) {
         const std::vector<std::string> nel_file = righe(rifiuto->file);
@@ -207,13 +220,15 @@ TEST(CoerenzaArchivi, EachStepAsksForTheStoresItReadsWithTheCopiesThatVouchForTh
     r.pop_back();
     write_file(pool, unite(r));
     for (const ArchiviRichiesti& richiesti :
-         {ArchiviRichiesti::passo6("1A"), ArchiviRichiesti::console("1A"), ArchiviRichiesti::console("2A"),
-          ArchiviRichiesti::statistiche(), ArchiviRichiesti::ricostruzione()}) {
-        VerificaArchivi v(c.paths);
-        EXPECT_TRUE(v.verifica(richiesti).has_value());
+         {ArchiviRichiesti::del_passo(Passo::Punteggio, "1A"),
+          ArchiviRichiesti::del_passo(Passo::Console, "1A"),
+          ArchiviRichiesti::del_passo(Passo::Console, "2A"), ArchiviRichiesti::del_passo(Passo::Statistiche),
+          ArchiviRichiesti::del_passo(Passo::Ricostruzione)}) {
+        CoerenzaArchivi v(c.paths);
+        EXPECT_TRUE(v.rifiuto(richiesti).has_value());
     }
-    VerificaArchivi v(c.paths);
-    EXPECT_FALSE(v.verifica(ArchiviRichiesti::esportazione()).has_value());
+    CoerenzaArchivi v(c.paths);
+    EXPECT_FALSE(v.rifiuto(ArchiviRichiesti::del_passo(Passo::Esportazione)).has_value());
 }
 
 TEST(CoerenzaArchivi, WhatACallerReadItselfIsCheckedAndHandedBack) {
@@ -222,12 +237,12 @@ TEST(CoerenzaArchivi, WhatACallerReadItselfIsCheckedAndHandedBack) {
     std::string contenuto = slurp(cla);
     // The caller's content stands for the file: a row it lacks is a station the station list has alone.
     const std::vector<std::string> r = righe(cla);
-    VerificaArchivi v(c.paths);
+    CoerenzaArchivi v(c.paths);
     v.gia_letto(cla, {std::make_shared<const std::string>(unite({r.begin(), r.end() - 1})), true});
-    EXPECT_TRUE(v.verifica(ArchiviRichiesti::esportazione()).has_value());
+    EXPECT_TRUE(v.rifiuto(ArchiviRichiesti::del_passo(Passo::Esportazione)).has_value());
 
-    VerificaArchivi sana(c.paths);
-    ASSERT_FALSE(sana.verifica(ArchiviRichiesti::passo6("1A")).has_value());
+    CoerenzaArchivi sana(c.paths);
+    ASSERT_FALSE(sana.rifiuto(ArchiviRichiesti::del_passo(Passo::Punteggio, "1A")).has_value());
     const auto pool = sana.contenuto(store_paths(c.paths, "1A").somma_qso);
     ASSERT_TRUE(pool.has_value());
     EXPECT_EQ(*pool->byte, slurp(store_paths(c.paths, "1A").somma_qso));
@@ -241,23 +256,340 @@ TEST(CoerenzaArchivi, TheDeletedStationsOwnLinesMayDisagree) {
     std::vector<std::string> senza = r;
     senza.pop_back();
     write_file(pool, unite(senza));
-    VerificaArchivi v(c.paths);
+    CoerenzaArchivi v(c.paths);
     v.escludi_stazione(call, "1A");
-    EXPECT_FALSE(v.verifica(ArchiviRichiesti::cancellazione("1A")).has_value());
+    EXPECT_FALSE(v.rifiuto(ArchiviRichiesti::del_passo(Passo::Cancellazione, "1A")).has_value());
     // Another station's disagreement is still refused.
-    VerificaArchivi altra(c.paths);
+    CoerenzaArchivi altra(c.paths);
     altra.escludi_stazione(call, "2A");
-    EXPECT_TRUE(altra.verifica(ArchiviRichiesti::cancellazione("1A")).has_value());
+    EXPECT_TRUE(altra.rifiuto(ArchiviRichiesti::del_passo(Passo::Cancellazione, "1A")).has_value());
 }
 
-TEST(CoerenzaArchivi, AMissingStoreIsNotComparedAndAnEmptiedOneIs) {
+TEST(CoerenzaArchivi, ACopyMissingWhileItsFamilyIsThereIsNamedAndAContestWithNoStoreHasNothingToCompare) {
     ContestArchiviato c;
-    fs::remove(store_paths(c.paths, "1A").slx);
-    VerificaArchivi v(c.paths);
-    EXPECT_FALSE(v.verifica(ArchiviRichiesti::passo6("1A")).has_value());
-    write_file(store_paths(c.paths, "1A").slx, "");
-    VerificaArchivi vuoto(c.paths);
-    EXPECT_TRUE(vuoto.verifica(ArchiviRichiesti::passo6("1A")).has_value());
+    const StorePaths sp = store_paths(c.paths, "1A");
+    // somma_qso.slx and the contest pool gone, then the pool cut: the pool has no copy of its own family
+    // left, but the missing copies are named.
+    fs::remove(sp.slx);
+    fs::remove(sp.somma_qso_tutti);
+    std::vector<std::string> r = righe(sp.somma_qso);
+    r.pop_back();
+    write_file(sp.somma_qso, unite(r));
+    CoerenzaArchivi v(c.paths);
+    const auto rifiuto = v.rifiuto(ArchiviRichiesti::del_passo(Passo::Punteggio, "1A"));
+    ASSERT_TRUE(rifiuto.has_value());
+    EXPECT_TRUE(rifiuto->file == sp.slx || rifiuto->file == sp.somma_qso_tutti)
+        << msg_archivi::rifiutato(*rifiuto, "");
+    EXPECT_NE(rifiuto->motivo.find("il file non c'\xE8"), std::string::npos) << rifiuto->motivo;
+    // An emptied copy is compared.
+    write_file(sp.slx, "");
+    write_file(sp.somma_qso_tutti, "");
+    CoerenzaArchivi vuoto(c.paths);
+    EXPECT_TRUE(vuoto.rifiuto(ArchiviRichiesti::del_passo(Passo::Punteggio, "1A")).has_value());
+    // A contest before its first filing has no store: nothing to compare.
+    TempDir nuova;
+    const ContestPaths p(nuova.path());
+    fs::create_directories(p.categoria("1A"));
+    fs::create_directories(p.categoria("2A"));
+    for (const Passo passo : {Passo::Console, Passo::Punteggio, Passo::Statistiche, Passo::Mappe,
+                              Passo::Assenti, Passo::Esportazione, Passo::Cancellazione}) {
+        CoerenzaArchivi niente(p);
+        EXPECT_FALSE(niente.rifiuto(ArchiviRichiesti::del_passo(passo, "1A")).has_value());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Changes every copy of one family took alike: the other family and the filed log still hold the lines.
+
+// The fields of a pool record (from the record's line of a pool).
+std::optional<CampiRecordVista> campi_di(std::string_view record) {
+    return campi_record_vista(record);
+}
+
+// A station of 1A with QSOs of at least two provinces of which one, `provincia`, has two QSOs or more.
+struct StazioneConProvincia {
+    std::string call;
+    std::string provincia;
+};
+StazioneConProvincia stazione_con_provincia(const ContestPaths& paths) {
+    std::map<std::string, std::map<std::string, int>> per_stazione;
+    for (const std::string& l : righe(store_paths(paths, "1A").somma_qso)) {
+        const auto campi = campi_di(std::string_view(l).substr(0, l.size() - kCodaSommaQso));
+        if (!campi)
+            continue;
+        const std::string prov = trim(campi->campo[8]);
+        if (!prov.empty())
+            ++per_stazione[rtrim(call_di_pool(l))][prov];
+    }
+    for (const auto& [call, province] : per_stazione)
+        if (province.size() >= 2)
+            for (const auto& [prov, n] : province)
+                if (n >= 2)
+                    return {call, prov};
+    return {};
+}
+
+// The lines of `file` without those that `togli` picks.
+void togli_righe(const fs::path& file, const std::function<bool(std::string_view)>& togli) {
+    std::vector<std::string> tenute;
+    for (const std::string& l : righe(file))
+        if (!togli(l))
+            tenute.push_back(l);
+    write_file(file, unite(tenute));
+}
+
+// A pool line (of a category or of the contest) of `call` whose QSO is with province `prov`.
+bool qso_di_provincia(std::string_view l, std::size_t coda, std::string_view call, std::string_view prov) {
+    if (l.size() <= coda || rtrim_view(l.substr(l.size() - 12)) != call)
+        return false;
+    const auto campi = campi_di(l.substr(0, l.size() - coda));
+    return campi && trim_view(campi->campo[8]) == prov;
+}
+
+TEST(CoerenzaArchivi, StepSixComparesThePoolWithEveryCopyThatVouchesForIt) {
+    // Every QSO of one province of a station removed alike from its category pool and its somma_qso.slx:
+    // the contest pool, the category library and the filed log still hold them, and step 6 refuses.
+    ContestArchiviato c;
+    const StazioneConProvincia s = stazione_con_provincia(c.paths);
+    ASSERT_FALSE(s.call.empty());
+    const StorePaths sp = store_paths(c.paths, "1A");
+    togli_righe(sp.somma_qso,
+                [&](std::string_view l) { return qso_di_provincia(l, kCodaSommaQso, s.call, s.provincia); });
+    togli_righe(sp.slx, [&](std::string_view l) {
+        if (!l.starts_with(fit(s.call, 12) + ";"))
+            return false;
+        const auto campi = campi_di(std::string_view(l).substr(13));
+        return campi && trim_view(campi->campo[8]) == s.provincia;
+    });
+    CoerenzaArchivi v(c.paths);
+    const auto rifiuto = v.rifiuto(ArchiviRichiesti::del_passo(Passo::Punteggio, "1A"));
+    ASSERT_TRUE(rifiuto.has_value());
+    const std::string testo = msg_archivi::rifiutato(*rifiuto, "");
+    EXPECT_EQ(rifiuto->file, sp.somma_qso) << testo;
+    EXPECT_EQ(rifiuto->call, s.call) << testo;
+}
+
+struct CambioUguale {
+    const char* nome;
+    // Changes the contest's stores alike; returns the station whose lines changed.
+    std::function<std::string(const ContestPaths&)> fai;
+    // The steps that read a store the change reached.
+    std::vector<Passo> passi;
+};
+
+const CambioUguale kCambiUguali[] = {
+    {"OneProvincesQsosRemovedFromTheThreePools",
+     [](const ContestPaths& p) {
+         const StazioneConProvincia s = stazione_con_provincia(p);
+         const StorePaths sp = store_paths(p, "1A");
+         togli_righe(sp.somma_qso, [&](std::string_view l) {
+             return qso_di_provincia(l, kCodaSommaQso, s.call, s.provincia);
+         });
+         togli_righe(sp.somma_qso_tutti, [&](std::string_view l) {
+             return qso_di_provincia(l, kCodaSommaQsoTutti, s.call, s.provincia);
+         });
+         togli_righe(sp.slx, [&](std::string_view l) {
+             if (!l.starts_with(fit(s.call, 12) + ";"))
+                 return false;
+             const auto campi = campi_di(std::string_view(l).substr(13));
+             return campi && trim_view(campi->campo[8]) == s.provincia;
+         });
+         return s.call;
+     },
+     {Passo::Punteggio, Passo::Console, Passo::Statistiche, Passo::Ricostruzione, Passo::Assenti,
+      Passo::Cancellazione}},
+    {"AStationsLastQsosCutFromTheThreeLibraries",
+     [](const ContestPaths& p) {
+         const StorePaths sp = store_paths(p, "1A");
+         const std::vector<std::string> lib = righe(sp.lib_banda);
+         const std::string call = rtrim(lib.front().substr(0, 12));
+         for (const fs::path& f : {sp.lib_banda, sp.libreria_totale, sp.libreria_ita_est}) {
+             // The station's last two QSOs.
+             std::vector<std::string> r = righe(f);
+             std::vector<std::size_t> sue;
+             for (std::size_t k = 0; k < r.size(); ++k)
+                 if (rtrim(r[k].substr(0, 12)) == call &&
+                     (f == sp.lib_banda || r[k].find(" 1A ", 30) != std::string::npos))
+                     sue.push_back(k);
+             r.erase(r.begin() + static_cast<std::ptrdiff_t>(sue.back()));
+             r.erase(r.begin() + static_cast<std::ptrdiff_t>(sue[sue.size() - 2]));
+             write_file(f, unite(r));
+         }
+         return call;
+     },
+     {Passo::Statistiche, Passo::Console, Passo::Assenti, Passo::Mappe, Passo::Cancellazione,
+      Passo::Punteggio}},
+    {"OneQsosLocatorAndProvinceChangedInThePoolsAndTheLibraries",
+     [](const ContestPaths& p) {
+         const StorePaths sp = store_paths(p, "1A");
+         // The first QSO of the first station whose partner is Italian, its locator and province changed
+         // alike in every store that holds them.
+         const std::vector<std::string> pool = righe(sp.somma_qso);
+         std::string call, lavorato, locatore, provincia;
+         for (const std::string& l : pool) {
+             const auto campi = campi_di(std::string_view(l).substr(0, l.size() - kCodaSommaQso));
+             if (campi && campi->campo[2].starts_with("I") && trim_view(campi->campo[8]).size() == 2 &&
+                 campi->campo[9].size() == 6) {
+                 call = rtrim(call_di_pool(l));
+                 lavorato = std::string(campi->campo[2]);
+                 locatore = std::string(campi->campo[9]);
+                 provincia = std::string(campi->campo[8]);
+                 break;
+             }
+         }
+         const std::string nuovo_loc = locatore.substr(0, 4) + (locatore[4] == 'A' ? "B" : "A") + locatore[5];
+         const std::string nuova_prov = provincia == "ZZ" ? "YY" : "ZZ";
+         const auto cambia = [&](const fs::path& f) {
+             std::string b = slurp(f);
+             const std::string da = lavorato + ";", pezzo_loc = ";" + locatore + ";";
+             // Every line of the station with that partner and locator.
+             std::vector<std::string> r = split_lines(b);
+             for (std::string& l : r) {
+                 // The station's own lines: its call opens them (somma_qso.slx, the libraries) or closes
+                 // them (the pools).
+                 if (!l.starts_with(fit(call, 12)) && !l.ends_with(fit(call, 12)))
+                     continue;
+                 if (l.find(lavorato) == std::string::npos || l.find(locatore) == std::string::npos)
+                     continue;
+                 const std::size_t i = l.find(locatore);
+                 l.replace(i, 6, nuovo_loc);
+                 const std::size_t j = l.find(";" + provincia + ";");
+                 if (j != std::string::npos)
+                     l.replace(j + 1, provincia.size(), nuova_prov);
+                 else if (const std::size_t e = l.rfind(provincia); e != std::string::npos && e > 30)
+                     l.replace(e, provincia.size(), nuova_prov);
+             }
+             write_file(f, unite(r));
+         };
+         for (const fs::path& f : {sp.somma_qso, sp.slx, sp.somma_qso_tutti, sp.lib_banda, sp.libreria_totale,
+                                   sp.libreria_ita_est})
+             cambia(f);
+         return call;
+     },
+     {Passo::Punteggio, Passo::Console, Passo::Statistiche, Passo::Ricostruzione, Passo::Assenti,
+      Passo::Mappe, Passo::Cancellazione}},
+};
+
+class TheSameChangeInEveryCopyOfAFamily : public ::testing::TestWithParam<CambioUguale> {};
+
+TEST_P(TheSameChangeInEveryCopyOfAFamily, IsRefusedThroughTheOtherFamilyAndTheFiledLog) {
+    const CambioUguale& cambio = GetParam();
+    ContestArchiviato c;
+    ASSERT_FALSE(c.filing.program_ended.has_value());
+    const std::string call = cambio.fai(c.paths);
+    ASSERT_FALSE(call.empty());
+    for (const Passo passo : cambio.passi) {
+        CoerenzaArchivi v(c.paths);
+        const auto rifiuto = v.rifiuto(ArchiviRichiesti::del_passo(passo, "1A"));
+        ASSERT_TRUE(rifiuto.has_value()) << static_cast<int>(passo);
+        const std::string testo = msg_archivi::rifiutato(*rifiuto, "");
+        EXPECT_EQ(rifiuto->call, call) << testo;
+        // The line is quoted as the log holds it, and the way out names the station.
+        ASSERT_TRUE(rifiuto->citata.has_value()) << testo;
+        EXPECT_EQ(rifiuto->citata->file.parent_path(), c.paths.categoria("1A")) << testo;
+        EXPECT_EQ(rifiuto->rimedio, Rimedio::CancellaEReinserisci) << testo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alike, TheSameChangeInEveryCopyOfAFamily, ::testing::ValuesIn(kCambiUguali),
+                         [](const ::testing::TestParamInfo<CambioUguale>& i) {
+                             return std::string(i.param.nome);
+                         });
+
+TEST(CoerenzaArchivi, TheRefusalNamesTheFileThatLostOrChangedTheLine) {
+    ContestArchiviato c;
+    const StorePaths sp = store_paths(c.paths, "1A");
+    {
+        // A line removed from the category pool: the pool lost it (the contest pool and the log hold it).
+        TempDir t;
+        fs::copy(c.dir.path(), t / "p", fs::copy_options::recursive);
+        const ContestPaths p(t / "p");
+        const StorePaths s = store_paths(p, "1A");
+        std::vector<std::string> r = righe(s.somma_qso);
+        const std::size_t k = r.size() / 2;
+        const std::string persa = r[k];
+        r.erase(r.begin() + static_cast<std::ptrdiff_t>(k));
+        write_file(s.somma_qso, unite(r));
+        for (const bool con_log : {true, false}) {
+            if (!con_log) // without the log, the contest pool tells
+                for (const fs::path& l : list_files(p.categoria("1A"), ".edi"))
+                    fs::remove(l);
+            CoerenzaArchivi v(p);
+            const auto rifiuto = v.rifiuto(ArchiviRichiesti::del_passo(Passo::Console, "1A"));
+            ASSERT_TRUE(rifiuto.has_value());
+            const std::string testo = msg_archivi::rifiutato(*rifiuto, "");
+            EXPECT_EQ(rifiuto->file, s.somma_qso) << testo;
+            EXPECT_TRUE(rifiuto->riga_persa) << testo;
+            EXPECT_EQ(rifiuto->riga, k + 1) << testo;
+            ASSERT_TRUE(rifiuto->citata.has_value()) << testo;
+            // The lost record, as the log or a copy of the pool holds it.
+            EXPECT_NE(rifiuto->citata->testo.find(persa.substr(0, persa.size() - kCodaSommaQso)),
+                      std::string::npos)
+                << testo;
+            EXPECT_NE(testo.find("ha perso una riga, che starebbe alla riga " + std::to_string(k + 1)),
+                      std::string::npos)
+                << testo;
+        }
+    }
+    {
+        // A contest library line whose category was changed: that line, in that file.
+        TempDir t;
+        fs::copy(c.dir.path(), t / "p", fs::copy_options::recursive);
+        const ContestPaths p(t / "p");
+        const StorePaths s = store_paths(p, "1A");
+        std::vector<std::string> r = righe(s.libreria_totale);
+        std::size_t k = r.size() / 3;
+        while (r[k].find(" 1A ") == std::string::npos)
+            ++k;
+        r[k].replace(r[k].find(" 1A "), 4, " 2A ");
+        write_file(s.libreria_totale, unite(r));
+        CoerenzaArchivi v(p);
+        const auto rifiuto = v.rifiuto(ArchiviRichiesti::del_passo(Passo::Statistiche));
+        ASSERT_TRUE(rifiuto.has_value());
+        const std::string testo = msg_archivi::rifiutato(*rifiuto, "");
+        EXPECT_EQ(rifiuto->file, s.libreria_totale) << testo;
+        EXPECT_EQ(rifiuto->riga, k + 1) << testo;
+    }
+}
+
+TEST(CoerenzaArchivi, TheTableAsksForEveryStoreThatVouchesForAStoreAStepReads) {
+    const auto legge = [](Uso u) { return u == Uso::Lettura || u == Uso::Scrittura; };
+    const auto chiesto = [](Uso u) { return u != Uso::No; };
+    for (const Passo passo :
+         {Passo::Console, Passo::ConsoleClassifica, Passo::Punteggio, Passo::Esportazione, Passo::Statistiche,
+          Passo::Mappe, Passo::Assenti, Passo::Ricostruzione, Passo::Cancellazione})
+        for (const std::string_view cat : {"1A", "2A"}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(passo)) + " " + std::string(cat));
+            const ArchiviRichiesti r = ArchiviRichiesti::del_passo(passo, cat);
+            bool qso = false;
+            for (int c = 0; c < 2; ++c) {
+                if (legge(r.classifica[c])) {
+                    EXPECT_TRUE(chiesto(r.partecipanti));
+                }
+                if (legge(r.pool[c])) {
+                    EXPECT_TRUE(chiesto(r.slx[c]) && chiesto(r.pool_contest) && chiesto(r.libreria[c]) &&
+                                chiesto(r.log[c]));
+                }
+                if (legge(r.libreria[c])) {
+                    EXPECT_TRUE(chiesto(r.libreria_totale) && chiesto(r.libreria_ita_est) &&
+                                chiesto(r.pool[c]) && chiesto(r.log[c]));
+                }
+                qso = qso || chiesto(r.pool[c]) || chiesto(r.libreria[c]) || chiesto(r.slx[c]);
+            }
+            if (legge(r.partecipanti)) {
+                EXPECT_TRUE(chiesto(r.classifica[0]) && chiesto(r.classifica[1]));
+            }
+            if (legge(r.libreria_totale) || legge(r.libreria_ita_est)) {
+                EXPECT_TRUE(chiesto(r.libreria[0]) && chiesto(r.libreria[1]) && chiesto(r.libreria_totale) &&
+                            chiesto(r.libreria_ita_est));
+            }
+            if (legge(r.pool_contest) || legge(r.doppi)) {
+                EXPECT_TRUE(chiesto(r.pool[0]) && chiesto(r.pool[1]));
+            }
+            if (qso || chiesto(r.pool_contest) || chiesto(r.libreria_totale)) {
+                EXPECT_TRUE(chiesto(r.partecipanti));
+            }
+        }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -347,9 +679,9 @@ std::vector<CasoLista> casi_lista() {
         {"DroppedCheck", con(base, {doppio}), riga(c), std::nullopt},
         // A list that is not there is not compared (the step that needs it says so); an emptied one is.
         {"NoList", {}, riga(c), std::nullopt},
-        {"EmptiedList", {""}, riga(c), Rimedio::Cancellare},
-        {"HeaderOfAnotherStation", intestazione("IK9BBB"), riga(c), Rimedio::Cancellare},
-        {"HeaderCut", {base.begin(), base.begin() + 3}, riga(c), Rimedio::Cancellare},
+        {"EmptiedList", {""}, riga(c), Rimedio::CancellaEReinserisci},
+        {"HeaderOfAnotherStation", intestazione("IK9BBB"), riga(c), Rimedio::CancellaEReinserisci},
+        {"HeaderCut", {base.begin(), base.begin() + 3}, riga(c), Rimedio::CancellaEReinserisci},
         {"AnEntryDropped", con(con(base, {voci[0], voci[2]}), blocco(1000, 580)),
          riga(c, std::pair{2, 420.0}), Rimedio::Ricontrollare},
         {"AnEntryCut", con(base, {voci[0], voci[1].substr(0, 30)}), riga(c), Rimedio::Ricontrollare},
@@ -370,7 +702,7 @@ TEST_P(ErrorListAgainstItsRow, AgreesOrNamesTheWayOut) {
     const CasoLista& caso = GetParam();
     const fs::path file = "/contest/Field_day/1A/IK1AAA Lista errori.err";
     const std::string byte = unite(caso.lista);
-    const auto r = verifica_lista_errori(
+    const auto r = rifiuto_lista_errori(
         file, caso.lista.empty() ? std::nullopt : std::optional<std::string_view>(byte), caso.riga, "1A");
     if (!caso.rifiuto) {
         EXPECT_FALSE(r.has_value()) << msg_archivi::rifiutato(*r, "");
@@ -381,8 +713,9 @@ TEST_P(ErrorListAgainstItsRow, AgreesOrNamesTheWayOut) {
     EXPECT_EQ(r->file, file);
     EXPECT_EQ(r->call, "IK1AAA");
     const std::string testo = msg_archivi::rifiutato(*r, "");
-    EXPECT_NE(testo.find(*caso.rifiuto == Rimedio::Cancellare ? "Cancella il log di IK1AAA (1A)"
-                                                              : "Controlla di nuovo la stazione IK1AAA (1A)"),
+    EXPECT_NE(testo.find(*caso.rifiuto == Rimedio::CancellaEReinserisci
+                             ? "Cancella il log di IK1AAA (1A)"
+                             : "Controlla di nuovo la stazione IK1AAA (1A)"),
               std::string::npos)
         << testo;
 }
@@ -400,11 +733,12 @@ TEST(CoerenzaArchivi, AnErrorListThatDisagreesIsRefusedByTheStepsThatScoreFromIt
     const std::string call = call_di_riga(cla[1]);
     const fs::path lista = percorso_lista_errori(c.paths, "1A", call);
     write_file(lista, slurp(lista) + voce(1, tipo_errore::kNumRic, 300) + "\r\n" + unite(blocco(1000, 700)));
-    VerificaArchivi console(c.paths);
-    EXPECT_FALSE(console.verifica(ArchiviRichiesti::console("1A")).has_value());
-    for (const ArchiviRichiesti& r : {ArchiviRichiesti::passo6("1A"), ArchiviRichiesti::esportazione()}) {
-        VerificaArchivi v(c.paths);
-        const auto rifiuto = v.verifica(r);
+    CoerenzaArchivi console(c.paths);
+    EXPECT_FALSE(console.rifiuto(ArchiviRichiesti::del_passo(Passo::Console, "1A")).has_value());
+    for (const ArchiviRichiesti& r : {ArchiviRichiesti::del_passo(Passo::Punteggio, "1A"),
+                                      ArchiviRichiesti::del_passo(Passo::Esportazione)}) {
+        CoerenzaArchivi v(c.paths);
+        const auto rifiuto = v.rifiuto(r);
         ASSERT_TRUE(rifiuto.has_value());
         EXPECT_EQ(rifiuto->file, lista);
         EXPECT_EQ(rifiuto->rimedio, Rimedio::Ricontrollare);

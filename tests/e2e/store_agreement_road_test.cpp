@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace volpe::test {
 namespace {
@@ -312,7 +313,7 @@ const Stato kStati[] = {
 // The steps that read the stores, each run as the operator runs it; whether it refused the stores (told with
 // a message that names `file`), and whether it ran.
 
-struct Passo {
+struct PassoCheLegge {
     const char* nome;
     // The stores it reads, by file: a damage of one of them must be refused.
     std::function<bool(const ContestPaths&, const fs::path&)> legge;
@@ -356,23 +357,29 @@ bool esito(const std::vector<Prompt>& prompts, const fs::path& file, std::string
 }
 
 bool in(const ArchiviRichiesti& r, const ContestPaths& p, const fs::path& f) {
+    const auto chiesto = [](Uso u) { return u != Uso::No; };
     for (int c = 0; c < 2; ++c) {
         const std::string_view cat = c == 0 ? "1A" : "2A";
         const StorePaths sp = store_paths(p, cat);
-        if ((r.classifica[c] && f == *percorso_classifica(p, cat)) || (r.pool[c] && f == sp.somma_qso) ||
-            (r.slx[c] && f == sp.slx) || (r.libreria[c] && f == sp.lib_banda) ||
-            (r.liste_errori[c] && f.parent_path() == p.categoria(cat) && f.extension() == ".err"))
+        if ((chiesto(r.classifica[c]) && f == *percorso_classifica(p, cat)) ||
+            (chiesto(r.pool[c]) && f == sp.somma_qso) || (chiesto(r.slx[c]) && f == sp.slx) ||
+            (chiesto(r.libreria[c]) && f == sp.lib_banda) ||
+            (chiesto(r.liste_errori[c]) && f.parent_path() == p.categoria(cat) && f.extension() == ".err") ||
+            (chiesto(r.log[c]) && f.parent_path() == p.categoria(cat) && f.extension() == ".edi"))
             return true;
     }
     const StorePaths sp = store_paths(p, "1A");
-    return (r.pool_contest && f == sp.somma_qso_tutti) || (r.doppi && f == sp.qso_doppi) ||
-           (r.libreria_totale && f == sp.libreria_totale) ||
-           (r.libreria_ita_est && f == sp.libreria_ita_est) || (r.partecipanti && f == sp.partecipanti_ita);
+    return (chiesto(r.pool_contest) && f == sp.somma_qso_tutti) || (chiesto(r.doppi) && f == sp.qso_doppi) ||
+           (chiesto(r.libreria_totale) && f == sp.libreria_totale) ||
+           (chiesto(r.libreria_ita_est) && f == sp.libreria_ita_est) ||
+           (chiesto(r.partecipanti) && f == sp.partecipanti_ita);
 }
 
-const Passo kPassi[] = {
+const PassoCheLegge kPassi[] = {
     {"Step5",
-     [](const ContestPaths& p, const fs::path& f) { return in(ArchiviRichiesti::console("1A"), p, f); },
+     [](const ContestPaths& p, const fs::path& f) {
+         return in(ArchiviRichiesti::del_passo(Passo::Console, "1A"), p, f);
+     },
      [](const ContestPaths& p, const fs::path& f, std::string& m) {
          Console c(p);
          c.carica("1A");
@@ -383,7 +390,9 @@ const Passo kPassi[] = {
                 (f.empty() || lista_da_ricontrollare(c.dialogs.prompts()) || !taken);
      }},
     {"Step6",
-     [](const ContestPaths& p, const fs::path& f) { return in(ArchiviRichiesti::passo6("1A"), p, f); },
+     [](const ContestPaths& p, const fs::path& f) {
+         return in(ArchiviRichiesti::del_passo(Passo::Punteggio, "1A"), p, f);
+     },
      [](const ContestPaths& p, const fs::path& f, std::string& m) {
          AutoDialogs d;
          d.keep_prompts(true);
@@ -398,17 +407,21 @@ const Passo kPassi[] = {
                 (f.empty() == (caricata == classification::Moltiplicatori::EsitoCarica::Caricata));
      }},
     {"Step7",
-     [](const ContestPaths& p, const fs::path& f) { return in(ArchiviRichiesti::esportazione(), p, f); },
+     [](const ContestPaths& p, const fs::path& f) {
+         return in(ArchiviRichiesti::del_passo(Passo::Esportazione), p, f);
+     },
      [](const ContestPaths& p, const fs::path& f, std::string& m) {
          // The export's check of its stores (the workbook itself is written by the report layer).
          AutoDialogs d;
          d.keep_prompts(true);
-         VerificaArchivi v(p);
-         const bool concordi = archivi_concordi(v, ArchiviRichiesti::esportazione(), d, "");
+         CoerenzaArchivi v(p);
+         const bool concordi = archivi_coerenti(v, ArchiviRichiesti::del_passo(Passo::Esportazione), d, "");
          return esito(d.prompts(), f, m) && concordi == f.empty();
      }},
     {"Statistics",
-     [](const ContestPaths& p, const fs::path& f) { return in(ArchiviRichiesti::statistiche(), p, f); },
+     [](const ContestPaths& p, const fs::path& f) {
+         return in(ArchiviRichiesti::del_passo(Passo::Statistiche), p, f);
+     },
      [](const ContestPaths& p, const fs::path& f, std::string& m) {
          AutoDialogs d;
          d.keep_prompts(true);
@@ -417,7 +430,9 @@ const Passo kPassi[] = {
                 (figure.esito == stats::EsitoStatistica::ArchiviRifiutati) == !f.empty();
      }},
     {"AbsentStations",
-     [](const ContestPaths& p, const fs::path& f) { return in(ArchiviRichiesti::assenti(), p, f); },
+     [](const ContestPaths& p, const fs::path& f) {
+         return in(ArchiviRichiesti::del_passo(Passo::Assenti), p, f);
+     },
      [](const ContestPaths& p, const fs::path& f, std::string& m) {
          AutoDialogs d;
          d.keep_prompts(true);
@@ -425,7 +440,9 @@ const Passo kPassi[] = {
          return esito(d.prompts(), f, m) && r.has_value() == f.empty();
      }},
     {"Deletion",
-     [](const ContestPaths& p, const fs::path& f) { return in(ArchiviRichiesti::cancellazione("1A"), p, f); },
+     [](const ContestPaths& p, const fs::path& f) {
+         return in(ArchiviRichiesti::del_passo(Passo::Cancellazione, "1A"), p, f);
+     },
      [](const ContestPaths& p, const fs::path& f, std::string& m) {
          // The last station of 1A deleted (a damage of its own lines would go with it: the damage is made
          // among the others').
@@ -451,7 +468,7 @@ TEST_P(StateOfTheStores, AgreesForEveryStepAndEachDamageIsRefusedByEveryStepThat
 
     riga_da_cancellare = stazioni(paths, "1A").back();
     // Sound: every step runs and refuses nothing.
-    for (const Passo& passo : kPassi) {
+    for (const PassoCheLegge& passo : kPassi) {
         TempDir t;
         fs::copy(cartella, t / "p", fs::copy_options::recursive);
         lock_program(ContestPaths(t / "p"));
@@ -537,7 +554,7 @@ TEST_P(StateOfTheStores, AgreesForEveryStepAndEachDamageIsRefusedByEveryStepThat
                 l[i] = l[i] == '9' ? '1' : static_cast<char>(l[i] + 1);
                 byte = join_crlf(r);
             }
-            for (const Passo& passo : kPassi) {
+            for (const PassoCheLegge& passo : kPassi) {
                 TempDir t;
                 fs::copy(cartella, t / "p", fs::copy_options::recursive);
                 const ContestPaths p(t / "p");
@@ -569,6 +586,99 @@ TEST_P(StateOfTheStores, AgreesForEveryStepAndEachDamageIsRefusedByEveryStepThat
             }
         }
     }
+}
+
+// One line of a station dropped or changed in a store, and the way out the refusal gives taken as the
+// operator takes it: the station named is deleted ("Cancella un log" of the band classification) and its log
+// filed again. Then every step reads the folder and refuses nothing, and every other station keeps its check:
+// its row and its error list are as they were.
+TEST(TheWayOut, DeletingAndFilingAgainTheStationNamedMendsTheFolderAndKeepsTheOtherChecks) {
+    TempDir base;
+    const fs::path controllato = base / "controllato";
+    copia_contest(controllato);
+    Console(ContestPaths(controllato)).controlla_tutte("1A");
+    const ContestPaths cp(controllato);
+    const StorePaths sp0 = store_paths(cp, "1A");
+    const std::string seconda = call_di_riga(stazioni(cp, "1A").at(1));
+    const std::vector<fs::path> archivi = {sp0.partecipanti_ita, sp0.somma_qso,       sp0.slx,
+                                           sp0.somma_qso_tutti,  sp0.qso_doppi,       sp0.lib_banda,
+                                           sp0.libreria_totale,  sp0.libreria_ita_est};
+    for (const fs::path& archivio : archivi)
+        for (const bool togli : {true, false}) {
+            SCOPED_TRACE(archivio.filename().string() + (togli ? " ALineDropped" : " ALineChanged"));
+            TempDir t;
+            fs::copy(controllato, t / "p", fs::copy_options::recursive);
+            const ContestPaths p(t / "p");
+            lock_program(p);
+            const fs::path danneggiato = p.programma() / fs::relative(archivio, controllato);
+            std::vector<std::string> r = split_lines(slurp(danneggiato));
+            std::size_t k = r.size();
+            for (std::size_t i = 0; i < r.size() && k == r.size(); ++i)
+                if (r[i].find(seconda + " ") != std::string::npos)
+                    k = i;
+            if (k == r.size())
+                continue; // the second station has no line here (no declared duplicate)
+            if (togli) {
+                r.erase(r.begin() + static_cast<std::ptrdiff_t>(k));
+            } else {
+                const std::size_t i = archivio == sp0.partecipanti_ita
+                                          ? colonne_partecipante::kLocatore.inizio + 2
+                                          : r[k].find_first_of("0123456789", 13);
+                r[k][i] = r[k][i] == '9' ? '1' : static_cast<char>(r[k][i] + 1);
+            }
+            write_file(danneggiato, join_crlf(r) + "\r\n");
+
+            CoerenzaArchivi coerenza(p);
+            const auto rifiuto = coerenza.rifiuto(ArchiviRichiesti::del_passo(volpe::Passo::Console, "1A"));
+            ASSERT_TRUE(rifiuto.has_value());
+            const std::string testo = msg_archivi::rifiutato(*rifiuto, "");
+            ASSERT_EQ(rifiuto->rimedio, Rimedio::CancellaEReinserisci) << testo;
+            ASSERT_EQ(rifiuto->categoria, "1A") << testo;
+            const std::string call = rifiuto->call;
+            // What every other station's check left, before the way out.
+            std::map<std::string, std::string> righe_prima, liste_prima;
+            for (const std::string& riga : stazioni(p, "1A"))
+                if (call_di_riga(riga) != call) {
+                    righe_prima[call_di_riga(riga)] = riga;
+                    liste_prima[call_di_riga(riga)] =
+                        slurp(percorso_lista_errori(p, "1A", call_di_riga(riga)));
+                }
+
+            // The way out: the station's log deleted from the band classification and filed again.
+            std::string riga_stazione;
+            for (const std::string& riga : stazioni(p, "1A"))
+                if (call_di_riga(riga) == call)
+                    riga_stazione = riga;
+            ASSERT_FALSE(riga_stazione.empty()) << testo;
+            AutoDialogs cancella;
+            cancella.default_answer(Answer::Yes);
+            cancella.keep_prompts(true);
+            ASSERT_TRUE(classification::cancella_log_da_classifica(p, riga_stazione, "1A", cancella))
+                << testo << "\n"
+                << (cancella.prompts().empty() ? "" : cancella.prompts().back().text);
+            AutoDialogs intake;
+            const BatchIntake filing = intake_folder(p, intake);
+            ASSERT_FALSE(filing.program_ended.has_value());
+            ASSERT_EQ(filing.filed, 1) << testo;
+
+            for (const PassoCheLegge& passo : kPassi) {
+                if (std::string_view(passo.nome) == "Deletion")
+                    continue;
+                TempDir u;
+                fs::copy(p.programma(), u / "q", fs::copy_options::recursive);
+                lock_program(ContestPaths(u / "q"));
+                std::string messaggi;
+                EXPECT_TRUE(passo.rifiuta(ContestPaths(u / "q"), {}, messaggi)) << passo.nome << "\n"
+                                                                                << messaggi;
+            }
+            for (const std::string& riga : stazioni(p, "1A")) {
+                const std::string c = call_di_riga(riga);
+                if (c == call)
+                    continue;
+                EXPECT_EQ(riga, righe_prima[c]) << c;
+                EXPECT_EQ(slurp(percorso_lista_errori(p, "1A", c)), liste_prima[c]) << c;
+            }
+        }
 }
 
 // The console loads one category, then the other: the stores found in agreement at the first load and not

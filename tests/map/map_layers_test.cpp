@@ -38,9 +38,11 @@ protected:
         // A field outside the twelve (JL), and the mark of an invalid locator.
         locatori({"JN61AA", "JN45AA", "IO91WX", "JL00AA", "*"});
         quadrati({"JN61", "JN45", "KN03", "JL00"});
+        // (The intake files stations of 1A and 2A only: a station list that names another category is no
+        // list the program wrote, and the map refuses it.)
         stazioni({stazione("I1AAA", "JN45AA", "1A"), stazione("I2BBB", "JN61AA", "2A"),
-                  stazione("I3CCC", "JO20AA", "MS"), stazione("I4DDD", "KN03AA", "LP"),
-                  stazione("I5EEE", "JN70AA", "59"), stazione("I6FFF", "JN55AA", "3B"),
+                  stazione("I3CCC", "JO20AA", "2A"), stazione("I4DDD", "KN03AA", "1A"),
+                  stazione("I5EEE", "JN70AA", "1A"), stazione("I6FFF", "JN55AA", "2A"),
                   stazione("I7GGG", "JN33AA", "1A", "432M")});
     }
     RisultatoMostra corsa(OpzioniMostra o) { return esegui(paths, o, stato); }
@@ -146,9 +148,11 @@ TEST_F(Strati, MarksHaveTheirColoursRadiiAndPlaces) {
 
 TEST_F(Strati, TheListHoldsTheCategoriesOfTheBandText) {
     const std::pair<const char*, std::vector<std::string>> casi[] = {
-        {"144 Mhz", {"I1AAA       1A", "I2BBB       2A", "I5EEE       59", "I7GGG       1A"}},
-        {"144 MS", {"I3CCC       MS"}},
-        {"144 LP", {"I4DDD       LP"}},
+        {"144 Mhz",
+         {"I1AAA       1A", "I2BBB       2A", "I3CCC       2A", "I4DDD       1A", "I5EEE       1A",
+          "I6FFF       2A", "I7GGG       1A"}},
+        {"144 MS", {}},
+        {"144 LP", {}},
         {"432 Mhz", {}},
     };
     for (const auto& [banda, lista] : casi) {
@@ -169,6 +173,22 @@ TEST_F(Strati, TheListHoldsTheCategoriesOfTheBandText) {
             << banda;
         EXPECT_FALSE(e.messaggio);
     }
+}
+
+// A station list with a line the intake never writes (a category other than 1A and 2A) is refused as the
+// other steps refuse it, naming the file and its line: no station is marked or listed.
+TEST_F(Strati, AStationListTheProgramDidNotWriteIsRefusedAndNoStationIsDrawn) {
+    stazioni({stazione("I1AAA", "JN45AA", "1A"), stazione("I3CCC", "JO20AA", "MS")});
+    OpzioniMostra o;
+    o.partecipanti = true;
+    const auto e = corsa(o);
+    ASSERT_TRUE(e.messaggio.has_value());
+    EXPECT_TRUE(e.messaggio->starts_with(
+        " Il file\r " + paths.in_field_day(store_names::kPartecipantiIta).string() + "\r alla riga 2:"))
+        << *e.messaggio;
+    EXPECT_TRUE(e.messaggio->ends_with(mappe::kMsgNonDisegnate)) << *e.messaggio;
+    EXPECT_TRUE(di_tipo<Cerchio>(e.comandi).empty());
+    EXPECT_TRUE(!e.lista_partecipanti || e.lista_partecipanti->empty());
 }
 
 TEST_F(Strati, Map3IgnoresSquaresAndFieldAndUsesItsOwnGeometry) {
@@ -296,7 +316,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMessaggio{"overflow_locators", [](test::MapTest& t) { t.locatori(righe(32768, "JN61AA")); },
                       opz(true, true, true), kTrap6 + "400" + kCoda, 32767},
         CasoMessaggio{"overflow_stations",
-                      [](test::MapTest& t) { t.stazioni(righe(32768, stazione("I1AAA", "JN45AA", "1A"))); },
+                      [](test::MapTest& t) {
+                          // 32768 stations, each once (a list that names one twice is refused).
+                          std::vector<std::string> r;
+                          for (int i = 0; i < 32768; ++i)
+                              r.push_back(stazione("Q" + std::to_string(i) + "AA", "JN45AA", "1A"));
+                          t.stazioni(r);
+                      },
                       opz(false, true, true), kTrap6 + "410" + kCoda, 32767},
         CasoMessaggio{"overflow_squares", [](test::MapTest& t) { t.quadrati(righe(32768, "JN61")); },
                       opz(false, false, true), kTrap6 + "430" + kCoda, 32767},
@@ -308,7 +334,7 @@ TEST_F(Strati, AnErrorKeepsTheListAndGridAsFarAsWritten) {
     quadrati(righe(32768, "JN61"));
     const auto e = corsa(opz(true, true, true));
     ASSERT_TRUE(e.lista_partecipanti);
-    EXPECT_EQ(e.lista_partecipanti->size(), 4u);
+    EXPECT_EQ(e.lista_partecipanti->size(), 7u);
     EXPECT_EQ(e.griglia[12], 6); // the station layer's counts, written before the square layer stopped
     EXPECT_EQ(e.titolo, "Square in");
     // The field frame after the stopped layer is not drawn.

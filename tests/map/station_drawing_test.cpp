@@ -2,6 +2,8 @@
 // three check boxes, Map 3's geometry and the messages of a missing file.
 #include "map/station_drawing.h"
 
+#include "map/map_layers.h"
+
 #include "map_fixture.h"
 
 #include <gtest/gtest.h>
@@ -131,11 +133,25 @@ TEST_F(Stazione, ALogWithoutQsoGetsItsTwoMarks) {
     EXPECT_EQ(di_tipo<Cerchio>(clic("I5EEE", "1A").comandi).size(), 2u);
 }
 
-TEST_F(Stazione, TheLastMatchingLineOfTheListWins) {
-    stazioni({stazione("I1AAA", "JN45AA", "1A"), stazione("I1AAA", "JN61AA", "2A"),
-              stazione("I1AAA", "JN61AA", "1A")});
+// A call filed in both categories: the station of the category clicked is drawn, at its own locator.
+TEST_F(Stazione, TheStationOfTheCategoryClickedIsDrawn) {
+    stazioni({stazione("I1AAA", "JN45AA", "2A"), stazione("I1AAA", "JN61AA", "1A")});
     libreria({});
     EXPECT_EQ(di_tipo<Cerchio>(clic("I1AAA", "1A").comandi).front(), giallo(430, 379, 2));
+}
+
+// A station list that names a station twice in one category is no list the intake wrote: the check of the
+// stores refuses it, naming the file and the line, and nothing is drawn.
+TEST_F(Stazione, AStationTwiceInItsCategoryIsRefusedAndNothingIsDrawn) {
+    stazioni({stazione("I1AAA", "JN45AA", "1A"), stazione("I1AAA", "JN61AA", "1A")});
+    libreria({});
+    const auto e = clic("I1AAA", "1A");
+    ASSERT_TRUE(e.messaggio.has_value());
+    EXPECT_TRUE(e.messaggio->starts_with(
+        " Il file\r " + paths.in_field_day(store_names::kPartecipantiIta).string() + "\r alla riga 2:"))
+        << *e.messaggio;
+    EXPECT_TRUE(e.messaggio->ends_with(mappe::kMsgNonDisegnate)) << *e.messaggio;
+    EXPECT_TRUE(di_tipo<Cerchio>(e.comandi).empty());
 }
 
 // The library is read as the checks read it: its name found whatever its case; the foreign library after it

@@ -283,8 +283,8 @@ private:
     // After a load: a store that disagrees with the others is named with its file and line; else the stations
     // of the classification that have QSOs and no line in the category pool.
     void segnala_pool_categoria();
-    // Every store the checks read checked against the others (`archivi_verificati_`); the refusal, if any.
-    std::optional<ArchivioRifiutato> verifica_archivi();
+    // The coherence of every store the checks read (`coerenza_`); the refusal, if any.
+    std::optional<ArchivioRifiutato> controlla_coerenza();
     // The stores as last checked, or checked again when they were refused or changed since: false, with the
     // refusal told and followed by `conseguenza`, when they disagree.
     bool archivi_in_ordine(std::string_view conseguenza);
@@ -324,17 +324,17 @@ private:
     StazioneInEsame stazione_;
     ListaErroriConsole lista_errori_;
     StoreSnapshot snapshot_;
-    // The last check of the stores against one another: the category, the status of the files checked and
-    // the refusal if any.
-    struct ArchiviVerificati {
+    // The last check of the stores' coherence: the category, the status of the files checked and the
+    // refusal if any.
+    struct CoerenzaTrovata {
         std::string categoria;
         std::vector<FileIdentity> identita;
         std::optional<ArchivioRifiutato> rifiuto;
     };
-    std::optional<ArchiviVerificati> archivi_verificati_;
-    // The status of the stores of the filing when they were last all found in agreement: a classification
+    std::optional<CoerenzaTrovata> coerenza_;
+    // The status of the stores of the filing when they were last all found coherent: a classification
     // loaded while they are still so is checked against the station list alone.
-    std::optional<std::vector<FileIdentity>> filing_concorde_;
+    std::optional<std::vector<FileIdentity>> filing_coerente_;
     ArchiviConsole archivi_;
     bool stazione_affidata_ = false;
 };

@@ -13,19 +13,10 @@ namespace volpe {
 namespace {
 
 // The files whose status tells that the stores the console checked are still as they were: every store of
-// the filing (not the classification nor the error lists, which the console itself writes).
+// the filing (not the classifications nor the error lists, which the console itself writes), whichever
+// category is loaded.
 std::vector<FileIdentity> identita_archivi(const ContestPaths& paths) {
-    std::vector<FileIdentity> out;
-    for (std::string_view cat : {"1A", "2A"}) {
-        const StorePaths sp = store_paths(paths, cat);
-        out.push_back(file_identity(sp.somma_qso));
-        out.push_back(file_identity(sp.lib_banda));
-    }
-    const StorePaths sp = store_paths(paths, "1A");
-    for (const auto& f :
-         {sp.somma_qso_tutti, sp.qso_doppi, sp.libreria_totale, sp.libreria_ita_est, sp.partecipanti_ita})
-        out.push_back(file_identity(f));
-    return out;
+    return identita_di(ArchiviRichiesti::del_passo(Passo::Console).file_sorvegliati(paths));
 }
 
 } // namespace
@@ -41,15 +32,15 @@ std::filesystem::path CheckConsole::pool_categoria() const {
     return store_paths(ctx_.paths, classifica_.categoria()).somma_qso;
 }
 
-std::optional<ArchivioRifiutato> CheckConsole::verifica_archivi() {
+std::optional<ArchivioRifiutato> CheckConsole::controlla_coerenza() {
     std::vector<FileIdentity> ora = identita_archivi(ctx_.paths);
-    VerificaArchivi verifica(ctx_.paths);
+    CoerenzaArchivi coerenza(ctx_.paths);
     // The stores the snapshot has just brought up to date are checked as it holds them, not read again.
     const auto tenuto = [&](const WatchedFile& f, const std::filesystem::path& nome) {
         if (f.path() != nome)
             return;
         const bool diviso = !f.bytes() || f.bytes()->empty() || !f.lines().empty();
-        verifica.gia_letto(nome, {f.bytes() ? f.bytes() : std::make_shared<const std::string>(), f.found()},
+        coerenza.gia_letto(nome, {f.bytes() ? f.bytes() : std::make_shared<const std::string>(), f.found()},
                            diviso ? &f.lines() : nullptr);
     };
     for (int c = 0; c < 2; ++c) {
@@ -60,32 +51,31 @@ std::optional<ArchivioRifiutato> CheckConsole::verifica_archivi() {
     const StorePaths sp = store_paths(ctx_.paths, "1A");
     tenuto(snapshot_.doppi().file(), sp.qso_doppi);
     tenuto(snapshot_.partecipanti().tenuto(), sp.partecipanti_ita);
-    const bool filing_come_era = filing_concorde_ && *filing_concorde_ == ora;
-    std::optional<ArchivioRifiutato> rifiuto = verifica.verifica(
-        filing_come_era ? ArchiviRichiesti::classifica_e_partecipanti(classifica_.categoria())
-                        : ArchiviRichiesti::console(classifica_.categoria()));
+    const bool filing_come_era = filing_coerente_ && *filing_coerente_ == ora;
+    std::optional<ArchivioRifiutato> rifiuto = coerenza.rifiuto(ArchiviRichiesti::del_passo(
+        filing_come_era ? Passo::ConsoleClassifica : Passo::Console, classifica_.categoria()));
     if (!rifiuto)
-        filing_concorde_ = ora;
+        filing_coerente_ = ora;
     else if (!filing_come_era)
-        filing_concorde_.reset();
-    archivi_verificati_ = ArchiviVerificati{classifica_.categoria(), std::move(ora), rifiuto};
+        filing_coerente_.reset();
+    coerenza_ = CoerenzaTrovata{classifica_.categoria(), std::move(ora), rifiuto};
     return rifiuto;
 }
 
 void CheckConsole::segnala_pool_categoria() {
-    archivi_verificati_.reset();
+    coerenza_.reset();
     const std::vector<std::string>& righe = classifica_.righe();
     // A classification read with no station row may be one cut or emptied: the stores are looked at all the
     // same.
     try {
         snapshot_.aggiorna();
-        if (const auto rifiuto = verifica_archivi()) {
+        if (const auto rifiuto = controlla_coerenza()) {
             dialogs_.message(msg_archivi::rifiutato(*rifiuto, msg_console::kNessunaControllabile));
             return;
         }
     } catch (const std::exception&) {
         // A store that cannot be read now is read again, and its failure told, when a station is taken.
-        archivi_verificati_.reset();
+        coerenza_.reset();
         return;
     }
     std::vector<std::string> senza;
@@ -102,9 +92,9 @@ bool CheckConsole::archivi_in_ordine(std::string_view conseguenza) {
     snapshot_.aggiorna();
     // The stores are checked again when any of them changed since they were (a log filed or deleted
     // meanwhile), or when they were refused.
-    if (!archivi_verificati_ || archivi_verificati_->categoria != classifica_.categoria() ||
-        archivi_verificati_->rifiuto || archivi_verificati_->identita != identita_archivi(ctx_.paths)) {
-        if (const auto rifiuto = verifica_archivi()) {
+    if (!coerenza_ || coerenza_->categoria != classifica_.categoria() || coerenza_->rifiuto ||
+        coerenza_->identita != identita_archivi(ctx_.paths)) {
+        if (const auto rifiuto = controlla_coerenza()) {
             dialogs_.message(msg_archivi::rifiutato(*rifiuto, conseguenza));
             return false;
         }

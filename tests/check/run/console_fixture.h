@@ -31,14 +31,21 @@ inline std::string riga_stazione(std::string_view call, std::string_view finale,
 }
 
 // The refusal of a classification row that is not as the program writes it (cut short or changed): its file,
-// its line and text, and what the console does not do (`conseguenza`).
+// its line and text, and what the console does not do (`conseguenza`). The way out is the deletion of the
+// station `stazione` (of 1A) and its filing again, when the station list names it; else the whole file's.
 inline std::string rifiuto_riga_classifica(const std::filesystem::path& file, std::size_t linea,
-                                           std::string_view testo, std::string_view conseguenza) {
+                                           std::string_view testo, std::string_view conseguenza,
+                                           std::string_view stazione = {}) {
     ArchivioRifiutato r;
     r.file = file;
     r.riga = linea;
     r.testo = std::string(testo);
     r.motivo = "non \xE8 una riga di classifica come la scrive il programma (tagliata o cambiata)";
+    if (!stazione.empty()) {
+        r.call = std::string(stazione);
+        r.categoria = "1A";
+        r.rimedio = Rimedio::CancellaEReinserisci;
+    }
     return msg_archivi::rifiutato(r, conseguenza);
 }
 

@@ -64,13 +64,20 @@ struct ScambiBench : WindowBench {
             {"QZ2BB", record("QZ1AA", "57;001", "59;001", "VA", 345)},
             {terzo, record("QZ1AA", "59;001", "59;002", "VA", 200)},
         };
-        std::vector<std::string> pool, tutti;
+        std::vector<std::string> pool, tutti, slx;
         for (const auto& [titolare, rec] : qso) {
             pool.push_back(tracciato_somma_qso(rec, "JN45AB", fit(titolare, 12)));
             tutti.push_back(tracciato_somma_qso_tutti(rec, "1A", "JN45AB", fit(titolare, 12)));
+            slx.push_back(tracciato_slx(fit(titolare, 12), rec));
         }
-        test::write_crlf(store_paths(stato.paths, "1A").somma_qso, pool);
-        test::write_crlf(store_paths(stato.paths, "1A").somma_qso_tutti, tutti);
+        const StorePaths sp = store_paths(stato.paths, "1A");
+        test::write_crlf(sp.somma_qso, pool);
+        test::write_crlf(sp.somma_qso_tutti, tutti);
+        // The other stores filing writes with them (the libraries, which these checks do not read, empty).
+        test::write_crlf(sp.slx, slx);
+        for (const std::filesystem::path& f :
+             {sp.qso_doppi, sp.lib_banda, sp.libreria_totale, sp.libreria_ita_est})
+            test::write_crlf(f, {});
         test::write_crlf(store_paths(stato.paths, "1A").partecipanti_ita,
                          {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144", "VA"),
                           tracciato_partecipante(fit("QZ2BB", 12), "JN45AB", "1A", "144", "MI"),
@@ -253,6 +260,10 @@ void ExchangeWindowTest::theProvinceRowShowsThePartnersLogInItsOwnCategory() {
     test::write_crlf(b.stato.paths.categoria("2A") / "2A-IW9U.edi",
                      {"[REG1TEST;1]", "TName=BRUGHIERA", "TDate=240601;240602", "PCall=IW9U/P",
                       "PWWLo=JN45AB", "PExch=MI", "PAdr1="});
+    // The stores of 2A filing writes with the log (IW9U/P's QSOs are none of these checks').
+    const StorePaths sp = store_paths(b.stato.paths, "2A");
+    for (const std::filesystem::path& f : {sp.somma_qso, sp.slx, sp.lib_banda})
+        test::write_crlf(f, {});
     b.mostra_log_del_terzo("IW9U/6");
 }
 

@@ -1,0 +1,375 @@
+// The stages of the store check over the families of copies: the pools (the category pool, its
+// somma_qso.slx, the contest pool) and the libraries (the category library, the Italian and the contest
+// library). Each copy is walked side by side with the first store of its family, line by line, in the order
+// filing writes them; the stations of the first walk are looked up in the station list.
+#include "common/text.h"
+#include "contest/coerenza_stadi.h"
+#include "contest/store_formats.h"
+
+namespace volpe::coerenza {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A line held apart from its store (a store read a piece at a time lets its lines go), with its pieces.
+struct RigaTenuta {
+    const ArchivioQso* a = nullptr;
+    std::size_t k = 0;
+    std::string testo;
+    Pezzi p;
+    bool c_e = false;
+
+    static RigaTenuta di(const Cursore& c) {
+        RigaTenuta r;
+        r.a = c.a;
+        r.k = c.k;
+        r.c_e = !c.fine;
+        if (r.c_e) {
+            r.testo = std::string(c.a->riga(c.k));
+            std::string_view motivo;
+            pezzi_di(c.a->tipo, r.testo, c.a->categoria_file, r.p, motivo);
+        }
+        return r;
+    }
+    // The line after it that the walk would take next.
+    static RigaTenuta dopo(const Cursore& c) {
+        Cursore n = c;
+        if (!n.fine)
+            n.avanti();
+        if (n.danno)
+            n.fine = true;
+        return di(n);
+    }
+};
+
+bool stesse(const RigaTenuta& x, const RigaTenuta& y) {
+    return x.c_e && y.c_e && stesso_qso(x.p, y.p);
+}
+
+// One copy walked beside the first stores of its family (`primi`, by category; none for a category not
+// read): each line of the copy is the next line of its category's store, and at the end every one of them
+// has been met. Without a copy, the stores' lines alone. The stations of the stores are looked up as they
+// come, when `stazioni`.
+class Confronto {
+public:
+    Confronto(const Lettura& l, std::array<const ArchivioQso*, 2> primi, const ArchivioQso* copia,
+              Cursore::Filtro filtro, bool stazioni)
+        : l_(l), copia_(copia), filtro_(filtro), stazioni_(stazioni) {
+        for (int c = 0; c < 2; ++c)
+            if (primi[c]) {
+                p_[c].emplace(primi[c], c, filtro, &l.esclusa);
+                p_[c]->cerca();
+            }
+    }
+
+    std::optional<ArchivioRifiutato> esegui() {
+        if (copia_ == nullptr)
+            return soli_primi();
+        Cursore w{copia_, -1, filtro_, &l_.esclusa};
+        w.cerca();
+        while (true) {
+            if (auto d = danno_dei_primi())
+                return d;
+            if (w.danno)
+                return danno(w);
+            if (w.fine)
+                break;
+            const int c = w.categoria_riga() >= 0 ? w.categoria_riga() : copia_->categoria_file;
+            if (c < 0 || !p_[c]) {
+                w.avanti();
+                continue;
+            }
+            Cursore& x = *p_[c];
+            if (!x.fine && stesso_qso(x.p, w.p)) {
+                if (auto r = avanti(c))
+                    return r;
+                w.avanti();
+                continue;
+            }
+            if (fuori_dai_pool(w)) {
+                w.avanti();
+                continue;
+            }
+            if (!x.fine && fuori_dai_pool(x)) {
+                if (auto r = avanti(c))
+                    return r;
+                continue;
+            }
+            return separazione(x, w);
+        }
+        for (int c = 0; c < 2; ++c)
+            while (p_[c] && !p_[c]->fine) {
+                if (!fuori_dai_pool(*p_[c]))
+                    return separazione(*p_[c], w);
+                if (auto r = avanti(c))
+                    return r;
+            }
+        return danno_dei_primi();
+    }
+
+private:
+    std::optional<ArchivioRifiutato> soli_primi() {
+        for (int c = 0; c < 2; ++c)
+            for (; p_[c] && !p_[c]->fine;) {
+                // With no copy to tell, a line with bytes that are no text is told by itself.
+                if (con_controllo(p_[c]->a->riga(p_[c]->k)))
+                    return rifiuto_riga(*p_[c]->a, p_[c]->k, std::string(msg_archivi::kNonTesto));
+                if (auto r = avanti(c))
+                    return r;
+            }
+        return danno_dei_primi();
+    }
+
+    // The line in hand of category `c`'s store looked up, then the next.
+    std::optional<ArchivioRifiutato> avanti(int c) {
+        if (stazioni_)
+            if (auto r = stazione_nota(*p_[c], ultima_[c], locatore_[c]))
+                return r;
+        p_[c]->avanti();
+        return std::nullopt;
+    }
+
+    // A misshapen line one walk met: its station is the one its call columns name.
+    ArchivioRifiutato danno(const Cursore& c) const {
+        ArchivioRifiutato r = rifiuto_riga(*c.a, c.danno->k, std::string(c.danno->motivo));
+        int categoria = -1;
+        const std::string_view call = call_della_riga(c.a->tipo, r.testo, categoria);
+        stazione_del_rifiuto(r, call, categoria >= 0 ? categoria : c.a->categoria_file);
+        return r;
+    }
+    std::optional<ArchivioRifiutato> danno_dei_primi() const {
+        for (int c = 0; c < 2; ++c)
+            if (p_[c] && p_[c]->danno)
+                return danno(*p_[c]);
+        return std::nullopt;
+    }
+
+    // A station whose lines a store holds is in the station list, and a pool's lines carry the station's
+    // own locator. Looked up once per station: its lines stand together.
+    std::optional<ArchivioRifiutato> stazione_nota(const Cursore& x, UltimaStazione& ultima,
+                                                   std::string_view& locatore) const {
+        const Elenco& partecipanti = l_.partecipanti;
+        const int c = x.categoria_riga();
+        if (!ultima.e(x.p.call)) {
+            ultima.prendi(x.p.call);
+            locatore = {};
+            const std::string_view call = rtrim_view(x.p.call);
+            const bool cerca_categoria = c >= 0;
+            bool in_lista = !partecipanti.presente;
+            if (partecipanti.presente) {
+                for (int k = 0; k < 2; ++k) {
+                    if (cerca_categoria && k != c)
+                        continue;
+                    const auto it = partecipanti.per_call[k].find(call);
+                    if (it == partecipanti.per_call[k].end())
+                        continue;
+                    in_lista = true;
+                    if (cerca_categoria)
+                        locatore = campo(partecipanti.righe[it->second], colonne_partecipante::kLocatore);
+                }
+            }
+            // (The station list and the classifications agree station by station, in their own stage.)
+            if (!in_lista)
+                return rifiuto_riga(*x.a, x.k,
+                                    "la stazione " + stazione_di(x.p.call, c) +
+                                        " non \xE8 nella lista dei partecipanti " + partecipanti.file.string());
+        }
+        if (!x.p.locatore.empty() && !locatore.empty() && !uguali(x.p.locatore, locatore)) {
+            ArchivioRifiutato r = rifiuto_riga(*x.a, x.k,
+                                               "il locatore della stazione " + stazione_di(x.p.call, c) +
+                                                   " non \xE8 quello della lista dei partecipanti " +
+                                                   partecipanti.file.string() + " (" + std::string(locatore) +
+                                                   ")");
+            stazione_del_rifiuto(r, x.p.call, c);
+            return r;
+        }
+        return std::nullopt;
+    }
+
+    // Where the store `x` and the copy `w` part: the file that lost the line, or changed it, is named. A
+    // station whose lines in `x` agree with its filed log makes the copy the one; otherwise a line one of
+    // them holds just before the line the other holds next was lost by the other, and a changed line is
+    // named in the store.
+    ArchivioRifiutato separazione(const Cursore& x, const Cursore& w) const {
+        const RigaTenuta rx = RigaTenuta::di(x);
+        const RigaTenuta rw = RigaTenuta::di(w);
+        const RigaTenuta x_dopo = RigaTenuta::dopo(x);
+        const RigaTenuta w_dopo = RigaTenuta::dopo(w);
+        const int c = x.categoria;
+        const bool x_col_log =
+            rx.c_e && c >= 0 && l_.col_log[c].contains(rtrim_view(std::string_view(rx.p.call)));
+        const bool w_col_log = rw.c_e && rw.p.categoria >= 0 && !rx.c_e &&
+                               l_.col_log[rw.p.categoria].contains(rtrim_view(std::string_view(rw.p.call)));
+        // A line with bytes that are no text is the damaged one.
+        if (rw.c_e && con_controllo(rw.testo))
+            return cambiata(rw, rx);
+        if (rx.c_e && con_controllo(rx.testo))
+            return cambiata(rx, rw);
+        if (!rx.c_e)
+            return w_col_log ? in_piu(rw, *x.a) : persa(*x.a, x.k, rw);
+        if (!rw.c_e)
+            return persa(*w.a, w.k, rx);
+        if (x_col_log) {
+            if (stesse(x_dopo, rw))
+                return persa(*w.a, w.k, rx);
+            if (stesse(w_dopo, rx))
+                return in_piu(rw, *x.a);
+            return cambiata(rw, rx);
+        }
+        if (stesse(w_dopo, rx))
+            return persa(*x.a, x.k, rw);
+        if (stesse(x_dopo, rw))
+            return persa(*w.a, w.k, rx);
+        return cambiata(rx, rw);
+    }
+
+    // `a` lost the line `altra` holds: it would stand at `a`'s line `k` (from 0).
+    static ArchivioRifiutato persa(const ArchivioQso& a, std::size_t k, const RigaTenuta& altra) {
+        ArchivioRifiutato r;
+        r.file = a.file;
+        r.riga = k + 1;
+        r.riga_persa = true;
+        r.citata = RigaCitata{altra.a->file, altra.k + 1, altra.testo};
+        r.motivo = "manca la riga della stazione " + stazione_di(altra.p.call, altra.p.categoria >= 0
+                                                                                  ? altra.p.categoria
+                                                                                  : a.categoria_file) +
+                   " che " + altra.a->file.string() + " ha alla riga " + std::to_string(altra.k + 1);
+        stazione_del_rifiuto(r, altra.p.call, altra.p.categoria >= 0 ? altra.p.categoria : a.categoria_file);
+        return r;
+    }
+    // The line `riga` is one its store has and `altro` has not.
+    static ArchivioRifiutato in_piu(const RigaTenuta& riga, const ArchivioQso& altro) {
+        const int c = riga.p.categoria >= 0 ? riga.p.categoria : altro.categoria_file;
+        ArchivioRifiutato r = rifiuto_riga(riga.a->file, riga.k, riga.testo,
+                                           "questa riga della stazione " + stazione_di(riga.p.call, c) +
+                                               " non \xE8 in " + altro.file.string());
+        stazione_del_rifiuto(r, riga.p.call, c);
+        return r;
+    }
+    // The line `riga` disagrees with the line `altra` holds where it stands.
+    static ArchivioRifiutato cambiata(const RigaTenuta& riga, const RigaTenuta& altra) {
+        const int c = riga.p.categoria >= 0 ? riga.p.categoria : riga.a->categoria_file;
+        std::string motivo;
+        if (con_controllo(riga.testo)) {
+            motivo = std::string(msg_archivi::kNonTesto);
+        } else if (altra.c_e) {
+            motivo = "questa riga della stazione " + stazione_di(riga.p.call, c) + " non concorda con " +
+                     altra.a->file.string();
+        } else {
+            motivo = "questa riga della stazione " + stazione_di(riga.p.call, c) + " non \xE8 in " +
+                     (altra.a ? altra.a->file.string() : std::string());
+        }
+        ArchivioRifiutato r = rifiuto_riga(riga.a->file, riga.k, riga.testo, std::move(motivo));
+        if (altra.c_e)
+            r.citata = RigaCitata{altra.a->file, altra.k + 1, altra.testo};
+        int categoria = -1;
+        const std::string_view call = call_della_riga(riga.a->tipo, riga.testo, categoria);
+        stazione_del_rifiuto(r, call, categoria >= 0 ? categoria : riga.a->categoria_file);
+        return r;
+    }
+
+    const Lettura& l_;
+    const ArchivioQso* copia_;
+    Cursore::Filtro filtro_;
+    bool stazioni_;
+    std::array<std::optional<Cursore>, 2> p_;
+    std::array<UltimaStazione, 2> ultima_;
+    std::array<std::string_view, 2> locatore_;
+};
+
+} // namespace
+
+std::optional<ArchivioRifiutato> stadio_pool(const Lettura& l) {
+    std::array<const ArchivioQso*, 2> pool = {nullptr, nullptr};
+    std::vector<const ArchivioQso*> copie;
+    for (int c = 0; c < 2; ++c) {
+        const ArchivioQso* categoria = l.archivio(Tipo::Pool, c);
+        const ArchivioQso* slx = l.archivio(Tipo::Slx, c);
+        pool[c] = categoria ? categoria : slx;
+        if (categoria && slx)
+            copie.push_back(slx);
+    }
+    for (const ArchivioQso* a : l.archivi(Tipo::PoolContest, -1))
+        copie.push_back(a);
+    if (copie.empty() && (pool[0] || pool[1]))
+        return Confronto(l, pool, nullptr, Cursore::Filtro::Tutte, true).esegui();
+    bool stazioni = true;
+    for (const ArchivioQso* copia : copie) {
+        // A copy of one category against that category's store alone.
+        std::array<const ArchivioQso*, 2> primi = pool;
+        if (copia->categoria_file >= 0)
+            primi[1 - copia->categoria_file] = nullptr;
+        if (auto r = Confronto(l, primi, copia, Cursore::Filtro::Tutte, stazioni).esegui())
+            return r;
+        stazioni = false;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The two libraries of the contest hold the same lines (the deleted station's lines left out).
+std::optional<ArchivioRifiutato> librerie_del_contest(const ArchivioQso& a, const ArchivioQso& b,
+                                                      const Esclusa& esclusa) {
+    std::size_t i = 0, j = 0;
+    // Whether a library has a line from `k` on that is not all blanks, which `k` then stands at.
+    const auto prossima = [&](const ArchivioQso& x, std::size_t& k) {
+        for (; x.ha_riga(k); ++k) {
+            const std::string_view riga = x.riga(k);
+            if (riga.find_first_not_of(' ') == std::string_view::npos)
+                continue;
+            int categoria = -1;
+            const std::string_view call = call_della_riga(Tipo::Totale, riga, categoria);
+            if (esclusa.di(call, categoria))
+                continue;
+            return true;
+        }
+        return false;
+    };
+    while (true) {
+        const bool in_a = prossima(a, i);
+        const bool in_b = prossima(b, j);
+        if (!in_a && !in_b)
+            return std::nullopt;
+        if (in_a && in_b && uguali(a.riga(i), b.riga(j))) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // (A station the deletion takes away has the same lines in both.)
+        const ArchivioQso& da = in_a ? a : b;
+        const ArchivioQso& altro = in_a ? b : a;
+        const std::size_t k = in_a ? i : j;
+        ArchivioRifiutato r = rifiuto_riga(da, k,
+                                           con_controllo(da.riga(k)) ? std::string(msg_archivi::kNonTesto)
+                                                                     : "questa riga manca in " + altro.file.string() +
+                                                                           " o non concorda con la sua");
+        int categoria = -1;
+        const std::string_view call = call_della_riga(Tipo::Totale, r.testo, categoria);
+        stazione_del_rifiuto(r, call, categoria);
+        return r;
+    }
+}
+
+} // namespace
+
+std::optional<ArchivioRifiutato> stadio_librerie(const Lettura& l) {
+    const std::vector<const ArchivioQso*> totali = l.archivi(Tipo::Totale, -1);
+    std::array<const ArchivioQso*, 2> libreria = {l.archivio(Tipo::Libreria, 0), l.archivio(Tipo::Libreria, 1)};
+    if ((libreria[0] || libreria[1]) && totali.empty())
+        return Confronto(l, libreria, nullptr, Cursore::Filtro::Tutte, true).esegui();
+    bool stazioni = true;
+    for (const ArchivioQso* t : totali) {
+        if (!libreria[0] && !libreria[1])
+            break;
+        if (auto r = Confronto(l, libreria, t, Cursore::Filtro::Confrontabili, stazioni).esegui())
+            return r;
+        stazioni = false;
+    }
+    if (totali.size() > 1)
+        return librerie_del_contest(*totali[0], *totali[1], l.esclusa);
+    return std::nullopt;
+}
+
+} // namespace volpe::coerenza

@@ -1,0 +1,296 @@
+// The stage of the store check that compares each station's lines in its category pool and its category
+// library with its filed log, the source of every line the filing wrote for it.
+//
+// The pools and the libraries are copies of the log in two families that share no line layout: a pool holds
+// the log's records (those without "ERR" and "DELETET"), a library one line per QSO row of the log, made of
+// its worked call, locator, points and exchange. Compared with the log, a change that every copy of one
+// family took alike (a QSO removed from the three pools, a locator changed in all six stores) still shows.
+// A station whose log is not in its category's folder is compared copy with copy: each QSO of its pool is a
+// line of its library, in order (the QSOs after the count its log declared have none, so QSOs of the pool
+// left without one are taken only at its end).
+#include "common/errors.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "common/parallel_blocks.h"
+#include "common/text.h"
+#include "contest/coerenza_stadi.h"
+#include "contest/log_archiviato.h"
+#include "contest/log_call_name.h"
+#include "contest/store_formats.h"
+
+#include <algorithm>
+
+namespace volpe::coerenza {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The lines of one station in a store read whole: the indices of its lines that are not blank, in order.
+struct Blocchi {
+    std::unordered_map<std::string_view, std::vector<std::size_t>> per_call; // by call, trailing blanks removed
+    const std::vector<std::size_t>& di(std::string_view call) const {
+        static const std::vector<std::size_t> nessuna;
+        const auto it = per_call.find(call);
+        return it == per_call.end() ? nessuna : it->second;
+    }
+};
+
+// Each line of `a` (a store of category `c`) cut into its pieces, and filed under its station; the first line
+// that has not its writer's shape is refused. The excluded station's lines are left out.
+std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& esclusa, Blocchi& out) {
+    Pezzi p;
+    std::string_view ultima;
+    std::vector<std::size_t>* linee = nullptr;
+    for (std::size_t k = 0; k < a.righe.size(); ++k) {
+        const std::string_view riga = a.righe[k];
+        int categoria = -1;
+        const std::string_view colonna = call_della_riga(a.tipo, riga, categoria);
+        if (esclusa.di(colonna, a.categoria_file))
+            continue;
+        std::string_view motivo;
+        if (!pezzi_di(a.tipo, riga, a.categoria_file, p, motivo)) {
+            ArchivioRifiutato r = rifiuto_riga(a, k, std::string(motivo));
+            stazione_del_rifiuto(r, colonna, a.categoria_file);
+            return r;
+        }
+        if (p.vuota)
+            continue;
+        if (linee == nullptr || !stesso_call(p.call, ultima)) {
+            ultima = p.call;
+            linee = &out.per_call[rtrim_view(p.call)];
+        }
+        linee->push_back(k);
+    }
+    return std::nullopt;
+}
+
+// The record of a category pool's line.
+std::string_view record_di(std::string_view riga_pool) {
+    return riga_pool.substr(0, riga_pool.size() - kCodaSommaQso);
+}
+
+// One line a store should hold as the log gives it: its text and the log's line it comes from.
+struct Attesa {
+    std::string_view testo;
+    std::size_t riga_log = 0;
+};
+
+// Where a station's lines in store `a` (`k`, its line indices) part from what its log gives (`attese`):
+// nothing when they agree. `riga_di` gives what of a store line is compared.
+template <class RigaDi>
+std::optional<ArchivioRifiutato> dove_si_separano(const ArchivioQso& a, const std::vector<std::size_t>& k,
+                                                  const std::vector<Attesa>& attese, const fs::path& log,
+                                                  std::string_view stazione, RigaDi riga_di) {
+    const auto uguale = [&](std::size_t i, std::size_t j) {
+        return i < k.size() && j < attese.size() && uguali(riga_di(a.righe[k[i]]), attese[j].testo);
+    };
+    std::size_t i = 0;
+    while (i < k.size() && i < attese.size() && uguale(i, i))
+        ++i;
+    if (i == k.size() && i == attese.size())
+        return std::nullopt;
+    const auto citata = [&](std::size_t j) {
+        return RigaCitata{log, attese[j].riga_log, std::string(attese[j].testo)};
+    };
+    const std::string del_log = " del log archiviato di " + std::string(stazione);
+    // The store lost the log's line `i`: where it would stand, and the line as the log holds it.
+    const auto persa = [&](std::size_t dove) {
+        ArchivioRifiutato r;
+        r.file = a.file;
+        r.riga = dove + 1;
+        r.riga_persa = true;
+        r.citata = citata(i);
+        r.motivo = "manca il qso della riga " + std::to_string(attese[i].riga_log) + del_log;
+        return r;
+    };
+    if (i == k.size())
+        return persa(k.empty() ? 0 : k.back() + 1);
+    if (i == attese.size() || uguale(i + 1, i))
+        return rifiuto_riga(a, k[i], "questa riga della stazione " + std::string(stazione) + " non \xE8 un qso" +
+                                         del_log + " " + log.string());
+    if (uguale(i, i + 1))
+        return persa(k[i]);
+    ArchivioRifiutato r = rifiuto_riga(a, k[i],
+                                       "questa riga della stazione " + std::string(stazione) +
+                                           " non \xE8 come il qso della riga " +
+                                           std::to_string(attese[i].riga_log) + del_log);
+    r.citata = citata(i);
+    return r;
+}
+
+// What one station's comparison found.
+struct Esito {
+    std::optional<ArchivioRifiutato> rifiuto;
+    bool col_log = false;
+};
+
+// The library line of a pool record, as the filing writes it for `call12` (`out` empty when the line fails
+// the library's length test). `maiuscolo` is a buffer.
+void riga_libreria_di(std::string_view record, std::string_view call12, std::string& maiuscolo, std::string& out) {
+    out.clear();
+    maiuscolo.assign(record);
+    upper_ascii_in_place(maiuscolo);
+    const std::optional<CampiRecordVista> campi = campi_record_vista(maiuscolo);
+    if (!campi)
+        return;
+    const CampiLibreria c = campi_libreria(*campi);
+    const std::optional<double> punti = valore_punti(c.punti);
+    if (!punti || !scrivi_lib_banda(out, call12, QsoLibreria{c.call, c.locatore, *punti, c.scambio}))
+        out.clear();
+}
+
+// A station without its log: each QSO of its pool is a line of its library, in order; the QSOs of the pool
+// left without one stand at its end.
+std::optional<ArchivioRifiutato> pool_e_libreria(const ArchivioQso& pool, const std::vector<std::size_t>& kp,
+                                                 const ArchivioQso& lib, const std::vector<std::size_t>& kl,
+                                                 std::string_view call12) {
+    std::string maiuscolo, attesa;
+    std::size_t j = 0;
+    std::optional<std::size_t> senza; // the first QSO of the pool without its library line
+    for (const std::size_t k : kp) {
+        riga_libreria_di(record_di(pool.righe[k]), call12, maiuscolo, attesa);
+        if (attesa.empty())
+            continue;
+        std::size_t trovata = j;
+        while (trovata < kl.size() && !uguali(lib.righe[kl[trovata]], attesa))
+            ++trovata;
+        if (trovata == kl.size()) {
+            if (!senza)
+                senza = k;
+            continue;
+        }
+        // A QSO with its line after one without: the one without is no QSO past the declared count.
+        if (senza)
+            return rifiuto_riga(pool, *senza,
+                                "il qso di questa riga della stazione " + std::string(rtrim_view(call12)) +
+                                    " non \xE8 nella libreria " + lib.file.string());
+        j = trovata + 1;
+    }
+    return std::nullopt;
+}
+
+// The filed logs of a category's folder, by their names in upper case.
+std::unordered_map<std::string, fs::path> log_della_cartella(const fs::path& cartella) {
+    std::unordered_map<std::string, fs::path> out;
+    for (const fs::path& f : list_files(cartella, ".edi"))
+        out.emplace(upper_ascii(f.filename().string()), f);
+    return out;
+}
+
+} // namespace
+
+std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
+    for (int c = 0; c < 2; ++c) {
+        if (l.richiesti.log[c] == Uso::No)
+            continue;
+        const ArchivioQso* pool = l.archivio(Tipo::Pool, c);
+        const ArchivioQso* lib = l.archivio(Tipo::Libreria, c);
+        if (pool && pool->a_pezzi)
+            pool = nullptr;
+        if (lib && lib->a_pezzi)
+            lib = nullptr;
+        if (!pool && !lib)
+            continue;
+        Blocchi del_pool, della_lib;
+        if (pool)
+            if (auto r = indicizza(*pool, l.esclusa, del_pool))
+                return r;
+        if (lib)
+            if (auto r = indicizza(*lib, l.esclusa, della_lib))
+                return r;
+
+        // The stations of the category, in the order of the station list (without it, of the stores).
+        std::vector<std::pair<std::size_t, std::string_view>> in_ordine;
+        if (l.partecipanti.presente) {
+            for (const auto& [call, k] : l.partecipanti.per_call[c])
+                in_ordine.emplace_back(k, call);
+        } else {
+            for (const Blocchi* b : {&del_pool, &della_lib})
+                for (const auto& [call, k] : b->per_call)
+                    in_ordine.emplace_back(k.front(), call);
+        }
+        std::sort(in_ordine.begin(), in_ordine.end());
+        in_ordine.erase(std::unique(in_ordine.begin(), in_ordine.end(),
+                                    [](const auto& a, const auto& b) { return a.second == b.second; }),
+                        in_ordine.end());
+
+        const std::unordered_map<std::string, fs::path> cartella =
+            log_della_cartella(l.paths.categoria(kCategorie[c]));
+        std::vector<Esito> esiti(in_ordine.size());
+        for_blocks(
+            in_ordine.size(),
+            [&](std::size_t da, std::size_t a) {
+                std::string attese_lib;
+                for (std::size_t i = da; i < a; ++i) {
+                    const std::string_view call = in_ordine[i].second;
+                    if (l.esclusa.di(call, c))
+                        continue;
+                    const std::string call12 = call_in_colonna(call);
+                    const std::string stazione = stazione_di(call12, c);
+                    const std::vector<std::size_t>& kp = del_pool.di(call);
+                    const std::vector<std::size_t>& kl = della_lib.di(call);
+                    Esito& esito = esiti[i];
+                    const auto trovato =
+                        cartella.find(upper_ascii(nome_file_log(kCategorie[c], call)));
+                    if (trovato == cartella.end()) {
+                        if (pool && lib)
+                            esito.rifiuto = pool_e_libreria(*pool, kp, *lib, kl, call12);
+                        continue;
+                    }
+                    const fs::path& file = trovato->second;
+                    const std::optional<std::string> byte = try_read_bytes(file);
+                    const std::optional<LogArchiviato> log =
+                        byte ? LogArchiviato::leggi(*byte) : std::optional<LogArchiviato>();
+                    // A file under the station's name that is no log the intake could have filed, or the log
+                    // of another call (renamed by hand), is not this station's log.
+                    if (!log || log->call_log() != call12) {
+                        if (pool && lib)
+                            esito.rifiuto = pool_e_libreria(*pool, kp, *lib, kl, call12);
+                        continue;
+                    }
+                    if (pool) {
+                        std::vector<Attesa> attese;
+                        attese.reserve(log->record().size());
+                        for (const LogArchiviato::Record& rec : log->record())
+                            if (record_per_pool(rec.testo))
+                                attese.push_back({rec.testo, rec.riga});
+                        esito.rifiuto = dove_si_separano(*pool, kp, attese, file, stazione, record_di);
+                    }
+                    if (lib && !esito.rifiuto) {
+                        attese_lib.clear();
+                        std::vector<std::pair<std::size_t, std::size_t>> pezzi; // start, line of the log
+                        for (const LogArchiviato::Qso& q : log->qso()) {
+                            const std::size_t da_qui = attese_lib.size();
+                            if (scrivi_lib_banda(attese_lib, call12, q.per_libreria()))
+                                pezzi.emplace_back(da_qui, q.riga);
+                        }
+                        std::vector<Attesa> attese;
+                        attese.reserve(pezzi.size());
+                        for (std::size_t p = 0; p < pezzi.size(); ++p) {
+                            const std::size_t fine = p + 1 < pezzi.size() ? pezzi[p + 1].first : attese_lib.size();
+                            attese.push_back({std::string_view(attese_lib).substr(pezzi[p].first,
+                                                                                  fine - pezzi[p].first),
+                                              pezzi[p].second});
+                        }
+                        esito.rifiuto = dove_si_separano(*lib, kl, attese, file, stazione,
+                                                         [](std::string_view r) { return r; });
+                    }
+                    esito.col_log = !esito.rifiuto;
+                }
+            },
+            16);
+        for (std::size_t i = 0; i < esiti.size(); ++i) {
+            if (esiti[i].rifiuto) {
+                if (esiti[i].rifiuto->call.empty())
+                    stazione_del_rifiuto(*esiti[i].rifiuto, in_ordine[i].second, c);
+                return esiti[i].rifiuto;
+            }
+            if (esiti[i].col_log)
+                l.col_log[c].insert(in_ordine[i].second);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace volpe::coerenza
