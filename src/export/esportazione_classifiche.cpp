@@ -136,16 +136,6 @@ std::string due_cifre(int n) {
     return b;
 }
 
-// Writes a file as a change of its own (transazione.h: synced, undone if the program is killed half-way):
-// `scrivi` is handed the change's temporary file beside the target, open, so the content is written once and
-// nothing reopens it by name; it is put over the target only when the writer ended without an error.
-template <class Scrivi>
-void scrivi_sostituendo(const ContestPaths& paths, const fs::path& destinazione, Scrivi&& scrivi) {
-    Transazione t(paths);
-    t.sostituisci_scrivendo(destinazione, [&](FileDescriptor& fd) { scrivi(fd); });
-    t.esegui();
-}
-
 } // namespace
 
 std::optional<std::string> nome_file_sicuro(std::string_view nome) {
@@ -258,7 +248,9 @@ void EsportazioneClassifiche::non_salvato(const std::exception& errore) {
         "Non_salvato_" + due_cifre(t.hour) + "_" + due_cifre(t.minute) + "_" + due_cifre(t.second) + ".xlsx";
     std::string testo = msg_excel::non_salvato(errore);
     try {
-        salva(paths_.in_programma(nome));
+        Transazione fallback(paths_);
+        salva(fallback, paths_.in_programma(nome));
+        fallback.esegui();
         // What was saved instead, and where, so the work of the run is found.
         testo += msg_excel::salvato_come(testo_percorso(paths_.programma()), nome);
     } catch (const std::exception&) {
@@ -271,8 +263,10 @@ void EsportazioneClassifiche::esegui() {
     // 1. The old workbook stays until the new one replaces it.
     stato_.nome_file_excel = nome_file_excel(contest_);
 
-    // 2. The window at the start.
+    // 2. The window at the start. The time of an earlier run goes: the window tells only of this one, which
+    // may still be refused or given up.
     linea_ = 2;
+    screen_.caption(c::kLBL_tempo, "");
     screen_.visible(c::kLBL_stato, true);
     screen_.visible(c::kBar1, true);
     cerca_istanze_excel();
@@ -316,13 +310,17 @@ void EsportazioneClassifiche::esegui() {
     for (const Categoria& cat : kCategorie)
         esporta_categoria(cat);
 
-    // 7. The PDF, then the workbook.
+    // 7. The PDF, then the workbook: one change of the files, so that the PDF never tells another
+    // classification than the workbook beside it.
     linea_ = 7;
     cartella_.attivo = 0; // "Tutti", at A1
-    esporta_pdf();
+    Transazione file_del_run(paths_);
+    const std::optional<fs::path> pdf = esporta_pdf(file_del_run);
     screen_.progress(c::kBar1, 9);
     linea_ = 8;
-    salva(paths_.in_programma(stato_.nome_file_excel));
+    salva(file_del_run, paths_.in_programma(stato_.nome_file_excel));
+    file_del_run.esegui();
+    file_pdf_ = pdf;
     file_excel_ = paths_.in_programma(stato_.nome_file_excel);
     double trascorsi = clock_.time_of_day().seconds() - stato_.ora_inizio;
     if (trascorsi < 0)
@@ -496,20 +494,19 @@ void EsportazioneClassifiche::copia_in_tutti(const Foglio& foglio) {
     tutti.interruzione(stato_.ultima_riga_usata + 2);
 }
 
-void EsportazioneClassifiche::esporta_pdf() {
+std::optional<fs::path> EsportazioneClassifiche::esporta_pdf(Transazione& modifica) {
     if (ambiente_.versione_excel_rilevata() < 14)
-        return;
+        return std::nullopt;
     Foglio& tutti = cartella_.foglio(kTutti);
     tutti.area_stampa(tutti.ultima_riga_colonna_a());
     const fs::path pdf = paths_.in_programma(nome_file_pdf(contest_));
-    scrivi_sostituendo(paths_, pdf, [&](FileDescriptor& fd) {
-        pagine_pdf_ = scrittore_.scrivi_pdf(cartella_, tutti, fd, pdf);
-    });
-    file_pdf_ = pdf;
+    modifica.sostituisci_scrivendo(
+        pdf, [&](FileDescriptor& fd) { pagine_pdf_ = scrittore_.scrivi_pdf(cartella_, tutti, fd, pdf); });
+    return pdf;
 }
 
-void EsportazioneClassifiche::salva(const fs::path& destinazione) {
-    scrivi_sostituendo(paths_, destinazione, [&](FileDescriptor& fd) {
+void EsportazioneClassifiche::salva(Transazione& modifica, const fs::path& destinazione) {
+    modifica.sostituisci_scrivendo(destinazione, [&](FileDescriptor& fd) {
         scrittore_.scrivi_cartella(cartella_, fd, destinazione, paths_.work());
     });
 }

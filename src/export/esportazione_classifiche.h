@@ -5,9 +5,11 @@
 // written as a PDF and the workbook is saved as "<contest>  20<yy>.xlsx" in the program folder.
 //
 // The run shows its progress, status captions and button states through `Screen` as it goes and every
-// message through `Dialogs`. Workbook and PDF are written to temporary files renamed over their targets, so
-// an older workbook stays whole until the new one is complete, and a refused or failed run leaves no file of
-// its own. The run's state (rows, counts, validity) belongs to the window and survives between runs.
+// message through `Dialogs`. The PDF and the workbook are one change of the files (transazione.h): both are
+// written to temporary files beside their targets and put over them together, so the older pair stays whole
+// until the new one is complete, a kill leaves one pair or the other, and a refused or failed run leaves no
+// file of its own (but the workbook it saves under another name when its writer failed). The run's state
+// (rows, counts, validity) belongs to the window and survives between runs.
 
 #include "common/clock.h"
 #include "common/dialogs.h"
@@ -27,6 +29,8 @@
 #include <vector>
 
 namespace volpe {
+
+class Transazione;
 
 // The spreadsheet environment as the export uses it.
 class AmbienteFoglio {
@@ -142,8 +146,11 @@ private:
     void prepara_cartella();
     void esporta_categoria(const Categoria& cat);
     void copia_in_tutti(const Foglio& foglio);
-    void esporta_pdf();
-    void salva(const std::filesystem::path& destinazione);
+    // The PDF of "Tutti" written into `modifica` (nothing for a spreadsheet version without PDFs): the file
+    // it will replace.
+    std::optional<std::filesystem::path> esporta_pdf(Transazione& modifica);
+    // The workbook written into `modifica`, to replace `destinazione`.
+    void salva(Transazione& modifica, const std::filesystem::path& destinazione);
     void non_salvato(const std::exception& errore);
     void chiudi_run();
 

@@ -388,10 +388,14 @@ TEST(ExportRun, BothCategoriesMissingSaveAnEmptyWorkbookWithoutTheFinalMessage) 
     EXPECT_EQ(b.screen.enabled_of(c::kCrea_cla_xls_01), false);
 }
 
+// The workbook's writer fails: the run's work is saved under the fallback name, and the old workbook stays
+// with the old PDF beside it (the PDF is one change with the workbook: it once became the new one beside the
+// old workbook).
 TEST(ExportRun, AWriterFailureSavesTheFallbackWorkbookAndKeepsTheOldOne) {
     BancoEsportazione b;
     b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
     write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+    write_file(b.dir / "Fiel day Brughieria 2024 .pdf", "vecchio pdf");
     int chiamate = 0;
     b.scrittore.guasto = [&](const fs::path&) {
         if (++chiamate == 1)
@@ -406,14 +410,16 @@ TEST(ExportRun, AWriterFailureSavesTheFallbackWorkbookAndKeepsTheOldOne) {
                              b.paths.programma().string() + "\r Nome File excel : Non_salvato_10_00_01.xlsx");
     b.motore().crea_cla_xls_01_Click();
     EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "vecchio");
+    EXPECT_EQ(slurp(b.dir / "Fiel day Brughieria 2024 .pdf"), "vecchio pdf");
     EXPECT_EQ(slurp(b.dir / "Non_salvato_10_00_01.xlsx"), "xlsx");
     EXPECT_EQ(b.foglio("1A-144").testo(1, 1), kTitolo);
-    // nothing but the files of the contest, the old workbook, the PDF and the fallback
+    // nothing but the files of the contest, the old workbook, the old PDF and the fallback
     EXPECT_EQ(entries(b.dir.path()),
               (std::vector<std::string>{"BRUGHIERA  2024.xlsx", "Fiel day Brughieria 2024 .pdf", "Field_day",
                                         "Non_salvato_10_00_01.xlsx"}));
 }
 
+// Nor a PDF: the PDF and the workbook are one change, and it did not happen.
 TEST(ExportRun, ADeniedAccessShowsTheAccessMessageAndLeavesNoWorkbook) {
     BancoEsportazione b;
     b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
@@ -424,8 +430,7 @@ TEST(ExportRun, ADeniedAccessShowsTheAccessMessageAndLeavesNoWorkbook) {
                              (b.dir / "BRUGHIERA  2024.xlsx").string() + " - accesso negato");
     b.motore().crea_cla_xls_01_Click();
     EXPECT_FALSE(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
-    EXPECT_EQ(entries(b.dir.path()),
-              (std::vector<std::string>{"Fiel day Brughieria 2024 .pdf", "Field_day"}));
+    EXPECT_EQ(entries(b.dir.path()), (std::vector<std::string>{"Field_day"}));
 }
 
 TEST(ExportRun, The4997thStationLineStopsTheRunWithTheSubscriptMessage) {
@@ -470,34 +475,51 @@ TEST(ExportRun, AnOldWorkbookIsReplacedWholeByTheNewOne) {
     EXPECT_EQ(entries(b.dir.path()).size(), 3u); // workbook, PDF, Field_day: no temporary left
 }
 
-// A failure at any operation of the run's writes (the PDF's change, then the workbook's: every write, rename,
-// link, removal and sync, the journal's too) is told naming the file and the cause, never a hidden name of
-// the mechanism, nor the journal (once named when it could not be written), nor a bare number; the old
-// workbook stays whole and no temporary is left. The window left after the failure and opened again, the run
-// writes the new workbook. Only the removal of a copy a change kept, made once the change counted, fails
-// without failing the run.
-TEST(ExportRun, AFailureAtEveryWriteNamesTheFileAndItsCauseAndKeepsTheOldWorkbook) {
-    const auto prepara = [](BancoEsportazione& b) {
-        b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
-        write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
-        write_file(b.dir / "Fiel day Brughieria 2024 .pdf", "vecchio pdf");
-        b.motore();
-    };
+// The folder of a run that replaces an old workbook and an old PDF, as it stands before the run and after a
+// clean one, and how many operations of the mechanism the run makes.
+struct RunDiRiferimento {
+    std::map<std::string, std::string> prima;
+    std::map<std::string, std::string> dopo;
     int operazioni = 0;
-    {
-        BancoEsportazione b;
-        prepara(b);
-        b.dialogs.expect_message(ScriptedDialogs::kAny);
-        operazioni = count_operations([&] { b.motore().crea_cla_xls_01_Click(); });
-        ASSERT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
-    }
+};
+
+void con_file_vecchi(BancoEsportazione& b) {
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+    write_file(b.dir / "Fiel day Brughieria 2024 .pdf", "vecchio pdf");
+    b.motore();
+}
+
+RunDiRiferimento run_di_riferimento() {
+    RunDiRiferimento r;
+    BancoEsportazione b;
+    con_file_vecchi(b);
+    r.prima = tree_snapshot(b.paths.programma());
+    b.dialogs.expect_message(ScriptedDialogs::kAny);
+    r.operazioni = count_operations([&] { b.motore().crea_cla_xls_01_Click(); });
+    r.dopo = tree_snapshot(b.paths.programma());
+    return r;
+}
+
+// A failure at any operation of the run's writes (the one change of the PDF and the workbook: every write,
+// rename, link, removal and sync, the journal's too) is told naming the file and the cause, never a hidden
+// name of the mechanism, nor the journal (once named when it could not be written), nor a bare number; the
+// folder is as it was, the old workbook and the old PDF whole (a failure at the workbook once left the new
+// PDF beside the old workbook), and no temporary is left. The window left after the failure and opened again,
+// the run writes both new files. Only the removal of a copy a change kept, made once the change counted,
+// fails without failing the run.
+TEST(ExportRun, AFailureAtEveryWriteNamesTheFileAndItsCauseAndKeepsTheOldWorkbookAndPdf) {
+    const RunDiRiferimento r = run_di_riferimento();
+    ASSERT_EQ(r.dopo.at("BRUGHIERA  2024.xlsx"), "xlsx");
+    ASSERT_EQ(r.dopo.at("Fiel day Brughieria 2024 .pdf"), "pdf");
+    const int operazioni = r.operazioni;
     ASSERT_GE(operazioni, 10);
     for (const auto& [errore, causa] :
          {std::pair{ENOSPC, "disco pieno"}, std::pair{EIO, "errore di lettura o scrittura del disco"}}) {
         for (int k = 1; k <= operazioni; ++k) {
             SCOPED_TRACE(std::string(causa) + ", failing at operation " + std::to_string(k));
             BancoEsportazione b;
-            prepara(b);
+            con_file_vecchi(b);
             b.dialogs.expect_message(ScriptedDialogs::kAny);
             bool contata = false;
             {
@@ -529,11 +551,48 @@ TEST(ExportRun, AFailureAtEveryWriteNamesTheFileAndItsCauseAndKeepsTheOldWorkboo
             const std::string nominato = testo.substr(a + 8, z - a - 8);
             EXPECT_EQ(nominato.find(".volpe-"), std::string::npos) << testo;
             EXPECT_EQ(nominato.find(".volpe_work"), std::string::npos) << testo;
-            EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "vecchio");
+            EXPECT_EQ(tree_snapshot(b.paths.programma()), r.prima)
+                << "nothing changed: " << snapshot_differences(tree_snapshot(b.paths.programma()), r.prima);
             EXPECT_EQ(entries(b.dir.path()).size(), 3u) << "no temporary left";
             b.run.reset();
             b.esporta_fino_in_fondo();
-            EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
+            EXPECT_EQ(tree_snapshot(b.paths.programma()), r.dopo)
+                << snapshot_differences(tree_snapshot(b.paths.programma()), r.dopo);
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// The PDF and the workbook are one change: a run killed at any operation (cleanly before it, or half-way
+// through a write), then the folder opened again, leaves the old workbook with the old PDF or the new
+// workbook with the new PDF, whole, and nothing else; from the old pair the run then ends as a clean run. A
+// kill between two changes once left the new PDF beside the old workbook, which after a deletion still named
+// the station deleted.
+TEST(ExportRun, KilledAtEveryOperationTheFolderHoldsBothOldFilesOrBothNewOnes) {
+    const RunDiRiferimento r = run_di_riferimento();
+    ASSERT_NE(r.prima, r.dopo);
+    ASSERT_GE(r.operazioni, 10);
+    for (const Kill modo : {Kill::BeforeWrite, Kill::TornWrite}) {
+        for (int k = 1; k <= r.operazioni; ++k) {
+            SCOPED_TRACE("killed at operation " + std::to_string(k) +
+                         (modo == Kill::TornWrite ? ", half-way through a write" : ""));
+            BancoEsportazione b;
+            con_file_vecchi(b);
+            ASSERT_TRUE(run_killed_at(k, modo, [&] { b.esporta_fino_in_fondo(); }));
+            // What the next start does once it holds the folder.
+            AutoDialogs avvio;
+            ASSERT_TRUE(ripristina_e_avvisa(b.paths, avvio));
+            rimuovi_temporanei_rimasti(b.paths);
+            const auto dopo_il_riavvio = tree_snapshot(b.paths.programma());
+            ASSERT_TRUE(dopo_il_riavvio == r.prima || dopo_il_riavvio == r.dopo)
+                << "old pair or new pair: " << snapshot_differences(dopo_il_riavvio, r.prima);
+            if (dopo_il_riavvio == r.prima)
+                b.esporta_fino_in_fondo();
+            EXPECT_EQ(tree_snapshot(b.paths.programma()), r.dopo)
+                << snapshot_differences(tree_snapshot(b.paths.programma()), r.dopo);
+            if (HasFailure())
+                return;
         }
     }
 }
@@ -544,9 +603,9 @@ enum class Dopo { Avvio, AltraEsportazione };
 class CopiaPdfRimasta : public ::testing::TestWithParam<Dopo> {};
 
 // The removal of the old PDF's kept copy fails (an input/output error at every try while the run lasts): the
-// run ends as a run that succeeded, the PDF and the workbook the new ones. The copy, which the PDF's change
-// kept and the workbook's change then set its own journal over, is removed by the next start or by the next
-// export, wherever it lies: no kept copy is left in the folder, and the PDF is the new one.
+// run ends as a run that succeeded, the PDF and the workbook the new ones. The copy, which the run's change
+// kept and whose journal, set aside, still names it, is removed by the next start or by the next export,
+// wherever it lies: no kept copy is left in the folder, and the PDF is the new one.
 TEST_P(CopiaPdfRimasta, GoesAtTheNextStartOrTheNextExport) {
     BancoEsportazione b;
     b.classifiche(classifica("I1A", 3), classifica("I2P", 2));

@@ -384,11 +384,13 @@ TEST(XlsxWriter, ItsTemporaryFilesAreMadeInTheWorkFolderNotTheSystems) {
 // beside them; one write into a temporary file fails, or several): the export either ends with a whole new
 // workbook, every member as a run with room makes it, or keeps the old one and names the workbook and the
 // cause. The library does not notice a failed write into its temporary files: a workbook whose sheet was cut
-// there once replaced the old one and the run said "Procedura terminata correttamente".
+// there once replaced the old one and the run said "Procedura terminata correttamente". The PDF goes with
+// the workbook: old with the old one, new with the new one.
 TEST(XlsxWriter, ADiskFillingUpAtAnySizeKeepsTheOldWorkbookOrWritesAWholeNewOne) {
     const auto prepara = [](Banco& b) {
         b.classifiche(classifica("I1A", 40), classifica("I2P", 30));
         write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+        write_file(b.dir / "Fiel day Brughieria 2024 .pdf", "vecchio pdf");
     };
     std::map<std::string, std::string> atteso;
     std::size_t massimo = 0;
@@ -417,7 +419,9 @@ TEST(XlsxWriter, ADiskFillingUpAtAnySizeKeepsTheOldWorkbookOrWritesAWholeNewOne)
         }
         ASSERT_EQ(b.dialogs.texts().size(), 1u);
         const std::string testo = b.dialogs.texts()[0];
-        if (slurp(b.dir / file) == "vecchio") {
+        const bool tenuto = slurp(b.dir / file) == "vecchio";
+        EXPECT_EQ(slurp(b.dir / "Fiel day Brughieria 2024 .pdf"), tenuto ? "vecchio pdf" : "pdf");
+        if (tenuto) {
             ++tenuti;
             // The cause: the full disk, or (when only the check of the finished file found a member cut) the
             // file written only in part.

@@ -96,6 +96,7 @@ std::optional<ClassificaInMano::RisultatoCarico> ClassificaInMano::carica() {
     inizi_.clear();
     totale_sostituito_ = false;
     passo6_superato_.reset();
+    passo6_nominati_.clear();
     contenuto_noto_ = righe_.empty() ? std::nullopt : std::move(contenuto);
     noto_.reset();
     if (contenuto_noto_ && prima)
@@ -110,6 +111,7 @@ void ClassificaInMano::prendi(std::string file, std::vector<std::string> righe) 
     inizi_.clear();
     totale_sostituito_ = false;
     passo6_superato_.reset();
+    passo6_nominati_.clear();
     contenuto_noto_.reset();
     noto_.reset();
 }
@@ -124,6 +126,7 @@ void ClassificaInMano::lascia() {
     inizi_.clear();
     totale_sostituito_ = false;
     passo6_superato_.reset();
+    passo6_nominati_.clear();
     contenuto_noto_.reset();
     noto_.reset();
     scorta_nota_.reset();
@@ -220,8 +223,11 @@ ClassificaInMano::Salvataggio ClassificaInMano::salvataggio(std::optional<std::s
             return s;
         }
     }
-    if (cambiata && (totale_sostituito_ || con_totali(righe_)))
-        s.passo6_superato = call_di_riga(righe_[*cambiata]);
+    if (cambiata && (totale_sostituito_ || con_totali(righe_))) {
+        std::string call = call_di_riga(righe_[*cambiata]);
+        if (totale_sostituito_ || !passo6_nominati_.contains(call))
+            s.passo6_superato = std::move(call);
+    }
     // The rows in hand are written in their new order from where they stand: none is copied.
     if (ordinata) {
         s.ordine = ordine_classifica(righe_, cambiata);
@@ -271,6 +277,8 @@ void ClassificaInMano::salvata(Salvataggio s, const Transazione& t) {
     }
     contenuto_noto_ = std::move(s.byte);
     passo6_superato_ = std::move(s.passo6_superato);
+    if (passo6_superato_)
+        passo6_nominati_.insert(*passo6_superato_);
     totale_sostituito_ = false;
     righe_salvate();
 }

@@ -14,7 +14,9 @@
 #include "contest/transazione.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,7 +71,10 @@ public:
         std::vector<std::size_t> ordine;
         bool dal_file = false;
         // The call of the changed row when the classification carried step 6's totals (on any row, the
-        // changed one before its change included): the category's step 6 no longer holds.
+        // changed one before its change included): the category's step 6 no longer holds. A row is named
+        // once: nothing when a save since the load named it already and no total was taken away since (a
+        // station checked again is named at the take that cuts its row back, not again at its
+        // confirmation), unless another step rewrote the file meanwhile.
         std::optional<std::string> passo6_superato;
     };
     // `ordinata` false: the rows keep their order (the file's, when another step changed it), only row
@@ -140,6 +145,8 @@ private:
     // A row replaced since the last save carried step 6's total.
     bool totale_sostituito_ = false;
     std::optional<std::string> passo6_superato_;
+    // The calls of the rows the saves since the load named (`Salvataggio::passo6_superato`).
+    std::set<std::string, std::less<>> passo6_nominati_;
 };
 
 } // namespace volpe

@@ -288,6 +288,42 @@ TEST(ClassificaInMano, Step6IsNamedOnlyWhenTheClassificationCarriedItsTotals) {
     }
 }
 
+// After step 6 each changed row is named once, at the first save that changes it: a later save of that row
+// (the confirmation after the take that cut it back, a save pressed again) names nothing, while another row
+// is named at its own first save; a load, or a file another step rewrote meanwhile (step 6 run again), names
+// a row again.
+TEST(ClassificaInMano, AfterStep6EachChangedRowIsNamedOnceUntilTheFileIsReadAgain) {
+    InManoFixture f;
+    f.carica({con_totale("QZ1AA", "5", "15"), con_totale("QZ1BB", "4", "12"), con_totale("QZ1CC", "3", "9")});
+    // Each save changes the row of `call` (with a final score of its own, so that the row does change) and
+    // says which row it named.
+    int finale = 10;
+    const auto salva = [&](std::string_view call) {
+        const std::optional<std::size_t> k = f.classifica.riga_di_call(call);
+        EXPECT_TRUE(k) << call;
+        if (!k)
+            return std::optional<std::string>("no row");
+        EXPECT_TRUE(f.classifica.sostituisci_riga(*k, riga_stazione(call, std::to_string(++finale), true)));
+        f.classifica.scrivi(f.paths, f.classifica.salvataggio(*k));
+        return f.classifica.passo6_superato();
+    };
+    const std::optional<std::string> niente;
+    EXPECT_EQ(salva("QZ1AA"), "QZ1AA");
+    EXPECT_EQ(salva("QZ1AA"), niente);
+    EXPECT_EQ(salva("QZ1BB"), "QZ1BB");
+    EXPECT_EQ(salva("QZ1AA"), niente);
+    EXPECT_EQ(salva("QZ1BB"), niente);
+
+    ASSERT_TRUE(f.classifica.carica());
+    EXPECT_EQ(salva("QZ1AA"), "QZ1AA");
+
+    std::vector<std::string> passo6_di_nuovo = read_lines(f.cla("1A"));
+    for (std::size_t k = 1; k < passo6_di_nuovo.size(); ++k)
+        passo6_di_nuovo[k] = riga_con_totale(cut(passo6_di_nuovo[k], kLunghezzaRigaCla), "2", "99");
+    write_crlf(f.cla("1A"), passo6_di_nuovo);
+    EXPECT_EQ(salva("QZ1AA"), "QZ1AA");
+}
+
 TEST(ClassificaInMano, AStationRowTheChangedFileNoLongerHoldsIsAdded) {
     InManoFixture f;
     f.carica({riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4")});

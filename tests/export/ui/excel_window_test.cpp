@@ -274,6 +274,35 @@ private slots:
         QVERIFY(test::slurp(b.dir / "BRUGHIERA  2024.xlsx") != "vecchio");
     }
 
+    // A run that ended, then the window opened again from the menu and a classification changed since with a
+    // row without step 6's total: No to the question leaves the window saying that nothing was written, and
+    // nothing beside it still says that an elaboration was done (the earlier run's time once stayed there).
+    void noAfterACompleteRunLeavesNoTimeOfAnElaboration() {
+        Banco b;
+        b.classifiche();
+        b.apri();
+        test::PersonDriver d = b.qui();
+        b.dialogs.expect_message(msg_excel::terminata(b.dir.path().string(), "BRUGHIERA  2024.xlsx",
+                                                      "Fiel day Brughieria 2024 .pdf"));
+        QVERIFY(d.premi(c::kCrea_cla_xls_01));
+        QVERIFY(b.dialogs.all_consumed());
+        QCOMPARE(d.testo(c::kLBL_tempo), QStringLiteral(" Elaborazione Effettuata in  3.500  secondi"));
+        const std::string excel_prima = test::slurp(b.dir / "BRUGHIERA  2024.xlsx");
+
+        QVERIFY(d.premi(c::kTorna_casa));
+        std::vector<std::string> a1 = test::classifica("I1A", 3);
+        a1[2].resize(kLunghezzaRigaCla);
+        test::write_crlf(b.stato.paths.in_field_day(names::kClassifica1A), a1);
+        b.apri();
+        b.dialogs.expect_yes_no(msg_excel::senza_totale({{"1A", {call_di_riga(a1[2])}}}), Answer::No);
+        QVERIFY(d.premi(c::kCrea_cla_xls_01));
+        QVERIFY(b.dialogs.all_consumed());
+        QCOMPARE(d.testo(c::kLBL_stato), testo_qt(msg_excel::kNienteScritto));
+        // What a person reads where the time stood: nothing.
+        QVERIFY(!d.visibile(c::kLBL_tempo) || d.testo(c::kLBL_tempo).trimmed().isEmpty());
+        QCOMPARE(test::slurp(b.dir / "BRUGHIERA  2024.xlsx"), excel_prima);
+    }
+
     // A program folder the operating system refuses to write: the access message naming the file refused, and
     // the old workbook stays.
     void anUnwritableProgramFolderShowsTheAccessMessage() {
