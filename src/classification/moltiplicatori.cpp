@@ -69,7 +69,10 @@ const std::vector<std::string_view>& Moltiplicatori::PoolLetto::della_stazione(s
 bool Moltiplicatori::coerenza_in_ordine(std::string_view conseguenza, const std::string* classifica,
                                         std::string_view call) {
     const ArchiviRichiesti richiesti = ArchiviRichiesti::del_passo(Passo::Punteggio, categoria_);
-    std::vector<FileIdentity> ora = identita_di(richiesti.file_sorvegliati(paths_));
+    // The files watched, named once per category.
+    if (sorvegliati_.first != categoria_)
+        sorvegliati_ = {categoria_, richiesti.file_sorvegliati(paths_)};
+    std::vector<FileIdentity> ora = identita_di(sorvegliati_.second);
     const auto lista_come_era = [&] {
         if (call.empty())
             return true;

@@ -213,6 +213,8 @@ private:
         const std::vector<std::string_view>& della_stazione(std::string_view call) const;
     };
     std::unique_ptr<PoolLetto> pool_; // held apart, so the views stay where the bytes are
+    // The files whose identities `pool_` hangs on, for the category they were named for.
+    std::pair<std::string, std::vector<std::filesystem::path>> sorvegliati_;
     // The classification file as this window last wrote it whole or in part: where each entry starts and how
     // long it is, and the file's status after that write (empty `inizi_`: not known).
     std::vector<std::size_t> inizi_;

@@ -2,6 +2,10 @@
 
 #include "common/errors.h"
 
+#include <memory>
+#include <mutex>
+#include <string>
+
 #include <sys/stat.h>
 
 namespace volpe {
@@ -11,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // What stands at `cartella`'s own name (a link is not followed): nullopt for a real folder or nothing.
-std::optional<CartellaFuoriPosto> guarda(const fs::path& cartella) {
+std::optional<CartellaFuoriPosto> guarda(const std::string& cartella) {
     struct stat st {};
     if (::lstat(cartella.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return std::nullopt;
@@ -41,9 +45,26 @@ std::vector<fs::path> cartelle_del_programma(const ContestPaths& paths) {
 }
 
 std::optional<CartellaFuoriPosto> cartella_fuori_posto(const ContestPaths& paths) {
+    // The folders' names, made once for the program folder last asked about: every writer asks before it
+    // writes, and making the paths costs more than looking at them.
+    static std::mutex guardia;
+    static std::string programma;
+    static std::shared_ptr<const std::vector<std::string>> cartelle;
+    std::shared_ptr<const std::vector<std::string>> da_guardare;
+    {
+        const std::lock_guard<std::mutex> lock(guardia);
+        if (!cartelle || programma != paths.programma().native()) {
+            std::vector<std::string> nomi;
+            for (const fs::path& c : cartelle_del_programma(paths))
+                nomi.push_back(c.native());
+            cartelle = std::make_shared<const std::vector<std::string>>(std::move(nomi));
+            programma = paths.programma().native();
+        }
+        da_guardare = cartelle;
+    }
     // Parents come first: a folder inside one that is a link is seen through that link, and the link is
     // what the operator has to put right.
-    for (const fs::path& cartella : cartelle_del_programma(paths))
+    for (const std::string& cartella : *da_guardare)
         if (auto c = guarda(cartella))
             return c;
     return std::nullopt;
@@ -60,7 +81,7 @@ std::optional<CartellaFuoriPosto> fuori_posto_sul_percorso(const ContestPaths& p
         if (parte.empty() || parte == ".")
             continue;
         p /= parte;
-        if (auto c = guarda(p))
+        if (auto c = guarda(p.native()))
             return c;
     }
     return std::nullopt;

@@ -47,9 +47,7 @@ stadio_doppi(const Lettura& l, const std::function<ArchivioQso(const ArchivioQso
             // A declared duplicate of the deleted call: the deleted log's own, which the deletion takes
             // away, unless the call's log of the other category holds it (a call may be filed in both),
             // which keeps it.
-            const Cursore* altra = esclusa.categoria == 0   ? &f[1]
-                                   : esclusa.categoria == 1 ? &f[0]
-                                                            : nullptr;
+            const Cursore* altra = esclusa.categoria == 0 ? &f[1] : esclusa.categoria == 1 ? &f[0] : nullptr;
             if (!altra || altra->fine || !uguali(d.p.call, altra->p.call) || !uguali(d.p.qso, altra->p.qso)) {
                 d.avanti();
                 continue;
@@ -59,7 +57,8 @@ stadio_doppi(const Lettura& l, const std::function<ArchivioQso(const ArchivioQso
             const std::string_view call = rtrim_view(d.p.call);
             if (!l.partecipanti.per_call[0].contains(call) && !l.partecipanti.per_call[1].contains(call))
                 return rifiuto_riga(*d.a, d.k,
-                                    "la stazione " + std::string(call) + " non \xE8 nella lista dei partecipanti " +
+                                    "la stazione " + std::string(call) +
+                                        " non \xE8 nella lista dei partecipanti " +
                                         l.partecipanti.file.string());
         }
         if (d.fine && f[0].fine && f[1].fine)
@@ -83,8 +82,9 @@ stadio_doppi(const Lettura& l, const std::function<ArchivioQso(const ArchivioQso
             r.riga_persa = true;
             const std::string testo(x.a->riga(x.k));
             r.citata = RigaCitata{x.a->file, x.k + 1, testo};
-            r.motivo = "manca il qso dichiarato doppio della stazione " + stazione_di(x.p.call, x.categoria_riga()) +
-                       " che " + x.a->file.string() + " ha alla riga " + std::to_string(x.k + 1);
+            r.motivo = "manca il qso dichiarato doppio della stazione " +
+                       stazione_di(x.p.call, x.categoria_riga()) + " che " + x.a->file.string() +
+                       " ha alla riga " + std::to_string(x.k + 1);
             stazione_del_rifiuto(r, x.p.call, x.categoria_riga());
             // A line the duplicates hold where the pool's record should be is named instead when it is the
             // one changed (the record after it is the pool's).

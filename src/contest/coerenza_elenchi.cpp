@@ -65,8 +65,8 @@ std::optional<ArchivioRifiutato> classifica(Lettura& l, int c) {
             return rifiuto_elenco(e, k, std::string(m), colonna, c);
         const std::string_view call = call_di_colonna(colonna);
         if (!e.per_call[c].emplace(call, k).second)
-            return rifiuto_elenco(e, k, "la stazione " + std::string(call) + " compare due volte nella classifica",
-                                  colonna, c);
+            return rifiuto_elenco(
+                e, k, "la stazione " + std::string(call) + " compare due volte nella classifica", colonna, c);
     }
     return std::nullopt;
 }
@@ -87,7 +87,8 @@ std::optional<ArchivioRifiutato> partecipanti(Lettura& l) {
         const std::string_view call = call_di_colonna(colonna);
         if (!e.per_call[categoria].emplace(call, k).second)
             return rifiuto_elenco(e, k,
-                                  "la stazione " + std::string(call) + categoria_tra_parentesi(kCategorie[categoria]) +
+                                  "la stazione " + std::string(call) +
+                                      categoria_tra_parentesi(kCategorie[categoria]) +
                                       " compare due volte nella lista dei partecipanti",
                                   colonna, categoria);
     }
@@ -104,23 +105,24 @@ std::optional<ArchivioRifiutato> lista_e_classifica(const Lettura& l, int c) {
         if (it == p.per_call[c].end())
             return rifiuto_elenco(e, k,
                                   "la stazione " + std::string(call) +
-                                      " \xE8 in classifica ma non nella lista dei partecipanti " + p.file.string(),
+                                      " \xE8 in classifica ma non nella lista dei partecipanti " +
+                                      p.file.string(),
                                   call, c);
         const std::string_view loc = campo(p.righe[it->second], colonne_partecipante::kLocatore);
         if (RigaClassifica{e.righe[k]}.locatore() != loc)
             return rifiuto_elenco(e, k,
                                   "il locatore della stazione " + std::string(call) +
-                                      " non \xE8 quello della lista dei partecipanti " + p.file.string() + " (" +
-                                      std::string(loc) + ")",
+                                      " non \xE8 quello della lista dei partecipanti " + p.file.string() +
+                                      " (" + std::string(loc) + ")",
                                   call, c);
     }
     for (const auto& [call, k] : p.per_call[c])
         if (!e.per_call[c].contains(call))
-            return rifiuto_elenco(p, k,
-                                  "la stazione " + std::string(call) + categoria_tra_parentesi(kCategorie[c]) +
-                                      " \xE8 nella lista dei partecipanti ma non nella classifica " +
-                                      e.file.string(),
-                                  call, c);
+            return rifiuto_elenco(
+                p, k,
+                "la stazione " + std::string(call) + categoria_tra_parentesi(kCategorie[c]) +
+                    " \xE8 nella lista dei partecipanti ma non nella classifica " + e.file.string(),
+                call, c);
     return std::nullopt;
 }
 

@@ -173,14 +173,15 @@ private:
             if (!in_lista)
                 return rifiuto_riga(*x.a, x.k,
                                     "la stazione " + stazione_di(x.p.call, c) +
-                                        " non \xE8 nella lista dei partecipanti " + partecipanti.file.string());
+                                        " non \xE8 nella lista dei partecipanti " +
+                                        partecipanti.file.string());
         }
         if (!x.p.locatore.empty() && !locatore.empty() && !uguali(x.p.locatore, locatore)) {
-            ArchivioRifiutato r = rifiuto_riga(*x.a, x.k,
-                                               "il locatore della stazione " + stazione_di(x.p.call, c) +
-                                                   " non \xE8 quello della lista dei partecipanti " +
-                                                   partecipanti.file.string() + " (" + std::string(locatore) +
-                                                   ")");
+            ArchivioRifiutato r =
+                rifiuto_riga(*x.a, x.k,
+                             "il locatore della stazione " + stazione_di(x.p.call, c) +
+                                 " non \xE8 quello della lista dei partecipanti " +
+                                 partecipanti.file.string() + " (" + std::string(locatore) + ")");
             stazione_del_rifiuto(r, x.p.call, c);
             return r;
         }
@@ -231,9 +232,8 @@ private:
         r.riga = k + 1;
         r.riga_persa = true;
         r.citata = RigaCitata{altra.a->file, altra.k + 1, altra.testo};
-        r.motivo = "manca la riga della stazione " + stazione_di(altra.p.call, altra.p.categoria >= 0
-                                                                                  ? altra.p.categoria
-                                                                                  : a.categoria_file) +
+        r.motivo = "manca la riga della stazione " +
+                   stazione_di(altra.p.call, altra.p.categoria >= 0 ? altra.p.categoria : a.categoria_file) +
                    " che " + altra.a->file.string() + " ha alla riga " + std::to_string(altra.k + 1);
         stazione_del_rifiuto(r, altra.p.call, altra.p.categoria >= 0 ? altra.p.categoria : a.categoria_file);
         return r;
@@ -341,10 +341,11 @@ std::optional<ArchivioRifiutato> librerie_del_contest(const ArchivioQso& a, cons
         const ArchivioQso& da = in_a ? a : b;
         const ArchivioQso& altro = in_a ? b : a;
         const std::size_t k = in_a ? i : j;
-        ArchivioRifiutato r = rifiuto_riga(da, k,
-                                           con_controllo(da.riga(k)) ? std::string(msg_archivi::kNonTesto)
-                                                                     : "questa riga manca in " + altro.file.string() +
-                                                                           " o non concorda con la sua");
+        ArchivioRifiutato r =
+            rifiuto_riga(da, k,
+                         con_controllo(da.riga(k))
+                             ? std::string(msg_archivi::kNonTesto)
+                             : "questa riga manca in " + altro.file.string() + " o non concorda con la sua");
         int categoria = -1;
         const std::string_view call = call_della_riga(Tipo::Totale, r.testo, categoria);
         stazione_del_rifiuto(r, call, categoria);
@@ -356,7 +357,8 @@ std::optional<ArchivioRifiutato> librerie_del_contest(const ArchivioQso& a, cons
 
 std::optional<ArchivioRifiutato> stadio_librerie(const Lettura& l) {
     const std::vector<const ArchivioQso*> totali = l.archivi(Tipo::Totale, -1);
-    std::array<const ArchivioQso*, 2> libreria = {l.archivio(Tipo::Libreria, 0), l.archivio(Tipo::Libreria, 1)};
+    std::array<const ArchivioQso*, 2> libreria = {l.archivio(Tipo::Libreria, 0),
+                                                  l.archivio(Tipo::Libreria, 1)};
     if ((libreria[0] || libreria[1]) && totali.empty())
         return Confronto(l, libreria, nullptr, Cursore::Filtro::Tutte, true).esegui();
     bool stazioni = true;

@@ -2,11 +2,11 @@
 
 #include "common/call_rule.h"
 #include "common/line_file.h"
+#include "common/parallel_blocks.h"
 #include "common/text.h"
 #include "contest/call_column.h"
 #include "contest/classification_file.h"
 #include "contest/coerenza_stadi.h"
-#include "common/parallel_blocks.h"
 #include "contest/error_list_entry.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
@@ -94,9 +94,9 @@ bool voce_ben_formata(std::string_view riga, std::size_t n) {
 } // namespace
 
 std::optional<ArchivioRifiutato> rifiuto_lista_errori(const fs::path& file,
-                                                       const std::optional<std::string_view>& byte,
-                                                       std::string_view riga_cla, std::string_view categoria,
-                                                       const fs::path& classifica) {
+                                                      const std::optional<std::string_view>& byte,
+                                                      std::string_view riga_cla, std::string_view categoria,
+                                                      const fs::path& classifica) {
     const std::string call = call_di_riga(riga_cla);
     const auto rifiuto = [&](std::size_t k, std::string_view testo, std::string motivo, Rimedio rimedio) {
         ArchivioRifiutato r;
@@ -183,7 +183,6 @@ std::optional<ArchivioRifiutato> rifiuto_lista_errori(const fs::path& file,
     return std::nullopt;
 }
 
-
 namespace coerenza {
 
 std::optional<ArchivioRifiutato> stadio_liste_errori(const Lettura& l) {
@@ -205,8 +204,8 @@ std::optional<ArchivioRifiutato> stadio_liste_errori(const Lettura& l) {
                     const fs::path lista = percorso_lista_errori(l.paths, kCategorie[c], call_di_riga(riga));
                     const std::optional<std::string> byte = try_read_bytes(lista);
                     esiti[i] = rifiuto_lista_errori(
-                        lista, byte ? std::optional<std::string_view>(*byte) : std::nullopt, riga, kCategorie[c],
-                        e.file);
+                        lista, byte ? std::optional<std::string_view>(*byte) : std::nullopt, riga,
+                        kCategorie[c], e.file);
                 }
             },
             64);

@@ -19,7 +19,8 @@ namespace volpe {
 // when given, the row's.
 std::optional<ArchivioRifiutato> rifiuto_lista_errori(const std::filesystem::path& file,
                                                       const std::optional<std::string_view>& byte,
-                                                      std::string_view riga_classifica, std::string_view categoria,
+                                                      std::string_view riga_classifica,
+                                                      std::string_view categoria,
                                                       const std::filesystem::path& classifica = {});
 
 } // namespace volpe

@@ -28,7 +28,8 @@ namespace {
 
 // The lines of one station in a store read whole: the indices of its lines that are not blank, in order.
 struct Blocchi {
-    std::unordered_map<std::string_view, std::vector<std::size_t>> per_call; // by call, trailing blanks removed
+    std::unordered_map<std::string_view, std::vector<std::size_t>>
+        per_call; // by call, trailing blanks removed
     const std::vector<std::size_t>& di(std::string_view call) const {
         static const std::vector<std::size_t> nessuna;
         const auto it = per_call.find(call);
@@ -107,16 +108,49 @@ std::optional<ArchivioRifiutato> dove_si_separano(const ArchivioQso& a, const st
     if (i == k.size())
         return persa(k.empty() ? 0 : k.back() + 1);
     if (i == attese.size() || uguale(i + 1, i))
-        return rifiuto_riga(a, k[i], "questa riga della stazione " + std::string(stazione) + " non \xE8 un qso" +
-                                         del_log + " " + log.string());
+        return rifiuto_riga(a, k[i],
+                            "questa riga della stazione " + std::string(stazione) + " non \xE8 un qso" +
+                                del_log + " " + log.string());
     if (uguale(i, i + 1))
         return persa(k[i]);
-    ArchivioRifiutato r = rifiuto_riga(a, k[i],
-                                       "questa riga della stazione " + std::string(stazione) +
-                                           " non \xE8 come il qso della riga " +
-                                           std::to_string(attese[i].riga_log) + del_log);
+    ArchivioRifiutato r =
+        rifiuto_riga(a, k[i],
+                     "questa riga della stazione " + std::string(stazione) +
+                         " non \xE8 come il qso della riga " + std::to_string(attese[i].riga_log) + del_log);
     r.citata = citata(i);
     return r;
+}
+
+// Whether a station's pool lines (`k`) are the records of its log that the pools take, in order.
+bool pool_come_il_log(const ArchivioQso& pool, const std::vector<std::size_t>& k, const LogArchiviato& log) {
+    std::size_t i = 0;
+    for (const LogArchiviato::Record& rec : log.record()) {
+        if (!record_per_pool(rec.testo))
+            continue;
+        if (i == k.size() || !uguali(record_di(pool.righe[k[i]]), rec.testo))
+            return false;
+        ++i;
+    }
+    return i == k.size();
+}
+
+// Whether a station's library lines (`k`) are the lines its log's QSOs give, in order. `maiuscolo` and
+// `fatta` are buffers.
+bool libreria_come_il_log(const ArchivioQso& lib, const std::vector<std::size_t>& k, const LogArchiviato& log,
+                          std::string_view call12, std::string& maiuscolo, std::string& fatta) {
+    std::size_t i = 0;
+    for (const LogArchiviato::Riga& r : log.righe_librerie()) {
+        const std::string_view riga_lib = i < k.size() ? lib.righe[k[i]] : std::string_view();
+        switch (confronta_riga_libreria(riga_lib, call12, r.testo, maiuscolo, fatta)) {
+        case RigaLibreriaDelLog::Nessuna:
+            continue;
+        case RigaLibreriaDelLog::Diversa:
+            return false;
+        case RigaLibreriaDelLog::Uguale:
+            ++i;
+        }
+    }
+    return i == k.size();
 }
 
 // What one station's comparison found.
@@ -124,21 +158,6 @@ struct Esito {
     std::optional<ArchivioRifiutato> rifiuto;
     bool col_log = false;
 };
-
-// The library line of a pool record, as the filing writes it for `call12` (`out` empty when the line fails
-// the library's length test). `maiuscolo` is a buffer.
-void riga_libreria_di(std::string_view record, std::string_view call12, std::string& maiuscolo, std::string& out) {
-    out.clear();
-    maiuscolo.assign(record);
-    upper_ascii_in_place(maiuscolo);
-    const std::optional<CampiRecordVista> campi = campi_record_vista(maiuscolo);
-    if (!campi)
-        return;
-    const CampiLibreria c = campi_libreria(*campi);
-    const std::optional<double> punti = valore_punti(c.punti);
-    if (!punti || !scrivi_lib_banda(out, call12, QsoLibreria{c.call, c.locatore, *punti, c.scambio}))
-        out.clear();
-}
 
 // A station without its log: each QSO of its pool is a line of its library, in order; the QSOs of the pool
 // left without one stand at its end.
@@ -149,7 +168,7 @@ std::optional<ArchivioRifiutato> pool_e_libreria(const ArchivioQso& pool, const 
     std::size_t j = 0;
     std::optional<std::size_t> senza; // the first QSO of the pool without its library line
     for (const std::size_t k : kp) {
-        riga_libreria_di(record_di(pool.righe[k]), call12, maiuscolo, attesa);
+        riga_libreria_del_log(record_di(pool.righe[k]), call12, maiuscolo, attesa);
         if (attesa.empty())
             continue;
         std::size_t trovata = j;
@@ -221,7 +240,7 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
         for_blocks(
             in_ordine.size(),
             [&](std::size_t da, std::size_t a) {
-                std::string attese_lib;
+                std::string attese_lib, maiuscolo;
                 for (std::size_t i = da; i < a; ++i) {
                     const std::string_view call = in_ordine[i].second;
                     if (l.esclusa.di(call, c))
@@ -231,8 +250,7 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                     const std::vector<std::size_t>& kp = del_pool.di(call);
                     const std::vector<std::size_t>& kl = della_lib.di(call);
                     Esito& esito = esiti[i];
-                    const auto trovato =
-                        cartella.find(upper_ascii(nome_file_log(kCategorie[c], call)));
+                    const auto trovato = cartella.find(upper_ascii(nome_file_log(kCategorie[c], call)));
                     if (trovato == cartella.end()) {
                         if (pool && lib)
                             esito.rifiuto = pool_e_libreria(*pool, kp, *lib, kl, call12);
@@ -249,7 +267,9 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                             esito.rifiuto = pool_e_libreria(*pool, kp, *lib, kl, call12);
                         continue;
                     }
-                    if (pool) {
+                    // The lines as the log gives them, one by one; where they part, the lines looked at again
+                    // side by side to tell which line was lost or changed.
+                    if (pool && !pool_come_il_log(*pool, kp, *log)) {
                         std::vector<Attesa> attese;
                         attese.reserve(log->record().size());
                         for (const LogArchiviato::Record& rec : log->record())
@@ -257,21 +277,26 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                                 attese.push_back({rec.testo, rec.riga});
                         esito.rifiuto = dove_si_separano(*pool, kp, attese, file, stazione, record_di);
                     }
-                    if (lib && !esito.rifiuto) {
+                    if (lib && !esito.rifiuto &&
+                        !libreria_come_il_log(*lib, kl, *log, call12, maiuscolo, attese_lib)) {
                         attese_lib.clear();
                         std::vector<std::pair<std::size_t, std::size_t>> pezzi; // start, line of the log
-                        for (const LogArchiviato::Qso& q : log->qso()) {
-                            const std::size_t da_qui = attese_lib.size();
-                            if (scrivi_lib_banda(attese_lib, call12, q.per_libreria()))
-                                pezzi.emplace_back(da_qui, q.riga);
+                        std::string riga;
+                        for (const LogArchiviato::Riga& r : log->righe_librerie()) {
+                            riga_libreria_del_log(r.testo, call12, maiuscolo, riga);
+                            if (riga.empty())
+                                continue;
+                            pezzi.emplace_back(attese_lib.size(), r.riga);
+                            attese_lib += riga;
                         }
                         std::vector<Attesa> attese;
                         attese.reserve(pezzi.size());
                         for (std::size_t p = 0; p < pezzi.size(); ++p) {
-                            const std::size_t fine = p + 1 < pezzi.size() ? pezzi[p + 1].first : attese_lib.size();
-                            attese.push_back({std::string_view(attese_lib).substr(pezzi[p].first,
-                                                                                  fine - pezzi[p].first),
-                                              pezzi[p].second});
+                            const std::size_t fine =
+                                p + 1 < pezzi.size() ? pezzi[p + 1].first : attese_lib.size();
+                            attese.push_back(
+                                {std::string_view(attese_lib).substr(pezzi[p].first, fine - pezzi[p].first),
+                                 pezzi[p].second});
                         }
                         esito.rifiuto = dove_si_separano(*lib, kl, attese, file, stazione,
                                                          [](std::string_view r) { return r; });

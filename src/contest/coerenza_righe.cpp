@@ -155,9 +155,7 @@ std::string_view call_della_riga(Tipo tipo, std::string_view riga, int& categori
     return {};
 }
 
-bool ArchivioQso::ha_riga(std::size_t k) const {
-    if (!a_pezzi)
-        return k < righe.size();
+bool ArchivioQso::ha_riga_a_pezzi(std::size_t k) const {
     if (k < prima) {
         a_pezzi = std::make_unique<LinesInPieces>(file);
         righe.clear();

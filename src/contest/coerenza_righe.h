@@ -90,9 +90,12 @@ struct ArchivioQso {
 
     // Whether the store has a line `k` (from 0), which becomes the one held. A store read a piece at a time
     // goes forward; a walk that goes back reads it again from the start.
-    bool ha_riga(std::size_t k) const;
+    bool ha_riga(std::size_t k) const { return a_pezzi ? ha_riga_a_pezzi(k) : k < righe.size(); }
     // Line `k`, once `ha_riga(k)`.
     std::string_view riga(std::size_t k) const { return righe[k - prima]; }
+
+private:
+    bool ha_riga_a_pezzi(std::size_t k) const;
 };
 
 // The station whose lines the deletion takes away: they are not compared.

@@ -34,7 +34,8 @@ std::string stazione_di(std::string_view call12, int categoria) {
            categoria_tra_parentesi(categoria >= 0 && categoria < 2 ? kCategorie[categoria] : "");
 }
 
-ArchivioRifiutato rifiuto_riga(const fs::path& file, std::size_t k, std::string_view testo, std::string motivo) {
+ArchivioRifiutato rifiuto_riga(const fs::path& file, std::size_t k, std::string_view testo,
+                               std::string motivo) {
     ArchivioRifiutato r;
     r.file = file;
     r.riga = k + 1;

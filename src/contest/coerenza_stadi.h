@@ -61,8 +61,8 @@ std::optional<ArchivioRifiutato> stadio_pool(const Lettura& l);
 std::optional<ArchivioRifiutato> stadio_librerie(const Lettura& l);
 // The declared duplicates against the pools' records that end ";D". `leggi_intero` reads a store whole
 // (the walk of both categories over the contest pool needs it twice at once).
-std::optional<ArchivioRifiutato> stadio_doppi(const Lettura& l,
-                                              const std::function<ArchivioQso(const ArchivioQso&)>& leggi_intero);
+std::optional<ArchivioRifiutato>
+stadio_doppi(const Lettura& l, const std::function<ArchivioQso(const ArchivioQso&)>& leggi_intero);
 // Each station's error list against its classification row.
 std::optional<ArchivioRifiutato> stadio_liste_errori(const Lettura& l);
 

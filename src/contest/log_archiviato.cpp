@@ -5,14 +5,15 @@
 #include "contest/call_column.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace volpe {
 
 CampiLibreria campi_libreria(const CampiRecordVista& maiuscolo) {
     CampiLibreria c;
-    const std::string call = campo_call_qso(maiuscolo.campo[2]);
-    const bool italiano = !call.empty() && call.front() == 'I';
-    c.call = rtrim(call);
+    // The worked call as `campo_call_qso` cuts it, its trailing blanks removed: its first 12 characters.
+    c.call = maiuscolo.call_lavorato();
+    const bool italiano = maiuscolo.campo[2].starts_with('I');
     const std::string_view locatore = maiuscolo.campo[9];
     c.locatore = rtrim_view(locatore.substr(0, std::min<std::size_t>(8, locatore.size())));
     c.punti = rtrim_view(maiuscolo.campo[10]);
@@ -75,18 +76,14 @@ std::optional<LogArchiviato> LogArchiviato::leggi(std::string_view byte) {
     // The libraries take at most one QSO per row from the first record to the row before the last end row.
     const std::size_t righe_tabella = ultima_fine - *prima;
 
-    // The QSOs of the libraries: the lines of the section (not cut), each in upper case.
+    // The lines of the libraries' QSOs: the lines of the section (not cut), up to the declared count.
     const double totali = val(dichiarati);
-    struct Sezione {
-        std::string_view testo;
-        std::size_t riga;
-    };
-    std::vector<Sezione> sezione;
+    std::size_t n = 0;
     bool dentro = false;
-    std::size_t byte_sezione = 0;
+    log.righe_librerie_.reserve(log.record_.size());
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const std::string_view r = righe[k];
-        if (contains(r, "[END"))
+        if (r.find('[') != std::string_view::npos && contains(r, "[END"))
             break;
         if (!dentro) {
             dentro = contains(r, "QSORecords");
@@ -94,35 +91,126 @@ std::optional<LogArchiviato> LogArchiviato::leggi(std::string_view byte) {
         }
         if (r.empty())
             continue;
-        const std::size_t n = sezione.size() + 1;
-        if (static_cast<double>(n) > totali || n > righe_tabella || r.size() < 6) {
-            sezione.push_back({{}, 0});
+        ++n;
+        if (static_cast<double>(n) > totali || n > righe_tabella || r.size() < 6)
             continue;
-        }
-        sezione.push_back({r, k + 1});
-        byte_sezione += r.size();
-    }
-    log.maiuscolo_.reserve(byte_sezione);
-    for (const Sezione& s : sezione)
-        log.maiuscolo_ += s.testo;
-    upper_ascii_in_place(log.maiuscolo_);
-    log.qso_.reserve(sezione.size());
-    std::size_t da = 0;
-    for (const Sezione& s : sezione) {
-        if (s.riga == 0)
-            continue;
-        const std::string_view maiuscolo(log.maiuscolo_.data() + da, s.testo.size());
-        da += s.testo.size();
-        const std::optional<CampiRecordVista> campi = campi_record_vista(maiuscolo);
-        if (!campi)
-            return std::nullopt;
-        CampiLibreria c = campi_libreria(*campi);
-        const std::optional<double> punti = valore_punti(c.punti);
-        if (!punti)
-            return std::nullopt;
-        log.qso_.push_back({std::move(c.call), c.locatore, *punti, c.scambio, s.riga});
+        log.righe_librerie_.push_back({r, k + 1});
     }
     return log;
+}
+
+namespace {
+
+bool minuscola(std::string_view r) {
+    bool m = false;
+    for (const char c : r)
+        m |= static_cast<unsigned char>(c - 'a') < 26;
+    return m;
+}
+
+// The fields a library takes from a line of a log, split from the line in upper case (a copy in `maiuscolo`
+// when the line holds a lower-case letter): nothing for a line with fewer than eleven ";".
+std::optional<CampiLibreria> campi_della_riga(std::string_view riga, std::string& maiuscolo) {
+    std::optional<CampiRecordVista> campi = campi_record_vista(riga);
+    if (!campi)
+        return std::nullopt;
+    CampiLibreria c = campi_libreria(*campi);
+    if (minuscola(c.call) || minuscola(c.locatore) || minuscola(c.punti) || minuscola(c.scambio)) {
+        maiuscolo.assign(riga);
+        upper_ascii_in_place(maiuscolo);
+        campi = campi_record_vista(maiuscolo);
+        c = campi_libreria(*campi);
+    }
+    return c;
+}
+
+} // namespace
+
+const std::vector<LogArchiviato::Qso>& LogArchiviato::qso() const {
+    if (qso_letti_)
+        return qso_;
+    qso_letti_ = true;
+    // Room for every line, made once, so that the views into the upper-cased copies stay.
+    std::size_t byte = 0;
+    for (const Riga& r : righe_librerie_)
+        byte += r.testo.size();
+    maiuscolo_.reserve(byte);
+    for (const Riga& r : righe_librerie_) {
+        std::optional<CampiRecordVista> campi = campi_record_vista(r.testo);
+        if (!campi)
+            continue;
+        CampiLibreria c = campi_libreria(*campi);
+        if (minuscola(c.call) || minuscola(c.locatore) || minuscola(c.punti) || minuscola(c.scambio)) {
+            const std::size_t da = maiuscolo_.size();
+            for (const char ch : r.testo)
+                maiuscolo_ += upper_ascii_char(ch);
+            campi = campi_record_vista(std::string_view(maiuscolo_.data() + da, r.testo.size()));
+            c = campi_libreria(*campi);
+        }
+        const std::optional<double> punti = valore_punti(c.punti);
+        if (!punti)
+            continue;
+        qso_.push_back({c.call, c.locatore, *punti, c.scambio, r.riga});
+    }
+    return qso_;
+}
+
+void riga_libreria_del_log(std::string_view riga_log, std::string_view call12, std::string& maiuscolo,
+                           std::string& out) {
+    out.clear();
+    maiuscolo.clear();
+    const std::optional<CampiLibreria> c = campi_della_riga(riga_log, maiuscolo);
+    if (!c)
+        return;
+    const std::optional<double> punti = valore_punti(c->punti);
+    if (!punti || !scrivi_lib_banda(out, call12, QsoLibreria{c->call, c->locatore, *punti, c->scambio}))
+        out.clear();
+}
+
+RigaLibreriaDelLog confronta_riga_libreria(std::string_view riga_lib, std::string_view call12,
+                                           std::string_view riga_log, std::string& maiuscolo,
+                                           std::string& fatta) {
+    // The usual form: upper case, points of one to four digits without a leading zero. The line is then
+    // the station's call, the worked call in 12 columns, the locator, " " and the digits in 5 columns, and
+    // the exchange (two blanks for a worked call that does not begin with "I").
+    const std::optional<CampiRecordVista> campi = campi_record_vista(riga_log);
+    if (campi) {
+        const CampiLibreria c = campi_libreria(*campi);
+        const std::string_view p = c.punti;
+        const bool cifre = !p.empty() && p.size() <= 4 && (p.size() == 1 || p.front() != '0') &&
+                           std::all_of(p.begin(), p.end(), [](char x) { return x >= '0' && x <= '9'; });
+        const std::string_view loc = rtrim_view(c.locatore);
+        if (cifre && c.call.size() <= kLarghezzaCall && call12.size() == kLarghezzaCall &&
+            !minuscola(c.call) && !minuscola(loc) && !minuscola(c.scambio)) {
+            // The length test: 24 columns of calls, the locator and the points with their blank.
+            if (2 * kLarghezzaCall + loc.size() + 1 + p.size() < 30)
+                return RigaLibreriaDelLog::Nessuna;
+            const std::size_t lunghezza = 2 * kLarghezzaCall + loc.size() + 5 + c.scambio.size();
+            if (riga_lib.size() != lunghezza)
+                return RigaLibreriaDelLog::Diversa;
+            const char* l = riga_lib.data();
+            const auto blanchi = [](const char* x, std::size_t n) {
+                for (std::size_t i = 0; i < n; ++i)
+                    if (x[i] != ' ')
+                        return false;
+                return true;
+            };
+            const std::size_t dopo_loc = 2 * kLarghezzaCall + loc.size();
+            const bool uguale = std::memcmp(l, call12.data(), kLarghezzaCall) == 0 &&
+                                std::memcmp(l + kLarghezzaCall, c.call.data(), c.call.size()) == 0 &&
+                                blanchi(l + kLarghezzaCall + c.call.size(), kLarghezzaCall - c.call.size()) &&
+                                std::memcmp(l + 2 * kLarghezzaCall, loc.data(), loc.size()) == 0 &&
+                                l[dopo_loc] == ' ' &&
+                                std::memcmp(l + dopo_loc + 1, p.data(), p.size()) == 0 &&
+                                blanchi(l + dopo_loc + 1 + p.size(), 4 - p.size()) &&
+                                std::memcmp(l + dopo_loc + 5, c.scambio.data(), c.scambio.size()) == 0;
+            return uguale ? RigaLibreriaDelLog::Uguale : RigaLibreriaDelLog::Diversa;
+        }
+    }
+    riga_libreria_del_log(riga_log, call12, maiuscolo, fatta);
+    if (fatta.empty())
+        return RigaLibreriaDelLog::Nessuna;
+    return riga_lib == fatta ? RigaLibreriaDelLog::Uguale : RigaLibreriaDelLog::Diversa;
 }
 
 } // namespace volpe

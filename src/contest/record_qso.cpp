@@ -4,6 +4,8 @@
 #include "contest/call_column.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
 
 namespace volpe {
@@ -93,18 +95,42 @@ std::optional<std::string_view> call_del_record(std::string_view record) {
 
 std::optional<CampiRecordVista> campi_record_vista(std::string_view record) {
     CampiRecordVista c;
-    std::string_view resto = record;
-    for (std::size_t k = 0; k < c.campo.size(); ++k) {
-        const std::size_t pos = resto.find(';');
-        if (pos == std::string_view::npos)
-            return std::nullopt;
-        c.campo[k] = resto.substr(0, pos);
-        if (k + 1 < c.campo.size())
-            resto.remove_prefix(pos + 1);
-        else
-            c.coda = resto.substr(pos);
+    // The ";" are found eight characters at a time: the fields are a few characters each, shorter than a
+    // search for each costs.
+    const char* const inizio = record.data();
+    const std::size_t n = record.size();
+    std::size_t da = 0;
+    std::size_t k = 0;
+    const auto campo = [&](std::size_t i) {
+        c.campo[k] = std::string_view(inizio + da, i - da);
+        da = i + 1;
+        if (++k < c.campo.size())
+            return false;
+        c.coda = std::string_view(inizio + i, n - i);
+        return true;
+    };
+    constexpr std::uint64_t kUno = 0x0101010101010101ULL;
+    constexpr std::uint64_t kBassi = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kPuntoEVirgola = kUno * static_cast<unsigned char>(';');
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, inizio + i, 8);
+        const std::uint64_t x = v ^ kPuntoEVirgola;
+        // The high bit of each byte of x that is zero, a ";" of the record (no carry crosses a byte: the
+        // bytes are added seven bits at a time); the bytes are in memory order, the lowest first.
+        std::uint64_t zeri = ~(((x & kBassi) + kBassi) | x | kBassi);
+        while (zeri != 0) {
+            const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(zeri) / 8);
+            if (campo(j))
+                return c;
+            zeri &= zeri - 1;
+        }
     }
-    return c;
+    for (; i < n; ++i)
+        if (inizio[i] == ';' && campo(i))
+            return c;
+    return std::nullopt;
 }
 
 std::string_view CampiRecordVista::call_lavorato() const {

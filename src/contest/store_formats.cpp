@@ -2,7 +2,10 @@
 
 #include "common/text.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace volpe {
 
@@ -59,7 +62,39 @@ bool record_nei_giorni_contest(std::string_view record, std::string_view data_in
 }
 
 bool record_per_pool(std::string_view record) {
-    return !contains_ci(record, "ERR") && !contains_ci(record, "DELETET");
+    // Both words hold an "E": the record is looked at only where it holds one, in either case, found eight
+    // characters at a time. (A letter or'ed with 0x20 is its lower case; no other byte becomes "e", "r", "d",
+    // "l" or "t" so.)
+    const char* const r = record.data();
+    const std::size_t n = record.size();
+    const auto minuscola = [r](std::size_t i) { return static_cast<char>(r[i] | 0x20); };
+    const auto parola_da = [&](std::size_t i) {
+        if (i + 2 < n && minuscola(i + 1) == 'r' && minuscola(i + 2) == 'r')
+            return true;
+        // "DELETET": its first "E" is the second letter.
+        return i >= 1 && i + 5 < n && minuscola(i - 1) == 'd' && minuscola(i + 1) == 'l' &&
+               minuscola(i + 2) == 'e' && minuscola(i + 3) == 't' && minuscola(i + 4) == 'e' &&
+               minuscola(i + 5) == 't';
+    };
+    constexpr std::uint64_t kBassi = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kMinuscole = 0x2020202020202020ULL;
+    constexpr std::uint64_t kE = 0x6565656565656565ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, r + i, 8);
+        const std::uint64_t x = (v | kMinuscole) ^ kE;
+        std::uint64_t e = ~(((x & kBassi) + kBassi) | x | kBassi);
+        while (e != 0) {
+            if (parola_da(i + static_cast<std::size_t>(std::countr_zero(e) / 8)))
+                return false;
+            e &= e - 1;
+        }
+    }
+    for (; i < n; ++i)
+        if (minuscola(i) == 'e' && parola_da(i))
+            return false;
+    return true;
 }
 
 bool record_doppio_dichiarato(std::string_view record) {

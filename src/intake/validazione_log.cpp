@@ -188,7 +188,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         // Worked call, and the fields the libraries take from the record.
         const CampiLibreria libreria = campi_libreria(*maiuscola);
         const std::string_view qso_call_senza_blank = trim_view(libreria.call);
-        const std::string& qso_call_trim = libreria.call;
+        const std::string qso_call_trim(libreria.call);
         if (qso_call_senza_blank == call_log_trim) {
             dialogs.message(
                 messaggio_stesso_call(qso_call_senza_blank, trim(dati.call_log), riga_qso_copia, n));

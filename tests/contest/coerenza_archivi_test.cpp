@@ -437,7 +437,10 @@ const CambioUguale kCambiUguali[] = {
                  break;
              }
          }
-         const std::string nuovo_loc = locatore.substr(0, 4) + (locatore[4] == 'A' ? "B" : "A") + locatore[5];
+         if (locatore.size() != 6)
+             return std::string();
+         std::string nuovo_loc = locatore;
+         nuovo_loc[4] = nuovo_loc[4] == 'A' ? 'B' : 'A';
          const std::string nuova_prov = provincia == "ZZ" ? "YY" : "ZZ";
          const auto cambia = [&](const fs::path& f) {
              std::string b = slurp(f);

@@ -22,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The lines of a store of one station, in order: `titolare` gives a line's station (empty for none).
-std::map<std::string, std::vector<std::string>> per_stazione(const fs::path& file,
-                                                             const std::function<std::string(std::string_view)>& titolare) {
+std::map<std::string, std::vector<std::string>>
+per_stazione(const fs::path& file, const std::function<std::string(std::string_view)>& titolare) {
     std::map<std::string, std::vector<std::string>> out;
     for (const std::string& l : split_lines(slurp(file)))
         if (const std::string t = titolare(l); !t.empty())
@@ -59,9 +59,10 @@ void ogni_stazione_come_la_scrisse_l_inserimento(const ContestPaths& paths, int 
             SCOPED_TRACE(f.filename().string());
             ++confrontate;
             // The station's own locator, as its pool lines carry it.
-            const std::string locatore = pool.contains(call) ? pool.at(call).front().substr(
-                                                                   pool.at(call).front().size() - kCodaSommaQso, 6)
-                                                             : std::string(6, ' ');
+            const std::string locatore =
+                pool.contains(call)
+                    ? pool.at(call).front().substr(pool.at(call).front().size() - kCodaSommaQso, 6)
+                    : std::string(6, ' ');
             std::vector<std::string> a_slx, a_pool, a_contest, a_doppi, a_lib, a_tot;
             for (const LogArchiviato::Record& r : log->record()) {
                 a_slx.push_back(tracciato_slx(log->call_log(), r.testo));
@@ -104,11 +105,11 @@ void ogni_stazione_come_la_scrisse_l_inserimento(const ContestPaths& paths, int 
 TEST(FiledLog, GivesEveryLineTheFilingWroteForItsStation) {
     TempDir t;
     const ContestPaths paths(t.path());
-    const ContestGenerator gen(ready_plan(23, 14, 40, 1.0,
-                                          {LogFault::DeclaredDuplicate, LogFault::BookedDuplicate,
-                                           LogFault::NoExchanges, LogFault::WrongLocatorLogged,
-                                           LogFault::WrongCallLogged, LogFault::NonEntrantWorked,
-                                           LogFault::WrongProvinceLogged}));
+    const ContestGenerator gen(
+        ready_plan(23, 14, 40, 1.0,
+                   {LogFault::DeclaredDuplicate, LogFault::BookedDuplicate, LogFault::NoExchanges,
+                    LogFault::WrongLocatorLogged, LogFault::WrongCallLogged, LogFault::NonEntrantWorked,
+                    LogFault::WrongProvinceLogged}));
     const BatchIntake filing = file_generated_contest(paths, gen);
     ASSERT_FALSE(filing.program_ended.has_value());
     ASSERT_GE(filing.filed, 10);
@@ -183,7 +184,52 @@ TEST_P(AnEditedLog, GivesWhatTheIntakeFiledOfIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, AnEditedLog, ::testing::ValuesIn(kCambiati),
-                         [](const ::testing::TestParamInfo<LogCambiato>& i) { return std::string(i.param.nome); });
+                         [](const ::testing::TestParamInfo<LogCambiato>& i) {
+                             return std::string(i.param.nome);
+                         });
+
+// The library line compared in place is the line made: for every form a QSO line can take, a line equal to
+// the one made is found equal, and one that differs in any column is found different.
+TEST(FiledLogLibraryLine, ComparedInPlaceIsTheLineMade) {
+    const std::string call = "IK2ABC      ";
+    const std::string righe[] = {
+        "240706;1403;IQ3GZE/P;2;589;001;579;001;GR;JN72DA;323;;N;;", // the usual form
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;0;;N;;",     // no distance
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;0323;;N;;",  // a leading zero
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;12345;;N;;", // five digits, cut
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;32.5;;N;;",  // a fraction
+        "240706;1403;iq3gze;2;589;001;579;001;gr;jn72da;323;;N;;",   // lower case
+        "240706;1403;OE3XYZ;2;589;001;579;001;W;JN88AA;560;;N;;",    // a foreign partner: no exchange
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72;3;;N;;D",      // a short locator, short points: none
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72;323;;N;;D",    // a short locator: a line all the same
+        "240706;1403;ERROR;2;589;001;579;001;;;;;;;",                // an error record: a short line, none
+        "240706;1403;IQ3GZEABCDEFGH;2;589;001;579;001;GR;JN72DA;323;;N;;", // a call past 12 columns
+        "240706;1403;IQ3GZE;2;589;001;579;001; GR ;JN72DAXY;323 ;;N;;",    // blanks around, an eight-letter
+                                                                           // locator
+    };
+    std::string maiuscolo, fatta, fatta_qui;
+    for (const std::string& r : righe) {
+        SCOPED_TRACE(r);
+        riga_libreria_del_log(r, call, maiuscolo, fatta);
+        const std::string attesa = fatta;
+        if (attesa.empty()) {
+            EXPECT_EQ(confronta_riga_libreria("", call, r, maiuscolo, fatta_qui),
+                      RigaLibreriaDelLog::Nessuna);
+            continue;
+        }
+        EXPECT_EQ(confronta_riga_libreria(attesa, call, r, maiuscolo, fatta_qui), RigaLibreriaDelLog::Uguale);
+        EXPECT_EQ(confronta_riga_libreria("", call, r, maiuscolo, fatta_qui), RigaLibreriaDelLog::Diversa);
+        for (std::size_t i = 0; i < attesa.size(); ++i) {
+            std::string altra = attesa;
+            altra[i] = altra[i] == 'Z' ? 'Y' : 'Z';
+            EXPECT_EQ(confronta_riga_libreria(altra, call, r, maiuscolo, fatta_qui),
+                      RigaLibreriaDelLog::Diversa)
+                << i;
+        }
+        EXPECT_EQ(confronta_riga_libreria(attesa + " ", call, r, maiuscolo, fatta_qui),
+                  RigaLibreriaDelLog::Diversa);
+    }
+}
 
 TEST(FiledLog, IsNoneForBytesTheIntakeCouldNotHaveFiled) {
     const std::string testa = "[REG1TEST;1]\r\nTName=X\r\nTDate=20240706;20240707\r\nPCall=ik2abc-p\r\n";

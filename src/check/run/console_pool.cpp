@@ -8,6 +8,9 @@
 #include "contest/pool_senza_righe.h"
 #include "contest/store_formats.h"
 
+#include <mutex>
+#include <string>
+
 namespace volpe {
 
 namespace {
@@ -16,7 +19,20 @@ namespace {
 // the filing (not the classifications nor the error lists, which the console itself writes), whichever
 // category is loaded.
 std::vector<FileIdentity> identita_archivi(const ContestPaths& paths) {
-    return identita_di(ArchiviRichiesti::del_passo(Passo::Console).file_sorvegliati(paths));
+    // Named once for the program folder last asked about: the console looks at them before every take.
+    static std::mutex guardia;
+    static std::string programma;
+    static std::vector<std::filesystem::path> file;
+    std::vector<std::filesystem::path> sorvegliati;
+    {
+        const std::lock_guard<std::mutex> lock(guardia);
+        if (file.empty() || programma != paths.programma().native()) {
+            file = ArchiviRichiesti::del_passo(Passo::Console).file_sorvegliati(paths);
+            programma = paths.programma().native();
+        }
+        sorvegliati = file;
+    }
+    return identita_di(sorvegliati);
 }
 
 } // namespace

@@ -93,7 +93,8 @@ TEST_P(RecheckAfterStep6, SaysOnceThatStep6MustRunAgainForTheStation) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecheckAfterStep6,
     ::testing::Values(Ricontrollo{"OneStationCheckedAgain", {"IK4DDD"}, {"IK4DDD"}},
-                      Ricontrollo{"TwoStationsCheckedAgainInTurn", {"IK4DDD", "IK5EEE"}, {"IK4DDD", "IK5EEE"}},
+                      Ricontrollo{
+                          "TwoStationsCheckedAgainInTurn", {"IK4DDD", "IK5EEE"}, {"IK4DDD", "IK5EEE"}},
                       Ricontrollo{"AFirstCheckThenACheckAgain", {"IK5EEE"}, {"IK4DDD", "IK5EEE"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
