@@ -271,6 +271,12 @@ private:
     void rileggi_classifica_cambiata();
 
     void salva_e_ordina(bool gia_salvata);
+    // The save of "Ordina e salva": `classifica_ordinata` written over the file as one change. Throws what
+    // the change throws, the rows in hand then as they were.
+    void scrivi_classifica_ordinata(int& linea);
+    // After a save sorted the rows in hand: the row of the station in hand (`evidenzia`) found again by its
+    // call, its index the one the next save replaces.
+    void riga_stazione_ritrovata();
     void reset_console();
     void titolo_dopo_carico();
     bool contest_scelto();

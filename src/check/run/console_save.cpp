@@ -29,9 +29,31 @@ CheckConsole::ClassificaOrdinata CheckConsole::classifica_ordinata(int& linea) {
     return ordinata;
 }
 
+void CheckConsole::scrivi_classifica_ordinata(int& linea) {
+    // The station's row goes into the rows in hand before the save is made: a save that fails puts back the
+    // row it replaced, which the file still holds.
+    const std::size_t indice = static_cast<std::size_t>(std::max(0, stazione_.indice_riga_classifica()));
+    const std::vector<std::string>& righe = classifica_.righe();
+    const std::optional<std::string> riga_prima =
+        indice < righe.size() ? std::optional(righe[indice]) : std::nullopt;
+    try {
+        classifica_.scrivi(ctx_.paths, classifica_ordinata(linea));
+    } catch (...) {
+        if (riga_prima)
+            classifica_.ripristina_riga(indice, *riga_prima);
+        throw;
+    }
+    riga_stazione_ritrovata();
+}
+
 void CheckConsole::classifica_scritta(ClassificaOrdinata c, const Transazione& t) {
     classifica_.salvata(std::move(c), t);
-    // The station's row is found again in the sorted rows.
+    riga_stazione_ritrovata();
+}
+
+void CheckConsole::riga_stazione_ritrovata() {
+    // The station's row is found again in the sorted rows: the next save puts the station's row back there,
+    // not over the row that now has its old place.
     if (const auto k = classifica_.riga_di_call(call_di_riga(stazione_.evidenzia())))
         stazione_.riga_ritrovata(static_cast<int>(*k));
 }
@@ -76,7 +98,7 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
             return;
         }
         if (!gia_salvata)
-            classifica_.scrivi(ctx_.paths, classifica_ordinata(linea));
+            scrivi_classifica_ordinata(linea);
         linea = 11;
         aggiorna_lista_classifica(classifica_.righe());
         linea = 13;

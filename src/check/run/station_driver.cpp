@@ -85,11 +85,6 @@ StationRun con_librerie(const StationRun& run, const StationLibraries& librerie,
     return StationRun{run.driver, run.stazione, librerie, snapshot, run.screen, run.dialogs, run.console};
 }
 
-void StationDriver::riporta_lista_errori(const std::filesystem::path& percorso,
-                                         const std::vector<std::string>& righe) {
-    sostituisci_file(console_.paths, percorso, join_crlf(lista_errori_tagliata(righe)));
-}
-
 bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, std::string_view call,
                                         bool gia_controllato) {
     if (!cartella_riservata(console_.paths, dialogs_))
@@ -100,8 +95,17 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, s
         return false;
     }
     if (!gia_controllato) {
-        if (righe->size() > 6)
-            riporta_lista_errori(percorso, *righe);
+        // A station not checked whose list holds entries: a check killed before its end, or saved after
+        // "SALTA", whose row then took their km off its final score. The entries go, and with them what its
+        // row took away: the row is left to be checked in the same change (a row that already stands so is
+        // not written).
+        std::optional<std::string> passo6_superato;
+        if ((righe->size() > 6 || !riga_da_controllare_in_mano(call)) &&
+            !rimetti_da_controllare(percorso, *righe, call, passo6_superato, 14))
+            return false;
+        if (passo6_superato)
+            dialogs_.message(
+                msg_console::passo6_da_ripetere(console_.classifica.categoria(), *passo6_superato));
         return true;
     }
     const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kGiaControllato),
@@ -122,7 +126,7 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, s
         return false;
     }
     std::optional<std::string> passo6_superato;
-    if (!rimetti_da_controllare(percorso, *di_nuovo, call, passo6_superato))
+    if (!rimetti_da_controllare(percorso, *di_nuovo, call, passo6_superato, 15))
         return false;
     dialogs_.message(msg_stazione::kReportCancellato);
     if (passo6_superato)
@@ -130,16 +134,22 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, s
     return true;
 }
 
+bool StationDriver::riga_da_controllare_in_mano(std::string_view call) const {
+    const ClassificaInMano& classifica = console_.classifica;
+    const std::optional<std::size_t> k = classifica.riga_di_call(call);
+    return !k || uguali_prima_del_passo6(classifica.righe()[*k], riga_da_controllare(classifica.righe()[*k]));
+}
+
 bool StationDriver::rimetti_da_controllare(const std::filesystem::path& percorso,
                                            const std::vector<std::string>& righe, std::string_view call,
-                                           std::optional<std::string>& passo6_superato) {
+                                           std::optional<std::string>& passo6_superato, int linea) {
     // The station is checked afresh: its list cut back to what the intake wrote and its row left to be
     // checked, in the rows in hand and in the classification file, as one change, so that no kill or failed
     // write leaves a row that counts errors its list no longer holds. A change that fails leaves the files
     // and the rows as they were.
     ClassificaInMano& classifica = console_.classifica;
     const std::optional<std::size_t> k = classifica.riga_di_call(call);
-    const bool fatto = in_trap(dialogs_, 15, msg_stazione::kCodaDriver, [&] {
+    const bool fatto = in_trap(dialogs_, linea, msg_stazione::kCodaDriver, [&] {
         Transazione modifica(console_.paths);
         modifica.sostituisci(percorso, join_crlf(lista_errori_tagliata(righe)));
         lascia_riga_ed_esegui(modifica, k, k ? riga_da_controllare(classifica.righe()[*k]) : std::string(),

@@ -335,27 +335,29 @@ private:
     // The score confirmation, its button lit first when `accendi`.
     void conferma(bool accendi);
 
-    // Under the folder's guard, cuts back the error list of the station `call` (one change of its own);
-    // a station checked before (after the operator's Yes) also has its row left to be checked in the same
-    // change (`rimetti_da_controllare`). False, after its message, when the guard refuses, the list is
-    // missing or the change failed.
+    // Under the folder's guard, cuts back the error list of the station `call` with its row left to be
+    // checked, as one change (`rimetti_da_controllare`): a station checked before after the operator's Yes,
+    // one not checked when its list holds entries or its row does not stand as a row to be checked (saved
+    // after "SALTA", its final score less what its entries took). False, after its message, when the guard
+    // refuses, the list is missing or the change failed: then the files, the rows in hand and the station
+    // are as they were.
     bool taglia_lista_errori(const std::filesystem::path& percorso, std::string_view call,
                              bool gia_controllato);
+    // The row of `call` in hand stands as a row to be checked (`riga_da_controllare`), or there is none.
+    bool riga_da_controllare_in_mano(std::string_view call) const;
     // The list at `percorso` (lines `righe`) cut back and the row of `call` left to be checked
     // (`riga_da_controllare`), in the file and in the rows in hand, as one change; false after the failure
-    // was told, everything as it was. `passo6_superato` names the row when the classification carried step
-    // 6's totals.
+    // was told (with statement `linea`), everything as it was. `passo6_superato` names the row when the
+    // classification carried step 6's totals.
     bool rimetti_da_controllare(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
-                                std::string_view call, std::optional<std::string>& passo6_superato);
+                                std::string_view call, std::optional<std::string>& passo6_superato,
+                                int linea);
     // Row `k` of the rows in hand (none: no row) left as `lasciata`, in the rows and in the classification
     // file, within `modifica`, which it then carries out; a row that already stands so is left whole. When
     // the change fails the row is put back and the failure thrown. `passo6_superato` names the row when the
     // classification carried step 6's totals.
     void lascia_riga_ed_esegui(Transazione& modifica, std::optional<std::size_t> k,
                                const std::string& lasciata, std::optional<std::string>& passo6_superato);
-    // The list at `percorso`, whose lines are `righe`, cut back to what the intake wrote, as one change.
-    // Throws ErroreTransazione, the list as it was.
-    void riporta_lista_errori(const std::filesystem::path& percorso, const std::vector<std::string>& righe);
     // The texts that name the previous station's partners emptied (the comparison's titles and searches, the
     // unique-call frame's probable call, messages and partner search), so that nothing of that station shows
     // in this one's check.

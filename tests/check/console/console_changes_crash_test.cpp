@@ -1,15 +1,21 @@
 // Every change the console makes to its files (the classification saved and sorted, with or without the
-// step-6 columns; an entry booked into a station's error list, by the one booking code and by each verdict
-// that books: a locator, a call, a time, a report or serial, a province, a unique call, a not-in-log QSO; a
-// list re-created with its first entry; the score confirmation that closes a station, with the station's
-// tempi.txt line too, on a classification with step 6's totals, after "SALTA", and inside the click that
-// takes a station with nothing to decide; the reset of a station's score to what it claimed; the drop of a
-// station whose check is in progress) killed, or failing, at each operation of its change (every write,
+// step-6 columns, and after "SALTA"; an entry booked into a station's error list, by the one booking code and
+// by each verdict that books: a locator, a call, a time, a report or serial, a province, a unique call, a
+// not-in-log QSO; a list re-created with its first entry; the score confirmation that closes a station, with
+// the station's tempi.txt line too, on a classification with step 6's totals, after "SALTA", inside the click
+// that takes a station with nothing to decide, and pressed again after the one run by the last not-in-log
+// booking failed; the reset of a station's score to what it claimed; the drop of a station whose check is in
+// progress; the list cut back with the row left to be checked when a station is taken again after its check
+// or after "SALTA") killed, or failing, at each operation of its change (every write,
 // rename, link, removal and sync, the journal's too): after recovery and the change made again, the
 // classification, its backup, the lists and tempi.txt are byte for byte as after one clean change; a failure
 // leaves every file as it was, the message names the file and the cause, and the operator can make the change
-// again as the console offers it. The verdicts are pressed on a contest filed by the intake, as the operator
-// presses them: on the first of two rows listed, so that each is a change of its own.
+// again as the console offers it, the console holding then what the files hold (its rows in hand, the
+// bookings and the score block of the station in hand). The verdicts are pressed on a contest filed by the
+// intake, as the operator presses them: on the first of two rows listed, so that each is a change of its own.
+// On that contest a change that failed is also followed by what the operator does next ("SALTA", "Ordina e
+// salva", the station taken again, "1°Vuoto" dropping the check for the next station), and after each action
+// every step that reads the stores takes the folder: none refuses it.
 
 #include "check/console/contest_con_difetti.h"
 #include "check/console/errors_fixture.h"
@@ -22,7 +28,11 @@
 #include "check/run/verdict_messages.h"
 #include "check/time/duration.h"
 #include "check/unique/unique_messages.h"
+#include "classification/moltiplicatori.h"
 #include "contest/classification_file.h"
+#include "contest/classification_rows.h"
+#include "contest/coerenza_archivi.h"
+#include "contest/error_list_path.h"
 #include "contest/program_lock.h"
 #include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
@@ -33,7 +43,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace volpe::test {
 namespace {
@@ -60,9 +75,10 @@ struct Caso {
     bool (*cambia)(ConsoleFixture&);
     // Whether a failure is told through the dialogs (otherwise it reaches the caller).
     bool avvisa;
-    // Queues the answers to the questions the change asks before it writes (none when null).
+    // Queues the answers to the questions the change asks before the folder's guard (none when null).
     void (*risponde)(ScriptedDialogs&) = nullptr;
-    // Queues the messages the change shows once it was made (none when null).
+    // Queues what the change asks and shows once the guard let it through: its questions before it writes,
+    // its messages once it was made (none when null).
     void (*poi)(ScriptedDialogs&) = nullptr;
     // How the operator makes the change again once it failed or was refused, as the console tells: the
     // change itself when null.
@@ -226,6 +242,50 @@ void con_totali(ContestConDifetti& f) {
     write_crlf(cla, righe);
 }
 void nulla(ContestConDifetti&) {}
+// The row of `call` clicked in the classification list, as the operator takes a station.
+void clicca_stazione(ContestConDifetti& f, std::string_view call) {
+    const auto k = f.console->classifica().riga_di_call(call);
+    if (!k)
+        throw std::runtime_error(std::string(call) + " is not in the classification");
+    f.console->comandi().click_lista(c::listacall_banda, static_cast<int>(*k));
+}
+// The first of IK1AAA's two not-in-log QSOs booked, then the second, whose booking ends the stage and runs
+// the score confirmation: the booking counts and the confirmation fails, the disk full at its first write (as
+// a booking, both append one entry to the list).
+void confermato_a_disco_pieno(ContestConDifetti& f) {
+    f.prendi();
+    const int prenotazione = count_operations([&] { f.console->comandi().click_pulsante(c::NO_in_log); });
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    FailingOperation disco_pieno(prenotazione + 1, ENOSPC);
+    f.console->comandi().click_pulsante(c::NO_in_log);
+    f.dialogs.verify();
+    if (!disco_pieno.happened() || f.console->in_esame().n_errori_lista() != 2 ||
+        f.console->in_esame().punteggio_confermato())
+        throw std::runtime_error("the confirmation after the second booking did not fail");
+}
+// One of IK1AAA's time errors booked, then "SALTA" pressed.
+void saltato_con_un_errore(ContestConDifetti& f) {
+    un_errore_prenotato(f);
+    f.console->comandi().click_pulsante(c::nasondi);
+}
+// ... and its classification saved with "Ordina e salva": its row not checked, its final score less the km
+// of its entry, which its list keeps.
+void salvato_dopo_salta(ContestConDifetti& f) {
+    saltato_con_un_errore(f);
+    f.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    f.console->comandi().click_pulsante(c::ordina);
+    if (f.console->in_esame().in_corso() || f.console->classifica().da_salvare())
+        throw std::runtime_error("the classification was not saved after SALTA");
+}
+// IK1AAA's check taken to its end: both time errors booked, the score confirmed and the classification saved.
+void controllato(ContestConDifetti& f) {
+    un_errore_prenotato(f);
+    f.console->comandi().click_lista(c::Lista_err_orario, 0);
+    f.console->comandi().click_pulsante(c::conf_err_time);
+    if (f.console->in_esame().in_corso() ||
+        !riga_gia_controllata(read_lines(f.cla("1A")).at(*f.console->classifica().riga_di_call("IK1AAA"))))
+        throw std::runtime_error("IK1AAA's check did not end");
+}
 
 // `pulsante` pressed, as the operator can press it (only while it is enabled), on the first row listed: true
 // when it booked one entry.
@@ -296,6 +356,20 @@ bool preso_senza_difetti(ConsoleFixture& b) {
 bool preso_senza_difetti_di_nuovo(ConsoleFixture& f) {
     return contest(f).console->in_esame().aperto() ? punteggio_aggiornato(f) : preso_senza_difetti(f);
 }
+// "Ordina e salva" pressed: true when it saved the classification and closed the check.
+bool salvato(ConsoleFixture& b) {
+    ContestConDifetti& f = contest(b);
+    f.console->comandi().click_pulsante(c::ordina);
+    return !f.console->in_esame().in_corso() && !f.console->classifica().da_salvare();
+}
+// IK1AAA's row clicked: true when its check started afresh, its list holding no entry of the check before.
+bool preso_di_nuovo(ConsoleFixture& b) {
+    ContestConDifetti& f = contest(b);
+    clicca_stazione(f, ContestConDifetti::kInEsame);
+    const std::vector<std::string> lista = read_lines(f.paths.categoria("1A") / "IK1AAA Lista errori.err");
+    return f.console->in_esame().in_corso() && f.console->in_esame().n_errori_lista() == 0 &&
+           lista_errori_tagliata(lista) == lista;
+}
 
 // The answers the verdicts ask for: the call or the locator the station should have logged.
 void call_corretto_del_dubbio(ScriptedDialogs& d) {
@@ -321,8 +395,26 @@ void inizio_ik4ddd(ScriptedDialogs& d) {
 void passo6_ik4ddd(ScriptedDialogs& d) {
     d.expect_message(msg_console::passo6_da_ripetere("1A", "IK4DDD"));
 }
+void salvataggio_dopo_salta(ScriptedDialogs& d) {
+    d.expect_message(std::string(msg_console::kPunteggioAzzerato));
+}
+void inizio_ik1aaa(ScriptedDialogs& d) {
+    d.expect_yes_no_cancel(msg_stazione::domanda_inizio("IK1AAA"), Answer::Yes);
+}
+// Taken again after its check: the question of a station checked before, answered Yes, and the warning that
+// its report was cut back.
+void ricontrollo_ik1aaa(ScriptedDialogs& d) {
+    d.expect_yes_no(std::string(msg_stazione::kGiaControllato), Answer::Yes);
+    d.expect_message(std::string(msg_stazione::kReportCancellato));
+}
+void abbandona_ik1aaa(ScriptedDialogs& d) {
+    d.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "IK1AAA" +
+                        std::string(msg_stazione::kAbbandonaControllo2),
+                    Answer::Yes);
+}
 
-const Caso kCasi[] = {
+// The changes on stores written by hand for the test.
+const Caso kCasiSuArchiviDiProva[] = {
     {"ConsoleSave", su_errori<classifica_caricata>, con_errori<salva_e_ordina>, true},
     {"ConsoleSaveWithStepSixTotals", su_errori<classifica_con_totali>, con_errori<salva_e_ordina>, true,
      nullptr, passo6_qz1cc},
@@ -332,6 +424,10 @@ const Caso kCasi[] = {
     {"StationDropped", su_errori<controllo_in_corso>, con_errori<lascia_il_controllo>, true, abbandona_si},
     {"ScoreConfirmationWithTheDurationLine", su_errori<stazione_con_durata>,
      con_errori<conferma_il_punteggio>, true},
+};
+
+// The changes on a contest filed by the intake, whose every step can run.
+const Caso kCasiSulContest[] = {
     {"LocatorError", sul_contest<Difetto::Locatore, preso>, errore_locatore, true},
     {"CallErrorOfALocatorDoubt", sul_contest<Difetto::Locatore, preso>, errore_call_del_dubbio, true,
      call_corretto_del_dubbio},
@@ -353,7 +449,27 @@ const Caso kCasi[] = {
      inizio_ik4ddd, nullptr, preso_senza_difetti_di_nuovo},
     {"ScoreConfirmationWithStepSixTotals", sul_contest<Difetto::Rapporto, con_totali>, preso_senza_difetti,
      true, inizio_ik4ddd, passo6_ik4ddd, preso_senza_difetti_di_nuovo},
+    // The confirmation pressed again after the one run by the booking of the last not-in-log QSO failed.
+    {"ScoreConfirmationAfterItFailedAtTheLastBooking",
+     sul_contest<Difetto::NotInLog, confermato_a_disco_pieno>, punteggio_aggiornato, true},
+    {"SaveAfterSalta", sul_contest<Difetto::Orario, saltato_con_un_errore>, salvato, true, nullptr,
+     salvataggio_dopo_salta},
+    // A station saved after "SALTA" taken again: its list cut back, and its row, which counted the entries
+    // cut, left to be checked, as one change.
+    {"StationTakenAgainAfterSalta", sul_contest<Difetto::Orario, salvato_dopo_salta>, preso_di_nuovo, true,
+     inizio_ik1aaa},
+    {"StationTakenAgainAfterItsCheck", sul_contest<Difetto::Orario, controllato>, preso_di_nuovo, true,
+     inizio_ik1aaa, ricontrollo_ik1aaa},
+    // Its row clicked while its check is in progress: the check dropped, then the station taken afresh.
+    {"CheckDroppedAndTheStationTakenAgain", sul_contest<Difetto::Orario, un_errore_prenotato>, preso_di_nuovo,
+     true, abbandona_ik1aaa, inizio_ik1aaa},
 };
+
+const std::vector<Caso> kCasi = [] {
+    std::vector<Caso> tutti(std::begin(kCasiSuArchiviDiProva), std::end(kCasiSuArchiviDiProva));
+    tutti.insert(tutti.end(), std::begin(kCasiSulContest), std::end(kCasiSulContest));
+    return tutti;
+}();
 
 // True when `testo` holds "file: <a file of the program folder> - <causa>", the file not one of the hidden
 // names under which a change keeps an old content or writes a new one.
@@ -365,6 +481,43 @@ bool nomina_file_e_causa(const std::string& testo, const ContestPaths& paths, st
         return false;
     const std::string nome = fs::path(testo.substr(a + 6, b - a - 6)).filename().string();
     return nome.find(".volpe-undo") == std::string::npos && nome.find(".volpe-tmp") == std::string::npos;
+}
+
+// Where what the console holds is not what the files hold, one line each; empty when they agree. The rows in
+// hand are the classification's rows (each cut as a save writes it), unless they are still the rows held
+// before the change (`prima`: rows changed in hand and waiting for their save); the station whose check is in
+// progress has in its error list, after the lines the intake wrote, the entries it booked, closed by the
+// score block once its score is confirmed.
+std::string disaccordi(ConsoleFixture& f, const std::vector<std::string>& prima) {
+    std::string out;
+    const ClassificaInMano& classifica = f.console->classifica();
+    const auto come_salvate = [](const std::vector<std::string>& righe) {
+        std::vector<std::string> r;
+        for (const std::string& riga : righe)
+            if (!riga.empty())
+                r.emplace_back(riga_salvata(riga, r.size()));
+        return r;
+    };
+    if (classifica.righe() != prima && !classifica.file().empty() &&
+        come_salvate(classifica.righe()) !=
+            come_salvate(try_read_lines(classifica.file()).value_or(std::vector<std::string>{})))
+        out += "the rows in hand are not the classification's rows\n";
+    const StazioneInEsame& st = f.console->in_esame();
+    if (st.in_corso()) {
+        const std::vector<std::string> lista =
+            try_read_lines(percorso_lista_errori(f.paths, classifica.categoria(), st.call_in_esame()))
+                .value_or(std::vector<std::string>{});
+        const bool chiusa = !lista.empty() && lista.back().find("FINAL SCORE") != std::string::npos;
+        const std::size_t voci = lista.size() - lista_errori_tagliata(lista).size() -
+                                 (chiusa ? blocco_punteggio_finale(0, 0).size() : 0);
+        if (voci != static_cast<std::size_t>(st.n_errori_lista()))
+            out += "the station in hand booked " + std::to_string(st.n_errori_lista()) +
+                   " entries, its list holds " + std::to_string(voci) + "\n";
+        if (chiusa != st.punteggio_confermato())
+            out += std::string("the station in hand ") + (chiusa ? "is not" : "is") +
+                   " confirmed, its list is the other way\n";
+    }
+    return out;
 }
 
 struct Riferimento {
@@ -425,6 +578,7 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
         const std::shared_ptr<ConsoleFixture> b = caso.prepara();
         ConsoleFixture& f = *b;
         f.dialogs.set_failure_handler([](const std::string&) {});
+        const std::vector<std::string> righe_prima = f.console->classifica().righe();
         // Only the removal of a copy the change kept fails once it counted: the change went through, and the
         // next start leaves the folder as one clean change.
         const auto esito = run_failing_at(k, ENOSPC, [&] { return fai(caso, f); });
@@ -444,6 +598,7 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
         EXPECT_FALSE(fs::exists(percorso_giornale(f.paths)));
         EXPECT_EQ(tree_snapshot(f.paths.programma()), r.prima)
             << snapshot_differences(tree_snapshot(f.paths.programma()), r.prima);
+        EXPECT_EQ(disaccordi(f, righe_prima), "");
         // What the failed change would have told once made is no longer awaited.
         f.dialogs.forget();
         EXPECT_TRUE(fai(caso, f, true));
@@ -451,6 +606,133 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
             << snapshot_differences(tree_snapshot(f.paths.programma()), r.dopo);
         if (HasFailure())
             return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// What the operator does after a change failed, on the filed contest.
+
+// The stores as each step asks for them when it runs: the console's and step 6's of each category, the
+// export's (step 7), the statistics', the absent stations', the rebuilt log's and the deletion's. Their
+// refusals, one line each; empty when every step takes the folder.
+std::string rifiuti_dei_passi(const ContestPaths& paths) {
+    const std::pair<const char*, ArchiviRichiesti> passi[] = {
+        {"the console of 1A", ArchiviRichiesti::console("1A")},
+        {"the console of 2A", ArchiviRichiesti::console("2A")},
+        {"step 6 of 1A", ArchiviRichiesti::passo6("1A")},
+        {"step 6 of 2A", ArchiviRichiesti::passo6("2A")},
+        {"step 7", ArchiviRichiesti::esportazione()},
+        {"the statistics", ArchiviRichiesti::statistiche()},
+        {"the absent stations", ArchiviRichiesti::assenti()},
+        {"a rebuilt log", ArchiviRichiesti::ricostruzione()},
+        {"a deletion in 1A", ArchiviRichiesti::cancellazione("1A")},
+    };
+    std::string out;
+    for (const auto& [passo, archivi] : passi) {
+        VerificaArchivi verifica(paths);
+        if (const std::optional<ArchivioRifiutato> r = verifica.verifica(archivi))
+            out += std::string(passo) + " refuses " + r->file.filename().string() + ", line " +
+                   std::to_string(r->riga) + ": " + r->motivo + "\n";
+    }
+    return out;
+}
+
+// Step 6 of 1A as the operator runs it: the classification loaded, its stores checked, and every station
+// scored. What stopped it; empty when it scored them all.
+std::string passo6_di_1a(const ContestPaths& paths) {
+    AutoDialogs dialogs;
+    dialogs.queue_file(percorso_classifica(paths, "1A")->string());
+    classification::Moltiplicatori passo6(paths, {}, dialogs);
+    if (passo6.Carica_class_Click() != classification::Moltiplicatori::EsitoCarica::Caricata)
+        return "step 6 does not load 1A: " + dialogs.last_message();
+    for (std::size_t i = 1; i < passo6.numero_voci(); ++i)
+        if (passo6.listacall_Click(static_cast<int>(i), {}).esito !=
+            classification::Moltiplicatori::Esito::Calcolata)
+            return "step 6 does not score " + passo6.voce(i) + ": " + dialogs.last_message();
+    return {};
+}
+
+// The operator after a failure: every question answered Yes (the start of a check, its drop, a station
+// checked before checked again), every message read.
+void risponde_si(ScriptedDialogs& d) {
+    d.set_on_prompt([&d](const Shown& p) {
+        if (!d.all_consumed())
+            return;
+        if (p.kind == PromptKind::YesNo)
+            d.expect_yes_no(p.text, Answer::Yes);
+        else if (p.kind == PromptKind::YesNoCancel)
+            d.expect_yes_no_cancel(p.text, Answer::Yes);
+        else if (p.kind == PromptKind::Message)
+            d.expect_message(p.text);
+    });
+}
+
+// One thing the operator does next, on the station `call` that was in hand.
+struct Azione {
+    const char* nome;
+    void (*fai)(ContestConDifetti& f, const std::string& call);
+};
+const Azione kSalta{"SALTA", [](ContestConDifetti& f, const std::string&) {
+                        f.console->comandi().click_pulsante(c::nasondi);
+                    }};
+const Azione kOrdinaESalva{"Ordina e salva", [](ContestConDifetti& f, const std::string&) {
+                               f.console->comandi().click_pulsante(c::ordina);
+                           }};
+const Azione kPresaDiNuovo{"its row clicked",
+                           [](ContestConDifetti& f, const std::string& call) { clicca_stazione(f, call); }};
+const Azione kPrimoVuoto{"1\xB0Vuoto", [](ContestConDifetti& f, const std::string&) {
+                             f.console->comandi().click_pulsante(c::primo_dacontrollare);
+                         }};
+
+// What the operator does after a change failed instead of making it again: the station skipped, saved and
+// taken again, then left for the first station to check; or left at once. Each is pressed through its
+// handler whether or not the window has it live at that moment: whatever handler runs, the files must stay
+// ones every step takes.
+const std::vector<Azione> kSeguiti[] = {
+    {kSalta, kOrdinaESalva, kPresaDiNuovo, kPrimoVuoto},
+    {kPrimoVuoto},
+};
+
+// A message of a step that refuses the stores, or of a change that failed.
+bool rifiuto_o_errore(const std::string& testo) {
+    return testo.starts_with(" Il file\r") || testo.starts_with(" Le liste errori") ||
+           testo.find("errore imprevisto") != std::string::npos;
+}
+
+class ConsoleChangeOnAFiledContest : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(ConsoleChangeOnAFiledContest,
+       AFailureAtEveryOperationThenTheOperatorsNextActionsLeaveAFolderEveryStepTakes) {
+    const Caso& caso = GetParam();
+    const std::shared_ptr<ConsoleFixture> pulito = caso.prepara();
+    ASSERT_EQ(rifiuti_dei_passi(pulito->paths), "");
+    const int operazioni = count_operations([&] { ASSERT_TRUE(fai(caso, *pulito)); });
+    EXPECT_EQ(rifiuti_dei_passi(pulito->paths), "") << "after the clean change";
+    for (int k = 1; k <= operazioni; ++k) {
+        for (const std::vector<Azione>& seguito : kSeguiti) {
+            SCOPED_TRACE("failing at operation " + std::to_string(k) + ", then " + seguito.front().nome);
+            const std::shared_ptr<ConsoleFixture> b = caso.prepara();
+            ContestConDifetti& f = contest(*b);
+            f.dialogs.set_failure_handler([](const std::string&) {});
+            ASSERT_TRUE(run_failing_at(k, ENOSPC, [&] { return fai(caso, f); }).happened);
+            f.dialogs.forget();
+            f.dialogs.set_failure_handler([](const std::string& m) { ADD_FAILURE() << m; });
+            risponde_si(f.dialogs);
+            const std::size_t mostrati = f.dialogs.shown().size();
+            const std::string call = f.console->in_esame().call_in_esame().empty()
+                                         ? std::string(ContestConDifetti::kInEsame)
+                                         : f.console->in_esame().call_in_esame();
+            EXPECT_EQ(rifiuti_dei_passi(f.paths), "") << "after the failure";
+            for (const Azione& a : seguito) {
+                a.fai(f, call);
+                EXPECT_EQ(rifiuti_dei_passi(f.paths), "") << "after " << a.nome;
+            }
+            for (std::size_t i = mostrati; i < f.dialogs.shown().size(); ++i)
+                EXPECT_FALSE(rifiuto_o_errore(f.dialogs.shown()[i].text)) << f.dialogs.shown()[i].text;
+            EXPECT_EQ(passo6_di_1a(f.paths), "");
+            if (HasFailure())
+                return;
+        }
     }
 }
 
@@ -529,7 +811,39 @@ TEST(ScoreResetThatFailed, LeavesTheStationWithItsErrorAndTheConfirmationAgreesW
     EXPECT_EQ(voci.back(), blocco_punteggio_finale(prima.dichiarati(), prima.qrb_finale()).back());
 }
 
+// The row of `call` in the classification file of 1A.
+std::string riga_nel_file(const ContestConDifetti& f, std::string_view call) {
+    for (const std::string& r : read_lines(f.cla("1A")))
+        if (call_di_riga(r) == call)
+            return r;
+    return {};
+}
+
+// A station saved after "SALTA" counts in its row's final km what its entries took. Taken again, its entries
+// go and its row is the row as filed again (the claimed km as final, no ODX mark), in one change: no moment
+// has a row that counts entries its list no longer holds.
+TEST(StationSavedAfterSalta, TakenAgainItsEntriesGoWithWhatItsRowLost) {
+    ContestConDifetti f(Difetto::Orario);
+    f.console->Option1_Click();
+    const std::string archiviata = riga_nel_file(f, ContestConDifetti::kInEsame);
+    const fs::path lista = f.paths.categoria("1A") / "IK1AAA Lista errori.err";
+    const std::vector<std::string> intake = read_lines(lista);
+    salvato_dopo_salta(f);
+    ASSERT_NE(RigaClassifica{riga_nel_file(f, ContestConDifetti::kInEsame)}.finale(),
+              RigaClassifica{archiviata}.finale());
+    ASSERT_GT(read_lines(lista).size(), intake.size());
+
+    inizio_ik1aaa(f.dialogs);
+    EXPECT_TRUE(preso_di_nuovo(f));
+    f.dialogs.verify();
+    EXPECT_EQ(riga_nel_file(f, ContestConDifetti::kInEsame), archiviata);
+    EXPECT_EQ(read_lines(lista), intake);
+    EXPECT_EQ(rifiuti_dei_passi(f.paths), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Console, ConsoleChange, ::testing::ValuesIn(kCasi),
+                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Console, ConsoleChangeOnAFiledContest, ::testing::ValuesIn(kCasiSulContest),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
