@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 
 namespace volpe {
 
@@ -74,11 +75,94 @@ std::optional<ContenutoArchivio> CoerenzaArchivi::contenuto(const fs::path& file
     return it->second;
 }
 
+namespace {
+
+// The last check of this process that found the stores coherent: what it asked for and the identity of every
+// file it looked at (taken before it read them). While each is as it was, a check that asks for no more finds
+// them coherent again.
+struct Coerenza {
+    std::string programma;
+    ArchiviRichiesti richiesti;
+    std::vector<std::pair<fs::path, FileIdentity>> file;
+};
+std::mutex guardia_coerenza;
+std::optional<Coerenza> ultima_coerenza;
+
+bool chiesto_da(Uso nostro, Uso suo) {
+    return nostro == Uso::No || suo != Uso::No;
+}
+
+// Whether `r` asks for no store that `piu` does not ask for.
+bool compreso(const ArchiviRichiesti& r, const ArchiviRichiesti& piu) {
+    for (int c = 0; c < 2; ++c)
+        if (!chiesto_da(r.classifica[c], piu.classifica[c]) || !chiesto_da(r.pool[c], piu.pool[c]) ||
+            !chiesto_da(r.slx[c], piu.slx[c]) || !chiesto_da(r.libreria[c], piu.libreria[c]) ||
+            !chiesto_da(r.log[c], piu.log[c]) || !chiesto_da(r.liste_errori[c], piu.liste_errori[c]))
+            return false;
+    return chiesto_da(r.partecipanti, piu.partecipanti) && chiesto_da(r.pool_contest, piu.pool_contest) &&
+           chiesto_da(r.doppi, piu.doppi) && chiesto_da(r.libreria_totale, piu.libreria_totale) &&
+           chiesto_da(r.libreria_ita_est, piu.libreria_ita_est);
+}
+
+// The stores `r` asks for, its classifications and the folders of its filed logs (a log added, removed or
+// renamed changes its folder).
+std::vector<fs::path> file_della_richiesta(const ContestPaths& paths, const ArchiviRichiesti& r) {
+    std::vector<fs::path> out;
+    const std::array<StorePaths, 2> sp = {store_paths(paths, "1A"), store_paths(paths, "2A")};
+    for (int c = 0; c < 2; ++c) {
+        if (chiesto(r.classifica[c]))
+            out.push_back(*percorso_classifica(paths, kCategorie[c]));
+        if (chiesto(r.pool[c]))
+            out.push_back(sp[c].somma_qso);
+        if (chiesto(r.slx[c]))
+            out.push_back(sp[c].slx);
+        if (chiesto(r.libreria[c]))
+            out.push_back(sp[c].lib_banda);
+        if (chiesto(r.log[c]) || chiesto(r.liste_errori[c]))
+            out.push_back(paths.categoria(kCategorie[c]));
+    }
+    if (chiesto(r.partecipanti))
+        out.push_back(sp[0].partecipanti_ita);
+    if (chiesto(r.pool_contest))
+        out.push_back(sp[0].somma_qso_tutti);
+    if (chiesto(r.doppi))
+        out.push_back(sp[0].qso_doppi);
+    if (chiesto(r.libreria_totale))
+        out.push_back(sp[0].libreria_totale);
+    if (chiesto(r.libreria_ita_est))
+        out.push_back(sp[0].libreria_ita_est);
+    return out;
+}
+
+} // namespace
+
 std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichiesti& r) {
     Stato& s = *stato_;
     s.righe.clear();
+    // The files as they are before anything is read.
+    const std::vector<fs::path> da_sorvegliare = file_della_richiesta(paths_, r);
+    const std::vector<FileIdentity> prima = identita_di(da_sorvegliare);
+    // Nothing given by the caller, nobody left out, and every file the last coherent check looked at as it
+    // was: the stores are read for the step, not compared again.
+    const bool senza_dati_propri = s.letti.empty() && s.escluso_call.empty();
+    bool gia_coerenti = false;
+    if (senza_dati_propri) {
+        std::optional<Coerenza> ultima;
+        {
+            const std::lock_guard<std::mutex> lock(guardia_coerenza);
+            ultima = ultima_coerenza;
+        }
+        if (ultima && ultima->programma == paths_.programma().native() && compreso(r, ultima->richiesti)) {
+            gia_coerenti = true;
+            for (const auto& [file, identita] : ultima->file)
+                if (!(file_identity(file) == identita)) {
+                    gia_coerenti = false;
+                    break;
+                }
+        }
+    }
     const std::array<StorePaths, 2> sp = {store_paths(paths_, "1A"), store_paths(paths_, "2A")};
-    Lettura l{paths_, r, Esclusa{s.escluso_call, indice_categoria(s.escluso_categoria)}, {}, {}, {}, {}};
+    Lettura l{paths_, r, Esclusa{s.escluso_call, indice_categoria(s.escluso_categoria)}, {}, {}, {}, {}, {}};
 
     // The stores of QSOs, by family: the pools first, then the libraries.
     const auto aggiungi = [&](Uso uso, Tipo tipo, int categoria, const fs::path& file) {
@@ -88,8 +172,13 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
         a.tipo = tipo;
         a.categoria_file = categoria;
         a.file = file;
-        if (a_pezzi(uso, tipo) && !s.letti.contains(file))
-            a.a_pezzi = std::make_unique<LinesInPieces>(file);
+        // A quarter of a megabyte at a time: enough to read in few calls, little to hold.
+        if (a_pezzi(uso, tipo) && !s.letti.contains(file)) {
+            // A copy that only vouches, when the stores are known coherent, is not read at all.
+            if (gia_coerenti)
+                return;
+            a.a_pezzi = std::make_unique<LinesInPieces>(file, std::size_t{1} << 18);
+        }
         l.qso.push_back(std::move(a));
     };
     for (int c = 0; c < 2; ++c) {
@@ -146,6 +235,13 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
     for (ArchivioQso& a : l.qso)
         a.presente = a.a_pezzi ? a.a_pezzi->found() : prendi(a.file, a.righe);
 
+    if (gia_coerenti) {
+        for (ArchivioQso& a : l.qso)
+            if (a.presente && !a.a_pezzi)
+                s.righe[a.file] = std::move(a.righe);
+        return std::nullopt;
+    }
+
     // The stages, each on what the ones before found sound.
     if (auto rif = stadio_elenchi(l))
         return rif;
@@ -153,10 +249,13 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
         return rif;
     if (auto rif = stadio_log(l))
         return rif;
-    if (auto rif = stadio_pool(l))
-        return rif;
-    if (auto rif = stadio_librerie(l))
-        return rif;
+    // The two families, side by side: they share no store.
+    std::optional<ArchivioRifiutato> pool, librerie;
+    run_together({[&] { pool = stadio_pool(l); }, [&] { librerie = stadio_librerie(l); }});
+    if (pool)
+        return pool;
+    if (librerie)
+        return librerie;
     const auto leggi_intero = [&](const ArchivioQso& a) {
         ArchivioQso intero;
         intero.tipo = a.tipo;
@@ -172,7 +271,18 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
     for (ArchivioQso& a : l.qso)
         if (a.presente && !a.a_pezzi)
             s.righe[a.file] = std::move(a.righe);
-    return stadio_liste_errori(l);
+    if (auto rif = stadio_liste_errori(l))
+        return rif;
+    if (senza_dati_propri) {
+        Coerenza c{paths_.programma().native(), r, {}};
+        for (std::size_t i = 0; i < da_sorvegliare.size(); ++i)
+            c.file.emplace_back(da_sorvegliare[i], prima[i]);
+        for (auto& f : l.letti_uno_per_stazione)
+            c.file.push_back(std::move(f));
+        const std::lock_guard<std::mutex> lock(guardia_coerenza);
+        ultima_coerenza = std::move(c);
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // somma_qso.slx, the contest pool) and the libraries (the category library, the Italian and the contest
 // library). Each copy is walked side by side with the first store of its family, line by line, in the order
 // filing writes them; the stations of the first walk are looked up in the station list.
+#include "common/parallel_blocks.h"
 #include "common/text.h"
 #include "contest/coerenza_stadi.h"
 #include "contest/store_formats.h"
@@ -77,13 +78,17 @@ public:
                 break;
             const int c = w.categoria_riga() >= 0 ? w.categoria_riga() : copia_->categoria_file;
             if (c < 0 || !p_[c]) {
+                salta_altre_categorie(w);
                 w.avanti();
                 continue;
             }
             Cursore& x = *p_[c];
             if (!x.fine && stesso_qso(x.p, w.p)) {
-                if (auto r = avanti(c))
-                    return r;
+                if (stazioni_)
+                    if (auto r = stazione_nota(x, ultima_[c], locatore_[c]))
+                        return r;
+                coppie_uguali(x, w, c);
+                x.avanti();
                 w.avanti();
                 continue;
             }
@@ -119,6 +124,41 @@ private:
                     return r;
             }
         return danno_dei_primi();
+    }
+
+    // From the pair of lines `x` and `w` in hand, which agree, to the last pair after it that agrees byte for
+    // byte, of the same station: their pieces and their station's look-up would say what they say of the pair
+    // in hand. (A store of the family read a piece at a time is walked line by line.)
+    void coppie_uguali(Cursore& x, Cursore& w, int c) const {
+        if (!l_.esclusa.call.empty() || x.a->a_pezzi)
+            return;
+        const std::string_view in_mano = x.a->riga(x.k);
+        std::size_t kx = x.k;
+        std::size_t kw = w.k;
+        while (x.a->ha_riga(kx + 1) && w.a->ha_riga(kw + 1)) {
+            const std::string_view rx = x.a->riga(kx + 1);
+            if (!stesso_titolare(x.a->tipo, rx, in_mano) ||
+                !stesse_righe(x.a->tipo, rx, c, w.a->tipo, w.a->riga(kw + 1)))
+                break;
+            ++kx;
+            ++kw;
+        }
+        x.k = kx;
+        w.k = kw;
+    }
+
+    // Past the lines after the one in hand that name a category this walk does not compare (their category
+    // read where their layout puts it); a line whose category cannot be read is left to the walk.
+    void salta_altre_categorie(Cursore& w) const {
+        if (!l_.esclusa.call.empty())
+            return;
+        while (w.a->ha_riga(w.k + 1)) {
+            int categoria = -1;
+            call_della_riga(w.a->tipo, w.a->riga(w.k + 1), categoria);
+            if (categoria < 0 || p_[categoria])
+                return;
+            ++w.k;
+        }
     }
 
     // The line in hand of category `c`'s store looked up, then the next.
@@ -294,16 +334,28 @@ std::optional<ArchivioRifiutato> stadio_pool(const Lettura& l) {
         copie.push_back(a);
     if (copie.empty() && (pool[0] || pool[1]))
         return Confronto(l, pool, nullptr, Cursore::Filtro::Tutte, true).esegui();
-    bool stazioni = true;
-    for (const ArchivioQso* copia : copie) {
-        // A copy of one category against that category's store alone.
+    // Each copy walked on its own beside the stores (a copy of one category beside that category's store
+    // alone); the first walk over a category's store looks its stations up. The first refusal in the order of
+    // the copies.
+    std::vector<std::optional<ArchivioRifiutato>> esiti(copie.size());
+    std::vector<std::function<void()>> walks;
+    std::array<bool, 2> cercate = {false, false};
+    for (std::size_t i = 0; i < copie.size(); ++i) {
         std::array<const ArchivioQso*, 2> primi = pool;
-        if (copia->categoria_file >= 0)
-            primi[1 - copia->categoria_file] = nullptr;
-        if (auto r = Confronto(l, primi, copia, Cursore::Filtro::Tutte, stazioni).esegui())
-            return r;
-        stazioni = false;
+        if (copie[i]->categoria_file >= 0)
+            primi[1 - copie[i]->categoria_file] = nullptr;
+        bool stazioni = false;
+        for (int c = 0; c < 2; ++c)
+            if (primi[c] && !cercate[c])
+                stazioni = cercate[c] = true;
+        walks.push_back([&, i, primi, stazioni] {
+            esiti[i] = Confronto(l, primi, copie[i], Cursore::Filtro::Tutte, stazioni).esegui();
+        });
     }
+    run_together(walks);
+    for (auto& esito : esiti)
+        if (esito)
+            return esito;
     return std::nullopt;
 }
 
@@ -361,13 +413,19 @@ std::optional<ArchivioRifiutato> stadio_librerie(const Lettura& l) {
                                                   l.archivio(Tipo::Libreria, 1)};
     if ((libreria[0] || libreria[1]) && totali.empty())
         return Confronto(l, libreria, nullptr, Cursore::Filtro::Tutte, true).esegui();
-    bool stazioni = true;
-    for (const ArchivioQso* t : totali) {
-        if (!libreria[0] && !libreria[1])
-            break;
-        if (auto r = Confronto(l, libreria, t, Cursore::Filtro::Confrontabili, stazioni).esegui())
-            return r;
-        stazioni = false;
+    if (libreria[0] || libreria[1]) {
+        // Each contest library walked on its own beside the categories' (the first walk looks the stations
+        // up); the first refusal in their order.
+        std::vector<std::optional<ArchivioRifiutato>> esiti(totali.size());
+        std::vector<std::function<void()>> walks;
+        for (std::size_t i = 0; i < totali.size(); ++i)
+            walks.push_back([&, i] {
+                esiti[i] = Confronto(l, libreria, totali[i], Cursore::Filtro::Confrontabili, i == 0).esegui();
+            });
+        run_together(walks);
+        for (auto& esito : esiti)
+            if (esito)
+                return esito;
     }
     if (totali.size() > 1)
         return librerie_del_contest(*totali[0], *totali[1], l.esclusa);

@@ -1,6 +1,7 @@
 #include "contest/coerenza_lista_errori.h"
 
 #include "common/call_rule.h"
+#include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/parallel_blocks.h"
 #include "common/text.h"
@@ -185,7 +186,7 @@ std::optional<ArchivioRifiutato> rifiuto_lista_errori(const fs::path& file,
 
 namespace coerenza {
 
-std::optional<ArchivioRifiutato> stadio_liste_errori(const Lettura& l) {
+std::optional<ArchivioRifiutato> stadio_liste_errori(Lettura& l) {
     for (int c = 0; c < 2; ++c) {
         const Elenco& e = l.classifiche[c];
         if (l.richiesti.liste_errori[c] == Uso::No || !e.presente)
@@ -196,12 +197,14 @@ std::optional<ArchivioRifiutato> stadio_liste_errori(const Lettura& l) {
                 righe.push_back(k);
         std::sort(righe.begin(), righe.end());
         std::vector<std::optional<ArchivioRifiutato>> esiti(righe.size());
+        std::vector<std::pair<fs::path, FileIdentity>> lette(righe.size());
         for_blocks(
             righe.size(),
             [&](std::size_t da, std::size_t a) {
                 for (std::size_t i = da; i < a; ++i) {
                     const std::string_view riga = e.righe[righe[i]];
                     const fs::path lista = percorso_lista_errori(l.paths, kCategorie[c], call_di_riga(riga));
+                    lette[i] = {lista, file_identity(lista)};
                     const std::optional<std::string> byte = try_read_bytes(lista);
                     esiti[i] = rifiuto_lista_errori(
                         lista, byte ? std::optional<std::string_view>(*byte) : std::nullopt, riga,
@@ -212,6 +215,8 @@ std::optional<ArchivioRifiutato> stadio_liste_errori(const Lettura& l) {
         for (auto& esito : esiti)
             if (esito)
                 return esito;
+        for (auto& letta : lette)
+            l.letti_uno_per_stazione.push_back(std::move(letta));
     }
     return std::nullopt;
 }

@@ -26,29 +26,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The lines of one station in a store read whole: the indices of its lines that are not blank, in order.
+// Where each station's lines stand in a store read whole: the runs of lines, from the first to the last of
+// a run that are the station's (the blank lines among them left out when the lines are taken).
 struct Blocchi {
-    std::unordered_map<std::string_view, std::vector<std::size_t>>
+    const ArchivioQso* a = nullptr;
+    std::unordered_map<std::string_view, std::vector<std::pair<std::size_t, std::size_t>>>
         per_call; // by call, trailing blanks removed
-    const std::vector<std::size_t>& di(std::string_view call) const {
-        static const std::vector<std::size_t> nessuna;
+    // The station's lines that are not blank, in order, into `k`.
+    void di(std::string_view call, std::vector<std::size_t>& k) const {
+        k.clear();
         const auto it = per_call.find(call);
-        return it == per_call.end() ? nessuna : it->second;
+        if (it == per_call.end())
+            return;
+        for (const auto& [da, a_] : it->second)
+            for (std::size_t i = da; i < a_; ++i)
+                if (a->righe[i].find_first_not_of(' ') != std::string_view::npos)
+                    k.push_back(i);
     }
 };
 
-// Each line of `a` (a store of category `c`) cut into its pieces, and filed under its station; the first line
-// that has not its writer's shape is refused. The excluded station's lines are left out.
+// Each line of `a` cut into its pieces, and filed under its station; the first line that has not its
+// writer's shape is refused. The excluded station's lines are left out.
 std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& esclusa, Blocchi& out) {
+    out.a = &a;
     Pezzi p;
     std::string_view ultima;
-    std::vector<std::size_t>* linee = nullptr;
+    std::pair<std::size_t, std::size_t>* corsa = nullptr;
     for (std::size_t k = 0; k < a.righe.size(); ++k) {
         const std::string_view riga = a.righe[k];
         int categoria = -1;
         const std::string_view colonna = call_della_riga(a.tipo, riga, categoria);
-        if (esclusa.di(colonna, a.categoria_file))
+        if (esclusa.di(colonna, a.categoria_file)) {
+            corsa = nullptr;
             continue;
+        }
         std::string_view motivo;
         if (!pezzi_di(a.tipo, riga, a.categoria_file, p, motivo)) {
             ArchivioRifiutato r = rifiuto_riga(a, k, std::string(motivo));
@@ -57,11 +68,11 @@ std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& 
         }
         if (p.vuota)
             continue;
-        if (linee == nullptr || !stesso_call(p.call, ultima)) {
+        if (corsa == nullptr || !stesso_call(p.call, ultima)) {
             ultima = p.call;
-            linee = &out.per_call[rtrim_view(p.call)];
+            corsa = &out.per_call[rtrim_view(p.call)].emplace_back(k, k);
         }
-        linee->push_back(k);
+        corsa->second = k + 1;
     }
     return std::nullopt;
 }
@@ -157,6 +168,7 @@ bool libreria_come_il_log(const ArchivioQso& lib, const std::vector<std::size_t>
 struct Esito {
     std::optional<ArchivioRifiutato> rifiuto;
     bool col_log = false;
+    std::optional<std::pair<fs::path, FileIdentity>> letto; // the log read, as it was before
 };
 
 // A station without its log: each QSO of its pool is a line of its library, in order; the QSOs of the pool
@@ -226,8 +238,8 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                 in_ordine.emplace_back(k, call);
         } else {
             for (const Blocchi* b : {&del_pool, &della_lib})
-                for (const auto& [call, k] : b->per_call)
-                    in_ordine.emplace_back(k.front(), call);
+                for (const auto& [call, corse] : b->per_call)
+                    in_ordine.emplace_back(corse.front().first, call);
         }
         std::sort(in_ordine.begin(), in_ordine.end());
         in_ordine.erase(std::unique(in_ordine.begin(), in_ordine.end(),
@@ -241,14 +253,15 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
             in_ordine.size(),
             [&](std::size_t da, std::size_t a) {
                 std::string attese_lib, maiuscolo;
+                std::vector<std::size_t> kp, kl; // the station's lines of the pool and of the library
                 for (std::size_t i = da; i < a; ++i) {
                     const std::string_view call = in_ordine[i].second;
                     if (l.esclusa.di(call, c))
                         continue;
                     const std::string call12 = call_in_colonna(call);
                     const std::string stazione = stazione_di(call12, c);
-                    const std::vector<std::size_t>& kp = del_pool.di(call);
-                    const std::vector<std::size_t>& kl = della_lib.di(call);
+                    del_pool.di(call, kp);
+                    della_lib.di(call, kl);
                     Esito& esito = esiti[i];
                     const auto trovato = cartella.find(upper_ascii(nome_file_log(kCategorie[c], call)));
                     if (trovato == cartella.end()) {
@@ -257,6 +270,7 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                         continue;
                     }
                     const fs::path& file = trovato->second;
+                    esito.letto.emplace(file, file_identity(file));
                     const std::optional<std::string> byte = try_read_bytes(file);
                     const std::optional<LogArchiviato> log =
                         byte ? LogArchiviato::leggi(*byte) : std::optional<LogArchiviato>();
@@ -306,6 +320,8 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
             },
             16);
         for (std::size_t i = 0; i < esiti.size(); ++i) {
+            if (esiti[i].letto)
+                l.letti_uno_per_stazione.push_back(std::move(*esiti[i].letto));
             if (esiti[i].rifiuto) {
                 if (esiti[i].rifiuto->call.empty())
                     stazione_del_rifiuto(*esiti[i].rifiuto, in_ordine[i].second, c);

@@ -5,11 +5,30 @@
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace volpe::coerenza {
 
 bool con_controllo(std::string_view riga) {
-    return std::any_of(riga.begin(), riga.end(), carattere_di_controllo);
+    // Eight characters at a time: a byte below 0x20 has its three high bits clear.
+    const char* r = riga.data();
+    const std::size_t n = riga.size();
+    constexpr std::uint64_t kBassi = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kAlti = 0xE0E0E0E0E0E0E0E0ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, r + i, 8);
+        const std::uint64_t x = v & kAlti;
+        if (~(((x & kBassi) + kBassi) | x | kBassi) != 0) // some byte below 0x20: looked at one by one
+            for (std::size_t j = i; j < i + 8; ++j)
+                if (carattere_di_controllo(r[j]))
+                    return true;
+    }
+    for (; i < n; ++i)
+        if (carattere_di_controllo(r[i]))
+            return true;
+    return false;
 }
 
 std::string_view call_di_colonna(std::string_view campo) {
@@ -36,8 +55,8 @@ inline bool locatore_corto(std::string_view sei) {
     return no(c[0]) || no(c[1]) || no(c[2]) || no(c[3]) || no(c[4]) || no(c[5]);
 }
 
-// Where the locator of a category library line ends: at the first blank or "-" (the points field begins with
-// one of them) of columns 31 to 33; nothing for a locator of fewer than six columns, or one holding a blank.
+} // namespace
+
 std::optional<std::size_t> fine_locatore_libreria(std::string_view riga) {
     const std::size_t inizio = colonne_lib_banda::kLocatore.inizio - 1;
     if (riga.size() <= inizio + 6 || locatore_corto(riga.substr(inizio, 6)))
@@ -47,6 +66,8 @@ std::optional<std::size_t> fine_locatore_libreria(std::string_view riga) {
             return i;
     return std::nullopt;
 }
+
+namespace {
 
 // `n` characters of `riga` from `da`, which the caller knows are there.
 inline std::string_view pezzo(std::string_view riga, std::size_t da, std::size_t n) {
@@ -206,6 +227,50 @@ void Cursore::cerca() {
         return;
     }
     fine = true;
+}
+
+bool stesse_righe(Tipo tx, std::string_view x, int categoria, Tipo tw, std::string_view w) {
+    if (categoria < 0 || categoria > 1)
+        return false;
+    const char* cat = kCategorie[static_cast<std::size_t>(categoria)].data();
+    const std::size_t n = x.size();
+    if (tx == Tipo::Pool && tw == Tipo::Slx) {
+        // call (12) ";" record  against  record locator (6) call (12)
+        return n > kCodaSommaQso && w.size() + 5 == n && w[kLarghezzaCall] == ';' &&
+               std::memcmp(w.data(), x.data() + n - kLarghezzaCall, kLarghezzaCall) == 0 &&
+               std::memcmp(w.data() + kLarghezzaCall + 1, x.data(), n - kCodaSommaQso) == 0;
+    }
+    if (tx == Tipo::Pool && tw == Tipo::PoolContest) {
+        // record category (2) locator (6) call (12)  against  record locator (6) call (12)
+        const std::size_t r = n - kCodaSommaQso;
+        return n > kCodaSommaQso && w.size() == n + 2 && w[r] == cat[0] && w[r + 1] == cat[1] &&
+               std::memcmp(w.data(), x.data(), r) == 0 &&
+               std::memcmp(w.data() + r + 2, x.data() + r, kCodaSommaQso) == 0;
+    }
+    if (tx == Tipo::Libreria && tw == Tipo::Totale) {
+        // call, worked call, locator, " <category> ", points and exchange  against  the same without the
+        // category (the locator holds no blank: the first " 1A " or " 2A " after it is the category's)
+        const std::optional<std::size_t> e = fine_locatore_libreria(x);
+        return e && w.size() == n + 4 && w[*e] == ' ' && w[*e + 1] == cat[0] && w[*e + 2] == cat[1] &&
+               w[*e + 3] == ' ' && std::memcmp(w.data(), x.data(), *e) == 0 &&
+               std::memcmp(w.data() + *e + 4, x.data() + *e, n - *e) == 0;
+    }
+    return false;
+}
+
+bool stesso_titolare(Tipo tipo, std::string_view a, std::string_view b) {
+    switch (tipo) {
+    case Tipo::Pool:
+        return a.size() > kCodaSommaQso && b.size() > kCodaSommaQso &&
+               std::memcmp(a.data() + a.size() - kCodaSommaQso, b.data() + b.size() - kCodaSommaQso,
+                           kCodaSommaQso) == 0;
+    case Tipo::Slx:
+    case Tipo::Libreria:
+        return a.size() > kLarghezzaCall && b.size() > kLarghezzaCall &&
+               std::memcmp(a.data(), b.data(), kLarghezzaCall) == 0;
+    default:
+        return false;
+    }
 }
 
 bool stesso_qso(const Pezzi& x, const Pezzi& y) {

@@ -74,6 +74,17 @@ bool pezzi_di(Tipo tipo, std::string_view riga, int categoria_file, Pezzi& p, st
 // gets it (-1 when it cannot be read).
 std::string_view call_della_riga(Tipo tipo, std::string_view riga, int& categoria);
 
+// Where the locator of a category library line ends: at the first blank or "-" (the points field begins with
+// one of them) of columns 31 to 33; nothing for a locator of fewer than six columns, or one holding a blank.
+std::optional<std::size_t> fine_locatore_libreria(std::string_view riga);
+
+// Whether line `w` of a copy (of kind `tw`) holds the QSO that line `x` of the first store of its family (of
+// kind `tx`, category `categoria`) holds, compared byte for byte where the two layouts share the bytes; false
+// also for a pair this comparison does not know (the walk then looks at their pieces).
+bool stesse_righe(Tipo tx, std::string_view x, int categoria, Tipo tw, std::string_view w);
+// Whether two lines of one store of kind `tipo` name the same station with the same own locator.
+bool stesso_titolare(Tipo tipo, std::string_view a, std::string_view b);
+
 // A record of the pools, which hold no "ERR", declared a duplicate: ";D" among its last five characters.
 bool doppio_di_record_pool(std::string_view record);
 

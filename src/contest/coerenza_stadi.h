@@ -39,6 +39,8 @@ struct Lettura {
     // By category, the stations whose lines in the category pool and library agree with their filed log:
     // where a copy parts from those lines, the copy is the one that changed.
     std::array<std::unordered_set<std::string_view>, 2> col_log;
+    // The filed logs and the error lists read, each with its identity as it was just before it was read.
+    std::vector<std::pair<std::filesystem::path, FileIdentity>> letti_uno_per_stazione;
 
     // The first store of `tipo` found for category `categoria` (a store of the contest serves both); nullptr
     // for none.
@@ -64,7 +66,7 @@ std::optional<ArchivioRifiutato> stadio_librerie(const Lettura& l);
 std::optional<ArchivioRifiutato>
 stadio_doppi(const Lettura& l, const std::function<ArchivioQso(const ArchivioQso&)>& leggi_intero);
 // Each station's error list against its classification row.
-std::optional<ArchivioRifiutato> stadio_liste_errori(const Lettura& l);
+std::optional<ArchivioRifiutato> stadio_liste_errori(Lettura& l);
 
 // ---------------------------------------------------------------------------------------------------------
 // The refusals' pieces, shared by the stages.

@@ -5,6 +5,9 @@
 #include "contest/call_column.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace volpe {
@@ -167,15 +170,58 @@ void riga_libreria_del_log(std::string_view riga_log, std::string_view call12, s
         out.clear();
 }
 
+namespace {
+
+// Where each of the first eleven fields of a record ends (at its ";"), found eight characters at a time;
+// false for a record with fewer than eleven ";".
+bool fine_dei_campi(std::string_view r, std::array<std::size_t, 11>& fine) {
+    const char* p = r.data();
+    const std::size_t n = r.size();
+    std::size_t k = 0;
+    constexpr std::uint64_t kBassi = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kPuntoEVirgola = 0x3B3B3B3B3B3B3B3BULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        const std::uint64_t x = v ^ kPuntoEVirgola;
+        std::uint64_t zeri = ~(((x & kBassi) + kBassi) | x | kBassi);
+        while (zeri != 0) {
+            fine[k] = i + static_cast<std::size_t>(std::countr_zero(zeri) / 8);
+            if (++k == fine.size())
+                return true;
+            zeri &= zeri - 1;
+        }
+    }
+    for (; i < n; ++i)
+        if (p[i] == ';') {
+            fine[k] = i;
+            if (++k == fine.size())
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
 RigaLibreriaDelLog confronta_riga_libreria(std::string_view riga_lib, std::string_view call12,
                                            std::string_view riga_log, std::string& maiuscolo,
                                            std::string& fatta) {
     // The usual form: upper case, points of one to four digits without a leading zero. The line is then
     // the station's call, the worked call in 12 columns, the locator, " " and the digits in 5 columns, and
     // the exchange (two blanks for a worked call that does not begin with "I").
-    const std::optional<CampiRecordVista> campi = campi_record_vista(riga_log);
-    if (campi) {
-        const CampiLibreria c = campi_libreria(*campi);
+    std::array<std::size_t, 11> fine{};
+    if (fine_dei_campi(riga_log, fine)) {
+        const auto campo = [&](std::size_t k) {
+            const std::size_t da = k == 0 ? 0 : fine[k - 1] + 1;
+            return riga_log.substr(da, fine[k] - da);
+        };
+        CampiRecordVista campi;
+        campi.campo[2] = campo(2);
+        campi.campo[8] = campo(8);
+        campi.campo[9] = campo(9);
+        campi.campo[10] = campo(10);
+        const CampiLibreria c = campi_libreria(campi);
         const std::string_view p = c.punti;
         const bool cifre = !p.empty() && p.size() <= 4 && (p.size() == 1 || p.front() != '0') &&
                            std::all_of(p.begin(), p.end(), [](char x) { return x >= '0' && x <= '9'; });

@@ -617,20 +617,21 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
 // refusals, one line each; empty when every step takes the folder.
 std::string rifiuti_dei_passi(const ContestPaths& paths) {
     const std::pair<const char*, ArchiviRichiesti> passi[] = {
-        {"the console of 1A", ArchiviRichiesti::console("1A")},
-        {"the console of 2A", ArchiviRichiesti::console("2A")},
-        {"step 6 of 1A", ArchiviRichiesti::passo6("1A")},
-        {"step 6 of 2A", ArchiviRichiesti::passo6("2A")},
-        {"step 7", ArchiviRichiesti::esportazione()},
-        {"the statistics", ArchiviRichiesti::statistiche()},
-        {"the absent stations", ArchiviRichiesti::assenti()},
-        {"a rebuilt log", ArchiviRichiesti::ricostruzione()},
-        {"a deletion in 1A", ArchiviRichiesti::cancellazione("1A")},
+        {"the console of 1A", ArchiviRichiesti::del_passo(Passo::Console, "1A")},
+        {"the console of 2A", ArchiviRichiesti::del_passo(Passo::Console, "2A")},
+        {"step 6 of 1A", ArchiviRichiesti::del_passo(Passo::Punteggio, "1A")},
+        {"step 6 of 2A", ArchiviRichiesti::del_passo(Passo::Punteggio, "2A")},
+        {"step 7", ArchiviRichiesti::del_passo(Passo::Esportazione)},
+        {"the statistics", ArchiviRichiesti::del_passo(Passo::Statistiche)},
+        {"the maps", ArchiviRichiesti::del_passo(Passo::Mappe)},
+        {"the absent stations", ArchiviRichiesti::del_passo(Passo::Assenti)},
+        {"a rebuilt log", ArchiviRichiesti::del_passo(Passo::Ricostruzione)},
+        {"a deletion in 1A", ArchiviRichiesti::del_passo(Passo::Cancellazione, "1A")},
     };
     std::string out;
     for (const auto& [passo, archivi] : passi) {
-        VerificaArchivi verifica(paths);
-        if (const std::optional<ArchivioRifiutato> r = verifica.verifica(archivi))
+        CoerenzaArchivi coerenza(paths);
+        if (const std::optional<ArchivioRifiutato> r = coerenza.rifiuto(archivi))
             out += std::string(passo) + " refuses " + r->file.filename().string() + ", line " +
                    std::to_string(r->riga) + ": " + r->motivo + "\n";
     }
