@@ -104,10 +104,10 @@ bool Moltiplicatori::coerenza_in_ordine(std::string_view conseguenza, const std:
     letto->byte = pool && pool->byte ? pool->byte : std::make_shared<const std::string>();
     // The check found every line a QSO line of its station, as the check split them: each is filed under its
     // titolare, looked up when the titolare changes (a station's lines stand together).
-    if (const std::vector<std::string_view>* righe = coerenza.righe(percorso_pool)) {
+    {
         std::string_view ultimo;
         std::vector<std::string_view>* linee = nullptr;
-        for (const std::string_view riga : *righe) {
+        for (const std::string_view riga : coerenza.righe(percorso_pool)) {
             if (riga.size() <= kCodaSommaQso)
                 continue;
             const std::string_view titolare = call_di_pool(riga);

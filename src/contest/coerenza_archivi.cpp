@@ -63,9 +63,10 @@ void CoerenzaArchivi::escludi_stazione(std::string_view call, std::string_view c
     stato_->escluso_categoria = std::string(categoria);
 }
 
-const std::vector<std::string_view>* CoerenzaArchivi::righe(const fs::path& file) const {
+const std::vector<std::string_view>& CoerenzaArchivi::righe(const fs::path& file) const {
+    static const std::vector<std::string_view> nessuna;
     const auto it = stato_->righe.find(file);
-    return it == stato_->righe.end() ? nullptr : &it->second;
+    return it == stato_->righe.end() ? nessuna : it->second;
 }
 
 std::optional<ContenutoArchivio> CoerenzaArchivi::contenuto(const fs::path& file) const {
@@ -235,10 +236,17 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
     for (ArchivioQso& a : l.qso)
         a.presente = a.a_pezzi ? a.a_pezzi->found() : prendi(a.file, a.righe);
 
-    if (gia_coerenti) {
+    // The lines of every file read whole, for the step that reads them next.
+    const auto tieni_righe = [&] {
         for (ArchivioQso& a : l.qso)
             if (a.presente && !a.a_pezzi)
                 s.righe[a.file] = std::move(a.righe);
+        for (Elenco* e : {&l.classifiche[0], &l.classifiche[1], &l.partecipanti})
+            if (e->presente)
+                s.righe[e->file] = std::move(e->righe);
+    };
+    if (gia_coerenti) {
+        tieni_righe();
         return std::nullopt;
     }
 
@@ -267,12 +275,9 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
     };
     if (auto rif = stadio_doppi(l, leggi_intero))
         return rif;
-    // The lines of the stores of QSOs read whole, for the step that reads them next.
-    for (ArchivioQso& a : l.qso)
-        if (a.presente && !a.a_pezzi)
-            s.righe[a.file] = std::move(a.righe);
     if (auto rif = stadio_liste_errori(l))
         return rif;
+    tieni_righe();
     if (senza_dati_propri) {
         Coerenza c{paths_.programma().native(), r, {}};
         for (std::size_t i = 0; i < da_sorvegliare.size(); ++i)

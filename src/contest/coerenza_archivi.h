@@ -177,9 +177,9 @@ public:
     // After `rifiuto`: what the check read of a store (its content as given or as read), so that the step
     // need not read it again.
     std::optional<ContenutoArchivio> contenuto(const std::filesystem::path& file) const;
-    // After `rifiuto`: the lines of a store of QSOs it read whole (views into `contenuto`), nothing for
-    // another file.
-    const std::vector<std::string_view>* righe(const std::filesystem::path& file) const;
+    // After `rifiuto` found the stores coherent: the lines of every file it read whole (views into
+    // `contenuto`), a step need not split them again; none for a file it did not read whole or did not find.
+    const std::vector<std::string_view>& righe(const std::filesystem::path& file) const;
 
 private:
     struct Stato;

@@ -26,12 +26,12 @@ struct FileDiLavoro {
     std::vector<std::string> campi;
 };
 
-// The declared QSO counts of a classification, its header line left out; a missing file adds nothing.
-std::optional<long long> qso_dichiarati(const std::optional<std::string_view>& bytes) {
-    if (!bytes)
+// The declared QSO counts of a classification (its lines as the check split them), its header line left out;
+// a missing file adds nothing.
+std::optional<long long> qso_dichiarati(bool trovata, const std::vector<std::string_view>& righe) {
+    if (!trovata)
         return std::nullopt;
     long long totale = 0;
-    const auto righe = split_line_views(*bytes);
     for (std::size_t i = 1; i < righe.size(); ++i)
         totale += static_cast<long long>(val(RigaClassifica{righe[i]}.qso()));
     return totale;
@@ -96,17 +96,20 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         }
         // The QSO total; a missing classification adds nothing, and with both missing it stays unknown.
         linea = 100;
-        const auto fissi = qso_dichiarati(letto(paths.in_field_day(volpe::names::kClassifica1A)));
+        const auto della_classifica = [&](std::string_view nome) {
+            const std::filesystem::path file = paths.in_field_day(nome);
+            return qso_dichiarati(letto(file).has_value(), coerenza.righe(file));
+        };
+        const auto fissi = della_classifica(volpe::names::kClassifica1A);
         linea = 110;
-        const auto portatili = qso_dichiarati(letto(paths.in_field_day(volpe::names::kClassifica2A)));
+        const auto portatili = della_classifica(volpe::names::kClassifica2A);
         if (fissi || portatili)
             f.qso_totale = fissi.value_or(0) + portatili.value_or(0);
 
         // The call pass, 1A library first: the worked calls with their distances, then the titolari.
         linea = 200;
         std::array<std::optional<std::string_view>, 2> librerie;
-        std::array<std::vector<std::string_view>, 2> proprie; // a library's lines the check did not keep
-        std::array<const std::vector<std::string_view>*, 2> righe = {&proprie[0], &proprie[1]};
+        std::array<const std::vector<std::string_view>*, 2> righe{};
         std::array<std::vector<long long>, 2> km; // each library line's distance, read once
         std::vector<std::string_view> calls;
         long long voci = 0;
@@ -117,13 +120,8 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
             linea = c == 0 ? 200 : 202;
             const std::filesystem::path file = store_paths(paths, kCategorie[c]).lib_banda;
             librerie[c] = letto(file);
-            if (!librerie[c])
-                continue;
-            // The check has split the library into its lines already.
-            if (const std::vector<std::string_view>* della_coerenza = coerenza.righe(file))
-                righe[c] = della_coerenza;
-            else
-                proprie[c] = split_line_views(*librerie[c]);
+            // The library's lines as the check split them.
+            righe[c] = &coerenza.righe(file);
         }
         // Two calls from each line of both libraries: room for them all at once.
         calls.reserve(2 * (righe[0]->size() + righe[1]->size()));

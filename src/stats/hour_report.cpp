@@ -40,17 +40,10 @@ std::string riga_valori(std::string_view etichetta, long long fissi, long long p
     return riga.text();
 }
 
-// A category pool's lines as the check read them (split here when it kept only the bytes), into `proprie`
-// unless the check holds them; none for a pool not found.
+// A category pool's lines as the check read them; none for a pool not found.
 const std::vector<std::string_view>& pool_di(const ContestPaths& paths, const CoerenzaArchivi& coerenza,
-                                             std::string_view categoria,
-                                             std::vector<std::string_view>& proprie) {
-    const std::filesystem::path file = store_paths(paths, categoria).somma_qso;
-    if (const std::vector<std::string_view>* righe = coerenza.righe(file))
-        return *righe;
-    if (const auto c = coerenza.contenuto(file); c && c->trovato && c->byte)
-        proprie = split_line_views(*c->byte);
-    return proprie;
+                                             std::string_view categoria) {
+    return coerenza.righe(store_paths(paths, categoria).somma_qso);
 }
 
 } // namespace
@@ -104,10 +97,9 @@ std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialo
                 return std::vector<std::string>();
             coerenza = &*propria;
         }
-        std::vector<std::string_view> proprie_fissi, proprie_portatili;
-        const auto& fissi = pool_di(paths, *coerenza, "1A", proprie_fissi);
+        const auto& fissi = pool_di(paths, *coerenza, "1A");
         linea = 20;
-        const auto& portatili = pool_di(paths, *coerenza, "2A", proprie_portatili);
+        const auto& portatili = pool_di(paths, *coerenza, "2A");
         linea = 40;
         auto righe = righe_qso_ora(conta_qso_ora(fissi, portatili));
         write_lines_atomic(paths.in_field_day(names::kTempi), righe);
