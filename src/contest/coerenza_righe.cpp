@@ -1,5 +1,6 @@
 #include "contest/coerenza_righe.h"
 
+#include "common/byte_scan.h"
 #include "common/text.h"
 #include "contest/coerenza_archivi.h"
 #include "contest/store_formats.h"
@@ -10,25 +11,10 @@
 namespace volpe::coerenza {
 
 bool con_controllo(std::string_view riga) {
-    // Eight characters at a time: a byte below 0x20 has its three high bits clear.
-    const char* r = riga.data();
-    const std::size_t n = riga.size();
-    constexpr std::uint64_t kBassi = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t kAlti = 0xE0E0E0E0E0E0E0E0ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t v;
-        std::memcpy(&v, r + i, 8);
-        const std::uint64_t x = v & kAlti;
-        if (~(((x & kBassi) + kBassi) | x | kBassi) != 0) // some byte below 0x20: looked at one by one
-            for (std::size_t j = i; j < i + 8; ++j)
-                if (carattere_di_controllo(r[j]))
-                    return true;
-    }
-    for (; i < n; ++i)
-        if (carattere_di_controllo(r[i]))
-            return true;
-    return false;
+    // A byte below 0x20 has its three high bits clear.
+    return ogni_byte(
+        riga, [](std::uint64_t v) { return v & otto(0xE0); },
+        [&](std::size_t i) { return carattere_di_controllo(riga[i]); });
 }
 
 std::string_view call_di_colonna(std::string_view campo) {

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
 namespace volpe {
@@ -169,40 +167,6 @@ void riga_libreria_del_log(std::string_view riga_log, std::string_view call12, s
     if (!punti || !scrivi_lib_banda(out, call12, QsoLibreria{c->call, c->locatore, *punti, c->scambio}))
         out.clear();
 }
-
-namespace {
-
-// Where each of the first eleven fields of a record ends (at its ";"), found eight characters at a time;
-// false for a record with fewer than eleven ";".
-bool fine_dei_campi(std::string_view r, std::array<std::size_t, 11>& fine) {
-    const char* p = r.data();
-    const std::size_t n = r.size();
-    std::size_t k = 0;
-    constexpr std::uint64_t kBassi = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t kPuntoEVirgola = 0x3B3B3B3B3B3B3B3BULL;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t v;
-        std::memcpy(&v, p + i, 8);
-        const std::uint64_t x = v ^ kPuntoEVirgola;
-        std::uint64_t zeri = ~(((x & kBassi) + kBassi) | x | kBassi);
-        while (zeri != 0) {
-            fine[k] = i + static_cast<std::size_t>(std::countr_zero(zeri) / 8);
-            if (++k == fine.size())
-                return true;
-            zeri &= zeri - 1;
-        }
-    }
-    for (; i < n; ++i)
-        if (p[i] == ';') {
-            fine[k] = i;
-            if (++k == fine.size())
-                return true;
-        }
-    return false;
-}
-
-} // namespace
 
 RigaLibreriaDelLog confronta_riga_libreria(std::string_view riga_lib, std::string_view call12,
                                            std::string_view riga_log, std::string& maiuscolo,

@@ -1,11 +1,10 @@
 #include "contest/record_qso.h"
 
+#include "common/byte_scan.h"
 #include "common/text.h"
 #include "contest/call_column.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <string>
 
 namespace volpe {
@@ -93,44 +92,30 @@ std::optional<std::string_view> call_del_record(std::string_view record) {
     return record.substr(*inizio, *dopo - 1 - *inizio);
 }
 
-std::optional<CampiRecordVista> campi_record_vista(std::string_view record) {
-    CampiRecordVista c;
-    // The ";" are found eight characters at a time: the fields are a few characters each, shorter than a
-    // search for each costs.
-    const char* const inizio = record.data();
-    const std::size_t n = record.size();
-    std::size_t da = 0;
+bool fine_dei_campi(std::string_view record, std::array<std::size_t, 11>& fine) {
+    // The fields are a few characters each: their ";" are found eight characters at a time, not searched for
+    // one by one.
     std::size_t k = 0;
-    const auto campo = [&](std::size_t i) {
-        c.campo[k] = std::string_view(inizio + da, i - da);
-        da = i + 1;
-        if (++k < c.campo.size())
-            return false;
-        c.coda = std::string_view(inizio + i, n - i);
-        return true;
-    };
-    constexpr std::uint64_t kUno = 0x0101010101010101ULL;
-    constexpr std::uint64_t kBassi = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t kPuntoEVirgola = kUno * static_cast<unsigned char>(';');
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t v;
-        std::memcpy(&v, inizio + i, 8);
-        const std::uint64_t x = v ^ kPuntoEVirgola;
-        // The high bit of each byte of x that is zero, a ";" of the record (no carry crosses a byte: the
-        // bytes are added seven bits at a time); the bytes are in memory order, the lowest first.
-        std::uint64_t zeri = ~(((x & kBassi) + kBassi) | x | kBassi);
-        while (zeri != 0) {
-            const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(zeri) / 8);
-            if (campo(j))
-                return c;
-            zeri &= zeri - 1;
-        }
+    return ogni_byte(
+        record, [](std::uint64_t v) { return v ^ otto(';'); },
+        [&](std::size_t i) {
+            fine[k] = i;
+            return ++k == fine.size();
+        });
+}
+
+std::optional<CampiRecordVista> campi_record_vista(std::string_view record) {
+    std::array<std::size_t, 11> fine{};
+    if (!fine_dei_campi(record, fine))
+        return std::nullopt;
+    CampiRecordVista c;
+    std::size_t da = 0;
+    for (std::size_t k = 0; k < fine.size(); ++k) {
+        c.campo[k] = record.substr(da, fine[k] - da);
+        da = fine[k] + 1;
     }
-    for (; i < n; ++i)
-        if (inizio[i] == ';' && campo(i))
-            return c;
-    return std::nullopt;
+    c.coda = record.substr(fine.back());
+    return c;
 }
 
 std::string_view CampiRecordVista::call_lavorato() const {

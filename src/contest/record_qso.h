@@ -40,6 +40,9 @@ struct CampiRecordVista {
     std::string_view call_lavorato() const;
 };
 std::optional<CampiRecordVista> campi_record_vista(std::string_view record);
+// Where each of the first eleven fields of a record ends: the place of its ";". False for a record with fewer
+// than eleven.
+bool fine_dei_campi(std::string_view record, std::array<std::size_t, 11>& fine);
 
 // Serial-number fill of the normalisation and of the validation: a field of exactly one character gets "00"
 // in front, one of exactly two characters "0" (a blank counts as a character); any other length is kept.

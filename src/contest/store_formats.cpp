@@ -1,11 +1,10 @@
 #include "store_formats.h"
 
+#include "common/byte_scan.h"
 #include "common/text.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace volpe {
 
@@ -76,25 +75,8 @@ bool record_per_pool(std::string_view record) {
                minuscola(i + 2) == 'e' && minuscola(i + 3) == 't' && minuscola(i + 4) == 'e' &&
                minuscola(i + 5) == 't';
     };
-    constexpr std::uint64_t kBassi = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t kMinuscole = 0x2020202020202020ULL;
-    constexpr std::uint64_t kE = 0x6565656565656565ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t v;
-        std::memcpy(&v, r + i, 8);
-        const std::uint64_t x = (v | kMinuscole) ^ kE;
-        std::uint64_t e = ~(((x & kBassi) + kBassi) | x | kBassi);
-        while (e != 0) {
-            if (parola_da(i + static_cast<std::size_t>(std::countr_zero(e) / 8)))
-                return false;
-            e &= e - 1;
-        }
-    }
-    for (; i < n; ++i)
-        if (minuscola(i) == 'e' && parola_da(i))
-            return false;
-    return true;
+    return !ogni_byte(
+        record, [](std::uint64_t v) { return (v | otto(0x20)) ^ otto('e'); }, parola_da);
 }
 
 bool record_doppio_dichiarato(std::string_view record) {

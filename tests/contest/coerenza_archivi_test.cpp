@@ -346,6 +346,14 @@ bool qso_di_provincia(std::string_view l, std::size_t coda, std::string_view cal
     return campi && trim_view(campi->campo[8]) == prov;
 }
 
+// A line of somma_qso.slx of `call` whose QSO is with province `prov`.
+bool qso_slx_di_provincia(std::string_view l, std::string_view call, std::string_view prov) {
+    if (!l.starts_with(fit(call, 12) + ";"))
+        return false;
+    const auto campi = campi_di(l.substr(13));
+    return campi && trim_view(campi->campo[8]) == prov;
+}
+
 TEST(CoerenzaArchivi, StepSixComparesThePoolWithEveryCopyThatVouchesForIt) {
     // Every QSO of one province of a station removed alike from its category pool and its somma_qso.slx:
     // the contest pool, the category library and the filed log still hold them, and step 6 refuses.
@@ -355,12 +363,7 @@ TEST(CoerenzaArchivi, StepSixComparesThePoolWithEveryCopyThatVouchesForIt) {
     const StorePaths sp = store_paths(c.paths, "1A");
     togli_righe(sp.somma_qso,
                 [&](std::string_view l) { return qso_di_provincia(l, kCodaSommaQso, s.call, s.provincia); });
-    togli_righe(sp.slx, [&](std::string_view l) {
-        if (!l.starts_with(fit(s.call, 12) + ";"))
-            return false;
-        const auto campi = campi_di(std::string_view(l).substr(13));
-        return campi && trim_view(campi->campo[8]) == s.provincia;
-    });
+    togli_righe(sp.slx, [&](std::string_view l) { return qso_slx_di_provincia(l, s.call, s.provincia); });
     CoerenzaArchivi v(c.paths);
     const auto rifiuto = v.rifiuto(ArchiviRichiesti::del_passo(Passo::Punteggio, "1A"));
     ASSERT_TRUE(rifiuto.has_value());
@@ -388,12 +391,8 @@ const CambioUguale kCambiUguali[] = {
          togli_righe(sp.somma_qso_tutti, [&](std::string_view l) {
              return qso_di_provincia(l, kCodaSommaQsoTutti, s.call, s.provincia);
          });
-         togli_righe(sp.slx, [&](std::string_view l) {
-             if (!l.starts_with(fit(s.call, 12) + ";"))
-                 return false;
-             const auto campi = campi_di(std::string_view(l).substr(13));
-             return campi && trim_view(campi->campo[8]) == s.provincia;
-         });
+         togli_righe(sp.slx,
+                     [&](std::string_view l) { return qso_slx_di_provincia(l, s.call, s.provincia); });
          return s.call;
      },
      {Passo::Punteggio, Passo::Console, Passo::Statistiche, Passo::Ricostruzione, Passo::Assenti,

@@ -137,6 +137,31 @@ TEST(QsoRecord, WorkedCallKeyIsCutToItsColumnWithoutTrailingBlanks) {
     }
 }
 
+// The fields are split eight characters at a time: for records of every length, with their ";" at every
+// place, each field is the text between two ";" and the tail the text from the eleventh on.
+TEST(QsoRecord, TheFieldsAreTheTextsBetweenTheSeparators) {
+    for (std::size_t lunghezza = 0; lunghezza <= 40; ++lunghezza)
+        for (std::size_t passo = 1; passo <= 5; ++passo) {
+            std::string r(lunghezza, 'x');
+            for (std::size_t i = passo - 1; i < lunghezza; i += passo)
+                r[i] = ';';
+            std::vector<std::string_view> attesi;
+            std::size_t da = 0;
+            for (std::size_t i = 0; i < r.size() && attesi.size() < 11; ++i)
+                if (r[i] == ';') {
+                    attesi.push_back(std::string_view(r).substr(da, i - da));
+                    da = i + 1;
+                }
+            const auto campi = campi_record_vista(r);
+            ASSERT_EQ(campi.has_value(), attesi.size() == 11) << r;
+            if (!campi)
+                continue;
+            for (std::size_t k = 0; k < 11; ++k)
+                EXPECT_EQ(campi->campo[k], attesi[k]) << r << " " << k;
+            EXPECT_EQ(campi->coda, std::string_view(r).substr(da - 1)) << r;
+        }
+}
+
 // A field starts just after the separator before it; a record with fewer separators has no such field.
 TEST(QsoRecord, WhereAFieldStarts) {
     const std::tuple<const char*, int, std::optional<std::size_t>> cases[] = {

@@ -164,6 +164,22 @@ TEST(StoreFormats, LengthTestsOfTheLibraries) {
     EXPECT_FALSE(tracciato_libreria_totale("IQ2XX", "1A", QsoLibreria{}));
 }
 
+// The words that keep a record out of the pools are found eight characters at a time: wherever they stand,
+// in either case, next to bytes of every kind, the answer is the word search's.
+TEST(StoreFormats, ThePoolsFilterFindsTheWordsWhereverTheyStand) {
+    const std::string parole[] = {"ERR",    "err",    "eRr", "DELETET", "deletet",
+                                  "DELETE", "ELETET", "ER",  "EE",      "RR"};
+    const std::string sfondi[] = {"240706;1403;IQ3GZE;", std::string(40, 'E'), std::string(17, '\xC5'),
+                                  std::string(23, ';')};
+    for (const std::string& sfondo : sfondi)
+        for (const std::string& parola : parole)
+            for (std::size_t da = 0; da <= sfondo.size(); ++da) {
+                const std::string r = sfondo.substr(0, da) + parola + sfondo.substr(da);
+                const bool atteso = !contains_ci(r, "ERR") && !contains_ci(r, "DELETET");
+                EXPECT_EQ(record_per_pool(r), atteso) << r;
+            }
+}
+
 struct FiltroCase {
     std::string record;
     bool nei_giorni;
