@@ -21,6 +21,14 @@ constexpr char lower_ascii_char(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// An ASCII letter (either case) and an ASCII digit: a byte of Windows-1252 above 127 is neither.
+constexpr bool is_ascii_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+constexpr bool is_ascii_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 std::string upper_ascii(std::string_view s);
 // The same, over the text in place (a buffer kept for every line of a log).
 void upper_ascii_in_place(std::string& s);

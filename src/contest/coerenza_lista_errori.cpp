@@ -5,10 +5,9 @@
 #include "common/line_file.h"
 #include "common/parallel_blocks.h"
 #include "common/text.h"
-#include "contest/call_column.h"
 #include "contest/classification_file.h"
 #include "contest/coerenza_stadi.h"
-#include "contest/error_list_entry.h"
+#include "contest/error_list_file.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 
@@ -23,73 +22,15 @@ namespace {
 
 using coerenza::con_controllo;
 
-// A km field of an error list: a number as the program writes it (digits, a point, a "-" before them).
-bool campo_numerico(std::string_view campo) {
-    return !trim_view(campo).starts_with('+') && testo_numerico(campo);
-}
-// ---------------------------------------------------------------------------------------------------------
-// An error list against its row.
-
-// The header the intake writes (or a booking re-creates) is its first six lines: a rule of "=", the contest,
-// a line of its own, the station's call, a rule of "-", the column titles.
-constexpr std::size_t kRigheIntestazione = 6;
-
-bool riga_di(std::string_view riga, char c, std::size_t n) {
-    return riga.size() == n && riga.find_first_not_of(c) == std::string_view::npos;
+// Whether the header names the station `call`: its call column holds the call, or the call as a file name
+// writes it (the intake's form).
+bool intestazione_di(const IntestazioneListaErrori& intestazione, std::string_view call) {
+    return intestazione.call == call || intestazione.call == call_in_file_name(call);
 }
 
-bool intestazione_di(const std::vector<std::string_view>& righe, std::string_view call) {
-    if (righe.size() < kRigheIntestazione || !riga_di(righe[0], '=', 77) || !riga_di(righe[4], '-', 77) ||
-        !righe[5].starts_with("  n     Call") || !righe[3].starts_with(" Call: "))
-        return false;
-    const std::string_view nome = rtrim_view(righe[3].substr(7, kLarghezzaCall));
-    return nome == call || nome == call_in_file_name(call);
-}
-
-bool riga_doppio(std::string_view riga) {
-    return riga.find(kMarcaDoppioNonDichiarato) != std::string_view::npos;
-}
-
-// The score block: five lines, "FINAL SCORE" in the last.
-constexpr std::size_t kRigheBlocco = 5;
-bool blocco_da(const std::vector<std::string_view>& righe, std::size_t k) {
-    return k + kRigheBlocco == righe.size() && righe[k].starts_with(std::string(44, ' ') + "-----") &&
-           righe[k + 2].substr(44).starts_with("Punti qrb validi") &&
-           righe[k + 4].substr(44).starts_with("FINAL SCORE");
-}
-double numero_blocco(std::string_view riga) {
-    return val(riga.substr(std::min<std::size_t>(riga.size(), 44 + 23)));
-}
-
-bool tipo_noto(std::string_view riga) {
-    const std::string_view tipo = tipo_di_voce(riga);
-    for (std::string_view t : {tipo_errore::kNumRic, tipo_errore::kProvRic, tipo_errore::kTime,
-                               tipo_errore::kCall, tipo_errore::kLocator, tipo_errore::kUnico})
-        if (tipo == t)
-            return true;
-    return tipo.starts_with(tipo_errore::kNotInLog);
-}
-
-// The km an entry takes away: its km field whole (a time entry's one column further left).
-double km_voce(std::string_view riga) {
-    const bool time = tipo_di_voce(riga) == tipo_errore::kTime;
-    return val(campo(riga, time ? colonne_errore::kKmTime : colonne_errore::kKm));
-}
-
-bool voce_unico(std::string_view riga) {
+// A "call unico" entry costs nothing: it counts no error and takes no km away.
+bool voce_senza_costo(std::string_view riga) {
     return tipo_di_voce(riga) == tipo_errore::kUnico;
-}
-
-// An entry of the check with its number `n`: its ordinal, a type the check writes and a km field.
-bool voce_ben_formata(std::string_view riga, std::size_t n) {
-    if (riga.size() < colonne_errore::kKmTime.inizio || !tipo_noto(riga))
-        return false;
-    const std::string ordinale = campo_ordinale(static_cast<int>(n));
-    if (campo(riga, colonne_errore::kOrdinale) !=
-        std::string_view(ordinale).substr(0, colonne_errore::kOrdinale.larghezza))
-        return false;
-    const bool time = tipo_di_voce(riga) == tipo_errore::kTime;
-    return campo_numerico(campo(riga, time ? colonne_errore::kKmTime : colonne_errore::kKm));
 }
 
 } // namespace
@@ -117,37 +58,29 @@ std::optional<ArchivioRifiutato> rifiuto_lista_errori(const fs::path& file,
     for (std::size_t k = 0; k < righe.size(); ++k)
         if (con_controllo(righe[k]))
             return rifiuto(k + 1, righe[k], std::string(msg_archivi::kNonTesto),
-                           k < kRigheIntestazione ? Rimedio::CancellaEReinserisci : Rimedio::Ricontrollare);
-    if (!intestazione_di(righe, call))
+                           k < kRigheIntestazioneLista ? Rimedio::CancellaEReinserisci
+                                                       : Rimedio::Ricontrollare);
+    const std::optional<PartiListaErrori> parti = parti_lista_errori(righe);
+    if (!parti || !intestazione_di(parti->intestazione, call))
         return rifiuto(righe.empty() ? 0 : 1, righe.empty() ? std::string_view() : righe[0],
                        "l'intestazione della lista errori di " + call +
                            " non \xE8 come la scrive l'inserimento dei log",
                        Rimedio::CancellaEReinserisci);
-    // The intake's lines: the header, the undeclared duplicates, the empty line after them.
-    std::size_t k = kRigheIntestazione;
-    while (k < righe.size() && riga_doppio(righe[k]))
-        ++k;
-    if (k < righe.size() && righe[k].empty())
-        ++k;
-    // The check's entries, numbered from 1, and the score block that closes them.
-    std::optional<std::size_t> blocco;
+    // The check's entries, numbered from 1, after the lines the intake wrote.
+    const std::optional<BloccoPunteggio>& blocco = parti->blocco;
     int errori = 0;
     int voci = 0;
     double km = 0;
-    for (; k < righe.size(); ++k) {
-        if (blocco_da(righe, k)) {
-            blocco = k;
-            break;
-        }
+    for (std::size_t k = parti->inizio_voci; k < parti->fine_voci; ++k) {
         ++voci;
-        if (!voce_ben_formata(righe[k], static_cast<std::size_t>(voci)))
+        if (!voce_ben_formata(righe[k], voci))
             return rifiuto(k + 1, righe[k],
                            "non \xE8 la voce " + std::to_string(voci) +
                                " della lista errori come la scrive il controllo",
                            Rimedio::Ricontrollare);
-        if (!voce_unico(righe[k])) {
+        if (!voce_senza_costo(righe[k])) {
             ++errori;
-            km += km_voce(righe[k]);
+            km += val(campo_km_di_voce(righe[k]));
         }
     }
     const double dichiarati = val(num_plain(km_dichiarati_di_riga(riga_cla)));
@@ -159,10 +92,9 @@ std::optional<ArchivioRifiutato> rifiuto_lista_errori(const fs::path& file,
                            " non concordano: " + cosa,
                        Rimedio::Ricontrollare);
     };
-    if (blocco && numero_blocco(righe[*blocco + 4]) != finale)
-        return disaccordo("il punteggio finale della lista \xE8 " +
-                          num_plain(numero_blocco(righe[*blocco + 4])) + ", quello della classifica " +
-                          num_plain(finale));
+    if (blocco && blocco->finale != finale)
+        return disaccordo("il punteggio finale della lista \xE8 " + num_plain(blocco->finale) +
+                          ", quello della classifica " + num_plain(finale));
     if (riga_gia_controllata(riga_cla)) {
         const double errori_riga = val(campo(riga_cla, colonne_cla::kErr));
         const double km_riga = val(campo(riga_cla, colonne_cla::kErrQrb));

@@ -1,6 +1,7 @@
 #include "contest/error_list_entry.h"
 
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 namespace volpe {
 
@@ -118,9 +119,31 @@ std::string_view tipo_di_voce(std::string_view riga, std::size_t n) {
     return campo(riga, k::kTipo.prime(n));
 }
 
-std::string_view km_di_voce(std::string_view riga) {
+std::string_view campo_km_di_voce(std::string_view riga) {
     const bool time = tipo_di_voce(riga) == tipo_errore::kTime;
-    return campo(riga, (time ? k::kKmTime : k::kKm).prime(4));
+    return campo(riga, time ? k::kKmTime : k::kKm);
+}
+
+std::string_view km_di_voce(std::string_view riga) {
+    return campo_km_di_voce(riga).substr(0, 4);
+}
+
+bool tipo_di_voce_noto(std::string_view riga) {
+    const std::string_view tipo = tipo_di_voce(riga);
+    for (std::string_view t : {tipo_errore::kNumRic, tipo_errore::kProvRic, tipo_errore::kTime,
+                               tipo_errore::kCall, tipo_errore::kLocator, tipo_errore::kUnico})
+        if (tipo == t)
+            return true;
+    return tipo.starts_with(tipo_errore::kNotInLog);
+}
+
+bool voce_ben_formata(std::string_view riga, int ordinale) {
+    if (riga.size() < k::kKmTime.inizio || !tipo_di_voce_noto(riga))
+        return false;
+    if (campo(riga, k::kOrdinale) != campo_ordinale(ordinale))
+        return false;
+    const std::string_view km = campo_km_di_voce(riga);
+    return !trim_view(km).starts_with('+') && testo_numerico(km);
 }
 
 } // namespace volpe

@@ -1,5 +1,6 @@
 #pragma once
-// An entry of a station's error list: its columns, its writer and the fields its readers take.
+// An entry of a station's error list: its columns, its writer and the fields its readers take. The list's
+// other lines (its header, the undeclared duplicates, the score block) are in error_list_file.h.
 //
 // Each entry is one line (`tracciato_errore`), columns counted from 1:
 //   1-7   the ordinal: " " and the number with its leading blank, cut to 3 (entry 7 "  7    ", entry 12
@@ -31,10 +32,6 @@ inline constexpr Colonna kKm{69};
 // The time entry's km one column further left (its corrected value is one column shorter).
 inline constexpr Colonna kKmTime{68};
 } // namespace colonne_errore
-
-// The text every undeclared-duplicate line the intake writes at the head of a list holds (the check console
-// cuts the list back to the last one).
-inline constexpr std::string_view kMarcaDoppioNonDichiarato = "douple no decl";
 
 // The width of the time entry's corrected value: one column less than any other entry's, so that its "-"
 // falls in column 67.
@@ -109,5 +106,13 @@ std::string_view numero_qso_di_voce(std::string_view riga);
 std::string_view tipo_di_voce(std::string_view riga, std::size_t n = colonne_errore::kTipo.larghezza);
 // The km: the first four columns of their field (from column 68 in a time entry, from 69 in any other).
 std::string_view km_di_voce(std::string_view riga);
+// The km field whole, to the end of the line: what the entry takes away.
+std::string_view campo_km_di_voce(std::string_view riga);
+// Whether the type is one the check writes: one of `tipo_errore`, "NOT in LOG" at the head of its columns.
+bool tipo_di_voce_noto(std::string_view riga);
+// Whether `riga` is entry `ordinale` as the check writes it: reaching the time entry's km column, its ordinal
+// the one `campo_ordinale` gives, a type the check writes and a km field that is a number as the program
+// writes one (digits, a point, a "-" before them; no "+").
+bool voce_ben_formata(std::string_view riga, int ordinale);
 
 } // namespace volpe

@@ -9,18 +9,10 @@ namespace volpe {
 
 namespace {
 
-bool is_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // A call holds a digit and ends in a letter: "2", "P" and "QRP" are no call, nor is a side that ends in a
 // digit, an area or a prefix ("IT9", "IS0", "HB9"); "9A" counts as one.
 bool is_call(std::string_view testo) {
-    return std::ranges::any_of(testo, is_digit) && !testo.empty() && is_letter(testo.back());
+    return std::ranges::any_of(testo, is_ascii_digit) && !testo.empty() && is_ascii_letter(testo.back());
 }
 
 // The call text as the name takes it: too long a text is `kLogNonValido`, otherwise its separators become
@@ -64,7 +56,7 @@ std::string pulisci_call(std::string call) {
         std::string resto;
         bool primo = true;
         for (std::string_view pezzo : pezzi) {
-            if (!pezzo.empty() && is_digit(pezzo.back()))
+            if (!pezzo.empty() && is_ascii_digit(pezzo.back()))
                 continue;
             if (!primo)
                 resto += '_';

@@ -12,18 +12,10 @@ namespace {
 
 constexpr std::size_t kLocatore = 6;
 
-bool lettera(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool cifra(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Two letters, two digits, two letters (either case).
 bool forma_locatore(std::string_view s) {
-    return s.size() == kLocatore && lettera(s[0]) && lettera(s[1]) && cifra(s[2]) && cifra(s[3]) &&
-           lettera(s[4]) && lettera(s[5]);
+    return s.size() == kLocatore && is_ascii_letter(s[0]) && is_ascii_letter(s[1]) && is_ascii_digit(s[2]) &&
+           is_ascii_digit(s[3]) && is_ascii_letter(s[4]) && is_ascii_letter(s[5]);
 }
 
 } // namespace

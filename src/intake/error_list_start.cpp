@@ -1,6 +1,5 @@
 #include "intake/error_list_start.h"
 
-#include "common/call_rule.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/call_column.h"
@@ -12,7 +11,7 @@ namespace volpe {
 ConfrontoPunteggio confronta_punteggio(std::string_view punti_dichiarati, double totale_km) {
     ConfrontoPunteggio out;
     out.punti_dichiarati = val(punti_dichiarati);
-    out.punti_dichiarati_testo = cut(num_text(out.punti_dichiarati) + std::string(10, ' '), 7);
+    out.punti_dichiarati_testo = campo_dichiarati(out.punti_dichiarati);
 
     // Percentage by which the declared score exceeds the computed one, from the first six characters of the
     // ratio as text. Nothing computed means nothing to compare: 0.
@@ -39,29 +38,6 @@ ConfrontoPunteggio confronta_punteggio(std::string_view punti_dichiarati, double
 
 std::string campo_qrb_di(double totale_km_finale) {
     return cut(num_text(totale_km_finale) + std::string(11, ' '), 10);
-}
-
-std::vector<std::string> intestazione_lista_errori(std::string_view nome_contest_scelto,
-                                                   std::string_view anno_contest, std::string_view call_log,
-                                                   std::string_view locatore_log,
-                                                   std::string_view punti_dichiarati_testo,
-                                                   std::string_view categoria) {
-    std::vector<std::string> righe;
-    righe.emplace_back(77, '=');
-    righe.push_back("                  Error list contest   " + std::string(nome_contest_scelto) +
-                    "    year  " + std::string(anno_contest));
-    righe.emplace_back();
-    righe.push_back(" Call: " + call_in_colonna(call_in_file_name(call_log)) + "Loc. " +
-                    std::string(locatore_log) + "     Declared:" + std::string(punti_dichiarati_testo) +
-                    "  Banda" + " 144 Mhz" + "  Cat." + std::string(categoria));
-    righe.emplace_back(77, '-');
-    righe.emplace_back("  n     Call     n\xB0 qso   Tipo errore       errore     corretto   err qrb");
-    return righe;
-}
-
-std::string tracciato_doppio_non_dichiarato(std::string_view call, double qrb_km) {
-    return std::string(26, ' ') + std::string(kMarcaDoppioNonDichiarato) + std::string(4, ' ') +
-           call_in_colonna(call) + std::string(11, ' ') + "-" + num_text(qrb_km);
 }
 
 std::string tracciato_control_log(std::string_view call_log) {

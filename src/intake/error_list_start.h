@@ -1,10 +1,12 @@
 #pragma once
-// The declared score against the computed one, the first lines of a station's error list
-// (`intestazione_lista_errori`), the undeclared-duplicate line (`tracciato_doppio_non_dichiarato`) and the
-// control-log line (`tracciato_control_log`). Lines are built in memory; the two writers below append them.
+// The declared score against the computed one, the claimed distance of the classification row, the
+// control-log line (`tracciato_control_log`) and the writers of a station's error list and of the control
+// log. The error list's lines the intake starts it with, its header (`intestazione_lista_errori`) and its
+// undeclared duplicates (`tracciato_doppio_non_dichiarato`), are laid by contest/error_list_file.h. Lines are
+// built in memory; the two writers below append them.
 
 #include "contest/contest_paths.h"
-#include "contest/error_list_entry.h"
+#include "contest/error_list_file.h"
 #include "contest/error_list_path.h"
 #include "intake/validazione_log.h"
 
@@ -21,16 +23,6 @@ ConfrontoPunteggio confronta_punteggio(std::string_view punti_dichiarati, double
 
 // `campo_qrb`: the first 10 characters of the number with its leading blank, followed by blanks.
 std::string campo_qrb_di(double totale_km_finale);
-
-// The six header lines of the error list.
-std::vector<std::string> intestazione_lista_errori(std::string_view nome_contest_scelto,
-                                                   std::string_view anno_contest, std::string_view call_log,
-                                                   std::string_view locatore_log,
-                                                   std::string_view punti_dichiarati_testo,
-                                                   std::string_view categoria);
-
-// One undeclared-duplicate line: the worked call (12 characters) and the QSO's distance.
-std::string tracciato_doppio_non_dichiarato(std::string_view call, double qrb_km);
 
 // One control-log line: the station call (12 characters) and " log privo del modo di emissione".
 std::string tracciato_control_log(std::string_view call_log);

@@ -138,7 +138,7 @@ RicercaDoppi cerca_doppi(TabellaQso& tabella, int n, int qso_non_validi_dichiara
     out.doppio_non_dichiarato = seconda.doppio_non_dichiarato;
     out.num_doppi_non_dichiarati = seconda.prenotati;
     out.righe_lista_errori = std::move(seconda.righe);
-    out.righe_lista_errori.emplace_back();
+    out.righe_lista_errori.emplace_back(kRigaDopoDoppi);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "validation_screen.h"
 
 #include "common/text.h"
+#include "contest/error_list_file.h"
 #include "contest/main_window_controls.h"
 
 namespace volpe {
@@ -8,9 +9,6 @@ namespace volpe {
 using namespace ctl::frm_log;
 
 namespace {
-
-// The six header lines of the error list; more lines mean that the duplicate search ran its second pass.
-constexpr std::size_t kRigheIntestazioneLista = 6;
 
 // The boxes of one log: its file and name, its header, its category and its score.
 constexpr std::string_view kBoxLog[] = {
@@ -52,6 +50,7 @@ void mostra_validazione(const ValidazioneLog& v, const std::string& puntiqrb, in
         screen.text(kDoppiRilevati, num_plain(v.qso_doppi_rilevati));
         screen.text(kFinale, num_plain(v.totale_km_finale));
         screen.text(kQsoerr, num_plain(v.num_qso_error));
+        // A list longer than its header: the duplicate search ran its second pass.
         if (v.lista_errori.size() > kRigheIntestazioneLista) {
             if (v.num_qso_error > 0)
                 screen.background(kQsoerr, colours::kRed);

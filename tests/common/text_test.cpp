@@ -121,6 +121,20 @@ TEST(AsciiCase, OnlyAsciiLettersChange) {
     EXPECT_EQ(buffer, "PWWLO=JN45\xe8");
 }
 
+// Letters and digits are ASCII only: an accented letter of Windows-1252, a blank or a "/" is neither.
+TEST(AsciiClass, LettersAndDigits) {
+    for (char c : std::string_view("azAZ"))
+        EXPECT_TRUE(is_ascii_letter(c)) << c;
+    for (char c : std::string_view("09"))
+        EXPECT_TRUE(is_ascii_digit(c)) << c;
+    for (char c : std::string_view("@[`{/ _\xe8\xc8\xff"))
+        EXPECT_FALSE(is_ascii_letter(c)) << c;
+    for (char c : std::string_view("/:aZ \xb9\xb2"))
+        EXPECT_FALSE(is_ascii_digit(c)) << c;
+    EXPECT_FALSE(is_ascii_letter('5'));
+    EXPECT_FALSE(is_ascii_digit('A'));
+}
+
 // `contains_ci` finds an upper-case needle whatever the case of the text, and nothing else.
 TEST(AsciiCase, ContieneMaiuscolo) {
     struct Case {

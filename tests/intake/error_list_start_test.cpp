@@ -1,5 +1,8 @@
 #include "intake/error_list_start.h"
 
+#include "intake/validazione_log.h"
+#include "support/edi_builder.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +68,53 @@ TEST(ErrorListStart, UndeclaredDuplicateLineColumns) {
     EXPECT_EQ(line.substr(56, 11), std::string(11, ' '));
     EXPECT_EQ(line.substr(67), "- 476");
     EXPECT_EQ(tracciato_doppio_non_dichiarato("IK2AAABCDEFGHIJ", 0).substr(44, 12), "IK2AAABCDEFG");
+}
+
+// The lines the intake starts a list with, for a log holding an undeclared duplicate, read into the list's
+// record and written again from it: the same lines. Catches a writer of the intake and the readers of the
+// check drifting apart.
+TEST(ErrorListStart, AListWithAnUndeclaredDuplicateReadsBackIntoItsRecord) {
+    test::EdiBuilder log;
+    log.qsos({test::EdiQso{"", "0800", "IK2AAA", "1", "59", "", "59", "001", "MI", "JN55OL", "", ";;;"},
+              test::EdiQso{"", "0815", "IW1BBB", "1", "59", "", "59", "012", "TO", "JN46OL", "", ";;;"},
+              test::EdiQso{"", "0830", "IK2AAA", "1", "59", "", "59", "002", "MI", "JN55OL", "", ";;;"}});
+    DatiValidazione d;
+    d.call_log = fit(log.own_call(), 12);
+    d.locatore_log = "JN45OL";
+    d.categoria = log.own_category();
+    d.qso_totali_testo = std::to_string(log.qso_count());
+    d.punti_dichiarati = "300";
+    d.nome_contest_scelto = "BRUGHIERA";
+    d.anno_contest = "2020";
+    test::ScriptedDialogs dialogs;
+    const ValidazioneLog out = valida_log(log.lines(), d, dialogs);
+    ASSERT_EQ(out.esito, EsitoValidazione::Valida);
+    const std::vector<std::string>& lista = out.lista_errori;
+    const std::vector<std::string_view> righe(lista.begin(), lista.end());
+
+    const std::optional<PartiListaErrori> parti = parti_lista_errori(righe);
+    ASSERT_TRUE(parti);
+    const IntestazioneListaErrori& h = parti->intestazione;
+    EXPECT_EQ(h.call, log.own_call());
+    EXPECT_EQ(h.locatore, "JN45OL");
+    EXPECT_EQ(h.dichiarati, " 300   ");
+    EXPECT_EQ(h.banda, " 144 Mhz");
+    EXPECT_EQ(h.categoria, log.own_category());
+    EXPECT_EQ(parti->fine_doppi, kRigheIntestazioneLista + 1);
+    EXPECT_EQ(parti->inizio_voci, lista.size());
+    EXPECT_EQ(parti->fine_voci, lista.size());
+    EXPECT_FALSE(parti->blocco);
+    const std::optional<DoppioNonDichiarato> doppio =
+        leggi_doppio_non_dichiarato(lista[kRigheIntestazioneLista]);
+    ASSERT_TRUE(doppio);
+    EXPECT_EQ(*doppio, (DoppioNonDichiarato{"IK2AAA", 156}));
+
+    std::vector<std::string> di_nuovo = h.righe();
+    di_nuovo.push_back(tracciato_doppio_non_dichiarato(doppio->call, doppio->km));
+    di_nuovo.emplace_back(kRigaDopoDoppi);
+    EXPECT_EQ(di_nuovo, lista);
+    // A cut-back keeps all of it but the line after the duplicates.
+    EXPECT_EQ(lista_errori_tagliata(lista), std::vector<std::string>(lista.begin(), lista.end() - 1));
 }
 
 TEST(ErrorListStart, ClaimedDistanceField) {

@@ -77,19 +77,7 @@ std::string messaggio_ora_riepilogo(std::string_view riga, std::string_view cate
            std::string(call) + "\r      ";
 }
 
-// A number as the error list prints it: sign blank (or "-"), digits, one blank after.
-std::string stampato(double v) {
-    return num_text(v) + " ";
-}
-
 } // namespace
-
-std::vector<std::string> blocco_punteggio_finale(double dichiarati, double finale) {
-    const std::string trattini = std::string(44, ' ') + std::string(33, '-');
-    return {trattini, std::string(66, ' ') + "-" + stampato(dichiarati - finale),
-            std::string(44, ' ') + "Punti qrb validi       " + stampato(dichiarati), trattini,
-            std::string(44, ' ') + "FINAL SCORE            " + stampato(finale)};
-}
 
 ErrorChecks::ErrorChecks(ConsolePerErrori console, Screen& screen, Dialogs& dialogs, PilotaStadi& driver,
                          ExchangeChecks* scambi)

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/classification_rows.h"
+#include "contest/error_list_file.h"
 #include "contest/error_list_path.h"
 #include "contest/program_lock.h"
 #include "contest/transazione.h"
@@ -183,8 +184,7 @@ ErrorChecks::scrivi_chiusura(StationRun& run, Transazione& chiusura,
             if (lista_riportata)
                 chiusura.sostituisci(*percorso, *lista_riportata + blocco);
             else
-                chiusura.aggiungi(*percorso, blocco,
-                                  join_crlf(intestazione_ricreata(dati_intestazione(run))));
+                chiusura.aggiungi(*percorso, blocco, join_crlf(intestazione_ricreata(run)));
         }
         // The station's tempi.txt line goes in with the check it closes: a skipped station is left to be
         // checked, and outside a check there is none to record.

@@ -110,23 +110,12 @@ std::string messaggio_rifiuto(std::string_view primo_pezzo, bool quinto_blank) {
            (quinto_blank ? " " : "") + "\r" + std::string(msg_errori::kGiaPresente6);
 }
 
-std::vector<std::string> intestazione_ricreata(const DatiIntestazione& d) {
-    return {
-        std::string(77, '='),
-        std::string(msg_errori::kIntestazioneContest) + d.nome_contest + "   " + d.anno,
-        std::string(msg_errori::kIntestazioneCancellato),
-        " Call: " + call_in_colonna(d.call) + "Loc. " + d.locatore +
-            "     Declared:" + cut(num_text(d.dichiarati) + std::string(10, ' '), 7) + "  Banda" + " 144M" +
-            "  Cat." + d.categoria,
-        std::string(77, '-'),
-        std::string(msg_errori::kIntestazioneColonne),
-    };
-}
-
-DatiIntestazione dati_intestazione(const StationRun& run) {
+std::vector<std::string> intestazione_ricreata(const StationRun& run) {
     const ContestSettings& imp = run.console.impostazioni;
-    return {imp.nome_contest_scelto, imp.anno_contest,          run.stazione.call_in_esame(),
-            run.stazione.locatore(), run.stazione.dichiarati(), run.console.classifica.categoria()};
+    return IntestazioneListaErrori::ricreata(imp.nome_contest_scelto, imp.anno_contest,
+                                             run.stazione.call_in_esame(), run.stazione.locatore(),
+                                             run.stazione.dichiarati(), run.console.classifica.categoria())
+        .righe();
 }
 
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
@@ -173,7 +162,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         auto righe = try_read_lines(percorso);
         std::vector<std::string> intestazione;
         if (!righe) {
-            intestazione = intestazione_ricreata(dati_intestazione(run));
+            intestazione = intestazione_ricreata(run);
             righe = intestazione;
         }
 

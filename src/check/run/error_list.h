@@ -1,8 +1,8 @@
 #pragma once
 // A station's error list and the booking of one confirmed error into it.
 //
-// The list is Field_day/<categoria>/<call with "/" as "_"> Lista errori.err (`percorso_lista_errori`), one
-// entry a line in the layout of contest/error_list_entry.h.
+// The list is Field_day/<categoria>/<call with "/" as "_"> Lista errori.err (`percorso_lista_errori`), its
+// lines in the layout of contest/error_list_file.h, one entry a line as contest/error_list_entry.h lays it.
 //
 // Every check books through `prenota_errore`, one transaction: the one-penalty test, the append, then the
 // station's figures (errors, km lost, final score, percentage), its rebuilt classification row with the ODX
@@ -15,7 +15,7 @@
 // written marks the classification as to be saved.
 
 #include "check/run/station_driver.h"
-#include "contest/error_list_entry.h"
+#include "contest/error_list_file.h"
 
 #include <string>
 #include <string_view>
@@ -46,18 +46,6 @@ std::string messaggio_rifiuto(std::string_view primo_pezzo, bool quinto_blank = 
 std::string primo_pezzo_rifiuto(std::string_view call);
 // The first piece of the locator frame's call booking: the call between wider gaps.
 std::string primo_pezzo_rifiuto_largo(std::string_view call);
-
-// What the re-created header says about the station under check.
-struct DatiIntestazione {
-    std::string nome_contest;
-    std::string anno;
-    std::string call;      // written in 12 characters
-    std::string locatore;  // 6
-    double dichiarati = 0; // claimed score, written as 7 characters
-    std::string categoria;
-};
-// The six header lines written when a station's list is missing.
-std::vector<std::string> intestazione_ricreata(const DatiIntestazione& dati);
 
 // One booking.
 struct Prenotazione {
@@ -97,12 +85,9 @@ enum class EsitoPrenotazione { Scritta, Rifiutata, Fallita };
 // else.
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p);
 
-// The closing score block of a list (`blocco_punteggio_finale`), five lines: a rule of 33 "-" from column
-// 45, "-" at 67 followed by the points lost, "Punti qrb validi" with the claimed score, the rule again and
-// "FINAL SCORE" with the final score; each number with its sign blank and one blank after.
-std::vector<std::string> blocco_punteggio_finale(double dichiarati, double finale);
-
-// The header values of the station under check, for a re-created list.
-DatiIntestazione dati_intestazione(const StationRun& run);
+// The six header lines written when the list of the station under check is missing
+// (`IntestazioneListaErrori::ricreata`): the contest's name and year, the station's call, locator and claimed
+// score, the classification's category.
+std::vector<std::string> intestazione_ricreata(const StationRun& run);
 
 } // namespace volpe

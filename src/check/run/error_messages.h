@@ -33,13 +33,6 @@ inline constexpr std::string_view kCodaConfErrPro = "   199 Contatta il fornitor
 inline constexpr std::string_view kCodaConvalida = "   6 Contatta il fornitore del software";
 inline constexpr std::string_view kCodaAggiorna = "   22 Contatta il fornitore del software";
 
-// The re-created header of a missing error list.
-inline constexpr std::string_view kIntestazioneContest = "         Lista errori contest ";
-inline constexpr std::string_view kIntestazioneCancellato =
-    "  ---->   il report degli errori originale \xE8 stato cancellato   <----- ";
-inline constexpr std::string_view kIntestazioneColonne =
-    "  n     Call     n\xB0 qso   Tipo errore       errore     corretto   err qrb";
-
 // The time check.
 inline constexpr std::string_view kNessunQsoTrovato = "nessun qso trovato in altri log";
 inline constexpr std::string_view kOrariInRegola = " gli orari rientrano nella regola 10 m.";

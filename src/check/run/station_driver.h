@@ -12,6 +12,11 @@
 //
 // The libraries are read through the console's `StoreSnapshot`, kept for the whole run, so nothing is written
 // in the program folder and each store file is read again only when it changed.
+//
+// The driver's handlers are split by group: station_choice.cpp holds the click on a station row and its
+// stages, station_drop.cpp the drop of a check (the list cut back, the row left to be checked),
+// station_driver.cpp the rest (the seams' run, the order of the stages, the buttons that start a stage or
+// take the next station).
 
 #include "check/run/check_console.h"
 #include "check/run/lista_console.h"

@@ -3,9 +3,6 @@
 #include "common/call_rule.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
-#include "contest/error_list_entry.h"
-
-#include <algorithm>
 
 namespace volpe {
 
@@ -144,17 +141,6 @@ void StazioneInEsame::classifica_caricata() {
 
 void StazioneInEsame::svuota_riga() {
     evidenzia_.clear();
-}
-
-std::vector<std::string> lista_errori_tagliata(const std::vector<std::string>& righe) {
-    std::size_t tieni = 6;
-    for (std::size_t k = righe.size(); k > 0; --k)
-        if (righe[k - 1].find(kMarcaDoppioNonDichiarato) != std::string::npos) {
-            tieni = k;
-            break;
-        }
-    tieni = std::min(tieni, righe.size());
-    return {righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(tieni)};
 }
 
 } // namespace volpe

@@ -19,10 +19,9 @@
 // The scores are numbers; their texts are made where they are shown or written (`num_plain`). The final score
 // is kept as its text reads back (15 significant digits), so a difference of the two scores is the one their
 // texts have always given.
-//
-// Also the cut-back of a station's error list to what the intake wrote.
 
 #include "common/km.h"
+#include "contest/error_list_file.h"
 
 #include <optional>
 #include <string>
@@ -62,7 +61,8 @@ public:
     // counts one error in the row and rebuilds it (an error against its ODX partner marks the row with "*"
     // for the rest of the check).
     void prenota(std::optional<Km> km, std::string_view partner);
-    // The error list cut back to what the intake wrote: the next entry is numbered 1.
+    // The error list cut back to what the intake wrote (`lista_errori_tagliata`): the next entry is
+    // numbered 1.
     void lista_riportata();
     // The row back to no error: figures at zero, no ODX mark, the claimed score as final, the row rebuilt.
     void azzera_punteggio();
@@ -157,9 +157,5 @@ private:
     bool rapporto_controllato_ = false;
     std::string riga_tempi_;
 };
-
-// The lines of an error list kept by a cut-back: up to and including the last line holding "douple no
-// decl", or the first six lines when none does; never more lines than the list has.
-std::vector<std::string> lista_errori_tagliata(const std::vector<std::string>& righe);
 
 } // namespace volpe
