@@ -10,6 +10,12 @@ namespace volpe {
 inline constexpr std::string_view kCategoria1A = "1A"; // fixed stations, single operator
 inline constexpr std::string_view kCategoria2A = "2A"; // portable stations, multi operator
 inline constexpr std::string_view kCategoriaNessuna = "00";
+// The two categories in their order: 0 for "1A", 1 for "2A".
+inline constexpr std::string_view kCategorie[] = {kCategoria1A, kCategoria2A};
+// A category's place in that order; -1 for any other code.
+inline int indice_categoria(std::string_view code) {
+    return code == kCategoria1A ? 0 : code == kCategoria2A ? 1 : -1;
+}
 
 bool is_known_category(std::string_view code);
 // The classification file name of a category ("1A Stazioni Fisse 144M.cla"), nullopt for "00".

@@ -135,6 +135,56 @@ std::vector<fs::path> file_della_richiesta(const ContestPaths& paths, const Arch
     return out;
 }
 
+// Whether a check that asks for `r` finds the stores coherent without comparing them: the last check that
+// did, in this process, asked for every store `r` asks for, and every file it looked at is as it was.
+bool ancora_coerenti(const ContestPaths& paths, const ArchiviRichiesti& r) {
+    std::optional<Coerenza> ultima;
+    {
+        const std::lock_guard<std::mutex> lock(guardia_coerenza);
+        ultima = ultima_coerenza;
+    }
+    if (!ultima || ultima->programma != paths.programma().native() || !compreso(r, ultima->richiesti))
+        return false;
+    for (const auto& [file, identita] : ultima->file)
+        if (!(file_identity(file) == identita))
+            return false;
+    return true;
+}
+
+// A check that found the stores coherent, for the checks after it: the files asked for (`file`, as they were
+// before it read them) and those it found on its way (the filed logs, the error lists).
+void ricorda_coerenza(const ContestPaths& paths, const ArchiviRichiesti& r, const std::vector<fs::path>& file,
+                      const std::vector<FileIdentity>& identita, Lettura& l) {
+    Coerenza c{paths.programma().native(), r, {}};
+    for (std::size_t i = 0; i < file.size(); ++i)
+        c.file.emplace_back(file[i], identita[i]);
+    for (auto& f : l.letti_uno_per_stazione)
+        c.file.push_back(std::move(f));
+    const std::lock_guard<std::mutex> lock(guardia_coerenza);
+    ultima_coerenza = std::move(c);
+}
+
+// The stages, each on what the ones before found sound.
+std::optional<ArchivioRifiutato> stadi(Lettura& l,
+                                       const std::function<ArchivioQso(const ArchivioQso&)>& leggi_intero) {
+    if (auto rif = stadio_elenchi(l))
+        return rif;
+    if (auto rif = stadio_copie_presenti(l))
+        return rif;
+    if (auto rif = stadio_log(l))
+        return rif;
+    // The two families, side by side: they share no store.
+    std::optional<ArchivioRifiutato> pool, librerie;
+    run_together({[&] { pool = stadio_pool(l); }, [&] { librerie = stadio_librerie(l); }});
+    if (pool)
+        return pool;
+    if (librerie)
+        return librerie;
+    if (auto rif = stadio_doppi(l, leggi_intero))
+        return rif;
+    return stadio_liste_errori(l);
+}
+
 } // namespace
 
 std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichiesti& r) {
@@ -143,28 +193,25 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
     // The files as they are before anything is read.
     const std::vector<fs::path> da_sorvegliare = file_della_richiesta(paths_, r);
     const std::vector<FileIdentity> prima = identita_di(da_sorvegliare);
-    // Nothing given by the caller, nobody left out, and every file the last coherent check looked at as it
-    // was: the stores are read for the step, not compared again.
+    // With nothing given by the caller and nobody left out, a check can stand on the last coherent one.
     const bool senza_dati_propri = s.letti.empty() && s.escluso_call.empty();
-    bool gia_coerenti = false;
-    if (senza_dati_propri) {
-        std::optional<Coerenza> ultima;
-        {
-            const std::lock_guard<std::mutex> lock(guardia_coerenza);
-            ultima = ultima_coerenza;
-        }
-        if (ultima && ultima->programma == paths_.programma().native() && compreso(r, ultima->richiesti)) {
-            gia_coerenti = true;
-            for (const auto& [file, identita] : ultima->file)
-                if (!(file_identity(file) == identita)) {
-                    gia_coerenti = false;
-                    break;
-                }
-        }
-    }
-    const std::array<StorePaths, 2> sp = {store_paths(paths_, "1A"), store_paths(paths_, "2A")};
+    const bool gia_coerenti = senza_dati_propri && ancora_coerenti(paths_, r);
     Lettura l{paths_, r, Esclusa{s.escluso_call, indice_categoria(s.escluso_categoria)}, {}, {}, {}, {}, {}};
+    leggi(l, gia_coerenti);
+    if (!gia_coerenti) {
+        if (auto rif = stadi(l, [this](const ArchivioQso& a) { return leggi_intero(a); }))
+            return rif;
+        if (senza_dati_propri)
+            ricorda_coerenza(paths_, r, da_sorvegliare, prima, l);
+    }
+    tieni_righe(l);
+    return std::nullopt;
+}
 
+void CoerenzaArchivi::leggi(Lettura& l, bool gia_coerenti) {
+    Stato& s = *stato_;
+    const ArchiviRichiesti& r = l.richiesti;
+    const std::array<StorePaths, 2> sp = {store_paths(paths_, "1A"), store_paths(paths_, "2A")};
     // The stores of QSOs, by family: the pools first, then the libraries.
     const auto aggiungi = [&](Uso uso, Tipo tipo, int categoria, const fs::path& file) {
         if (!chiesto(uso))
@@ -173,11 +220,11 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
         a.tipo = tipo;
         a.categoria_file = categoria;
         a.file = file;
-        // A quarter of a megabyte at a time: enough to read in few calls, little to hold.
         if (a_pezzi(uso, tipo) && !s.letti.contains(file)) {
             // A copy that only vouches, when the stores are known coherent, is not read at all.
             if (gia_coerenti)
                 return;
+            // A quarter of a megabyte at a time: enough to read in few calls, little to hold.
             a.a_pezzi = std::make_unique<LinesInPieces>(file, std::size_t{1} << 18);
         }
         l.qso.push_back(std::move(a));
@@ -195,31 +242,29 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
     l.partecipanti.file = sp[0].partecipanti_ita;
 
     // Every file not given is read, side by side.
-    {
-        std::vector<fs::path> file;
-        for (int c = 0; c < 2; ++c)
-            if (chiesto(r.classifica[c])) {
-                l.classifiche[c].file = *percorso_classifica(paths_, kCategorie[c]);
-                file.push_back(l.classifiche[c].file);
-            }
-        if (chiesto(r.partecipanti))
-            file.push_back(l.partecipanti.file);
-        for (const ArchivioQso& a : l.qso)
-            if (!a.a_pezzi)
-                file.push_back(a.file);
-        std::vector<fs::path> da_leggere;
-        for (const fs::path& f : file)
-            if (!s.letti.contains(f) &&
-                std::find(da_leggere.begin(), da_leggere.end(), f) == da_leggere.end())
-                da_leggere.push_back(f);
-        std::vector<ContenutoArchivio> letti(da_leggere.size());
-        std::vector<std::function<void()>> lavori;
-        for (std::size_t i = 0; i < da_leggere.size(); ++i)
-            lavori.push_back([&, i] { letti[i] = leggi_archivio(da_leggere[i]); });
-        run_together(lavori);
-        for (std::size_t i = 0; i < da_leggere.size(); ++i)
-            s.letti[da_leggere[i]] = std::move(letti[i]);
-    }
+    std::vector<fs::path> da_leggere;
+    const auto da_leggere_anche = [&](const fs::path& f) {
+        if (!s.letti.contains(f) && std::find(da_leggere.begin(), da_leggere.end(), f) == da_leggere.end())
+            da_leggere.push_back(f);
+    };
+    for (int c = 0; c < 2; ++c)
+        if (chiesto(r.classifica[c])) {
+            l.classifiche[c].file = *percorso_classifica(paths_, kCategorie[c]);
+            da_leggere_anche(l.classifiche[c].file);
+        }
+    if (chiesto(r.partecipanti))
+        da_leggere_anche(l.partecipanti.file);
+    for (const ArchivioQso& a : l.qso)
+        if (!a.a_pezzi)
+            da_leggere_anche(a.file);
+    std::vector<ContenutoArchivio> letti(da_leggere.size());
+    std::vector<std::function<void()>> lavori;
+    for (std::size_t i = 0; i < da_leggere.size(); ++i)
+        lavori.push_back([&, i] { letti[i] = leggi_archivio(da_leggere[i]); });
+    run_together(lavori);
+    for (std::size_t i = 0; i < da_leggere.size(); ++i)
+        s.letti[da_leggere[i]] = std::move(letti[i]);
+
     const auto prendi = [&](const fs::path& f, std::vector<std::string_view>& righe) {
         const ContenutoArchivio& c = s.letti.at(f);
         if (const auto date = s.date_righe.find(f); date != s.date_righe.end() && c.trovato)
@@ -235,59 +280,30 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
         l.partecipanti.presente = prendi(l.partecipanti.file, l.partecipanti.righe);
     for (ArchivioQso& a : l.qso)
         a.presente = a.a_pezzi ? a.a_pezzi->found() : prendi(a.file, a.righe);
+}
 
-    // The lines of every file read whole, for the step that reads them next.
-    const auto tieni_righe = [&] {
-        for (ArchivioQso& a : l.qso)
-            if (a.presente && !a.a_pezzi)
-                s.righe[a.file] = std::move(a.righe);
-        for (Elenco* e : {&l.classifiche[0], &l.classifiche[1], &l.partecipanti})
-            if (e->presente)
-                s.righe[e->file] = std::move(e->righe);
-    };
-    if (gia_coerenti) {
-        tieni_righe();
-        return std::nullopt;
-    }
+ArchivioQso CoerenzaArchivi::leggi_intero(const ArchivioQso& a) {
+    Stato& s = *stato_;
+    ArchivioQso intero;
+    intero.tipo = a.tipo;
+    intero.categoria_file = a.categoria_file;
+    intero.file = a.file;
+    s.letti[a.file] = leggi_archivio(a.file);
+    const ContenutoArchivio& c = s.letti.at(a.file);
+    intero.presente = c.trovato;
+    if (c.trovato && c.byte)
+        intero.righe = split_line_views(*c.byte);
+    return intero;
+}
 
-    // The stages, each on what the ones before found sound.
-    if (auto rif = stadio_elenchi(l))
-        return rif;
-    if (auto rif = stadio_copie_presenti(l))
-        return rif;
-    if (auto rif = stadio_log(l))
-        return rif;
-    // The two families, side by side: they share no store.
-    std::optional<ArchivioRifiutato> pool, librerie;
-    run_together({[&] { pool = stadio_pool(l); }, [&] { librerie = stadio_librerie(l); }});
-    if (pool)
-        return pool;
-    if (librerie)
-        return librerie;
-    const auto leggi_intero = [&](const ArchivioQso& a) {
-        ArchivioQso intero;
-        intero.tipo = a.tipo;
-        intero.categoria_file = a.categoria_file;
-        intero.file = a.file;
-        s.letti[a.file] = leggi_archivio(a.file);
-        intero.presente = prendi(a.file, intero.righe);
-        return intero;
-    };
-    if (auto rif = stadio_doppi(l, leggi_intero))
-        return rif;
-    if (auto rif = stadio_liste_errori(l))
-        return rif;
-    tieni_righe();
-    if (senza_dati_propri) {
-        Coerenza c{paths_.programma().native(), r, {}};
-        for (std::size_t i = 0; i < da_sorvegliare.size(); ++i)
-            c.file.emplace_back(da_sorvegliare[i], prima[i]);
-        for (auto& f : l.letti_uno_per_stazione)
-            c.file.push_back(std::move(f));
-        const std::lock_guard<std::mutex> lock(guardia_coerenza);
-        ultima_coerenza = std::move(c);
-    }
-    return std::nullopt;
+void CoerenzaArchivi::tieni_righe(Lettura& l) {
+    Stato& s = *stato_;
+    for (ArchivioQso& a : l.qso)
+        if (a.presente && !a.a_pezzi)
+            s.righe[a.file] = std::move(a.righe);
+    for (Elenco* e : {&l.classifiche[0], &l.classifiche[1], &l.partecipanti})
+        if (e->presente)
+            s.righe[e->file] = std::move(e->righe);
 }
 
 namespace {

@@ -57,6 +57,11 @@
 
 namespace volpe {
 
+namespace coerenza {
+struct Lettura;
+struct ArchivioQso;
+} // namespace coerenza
+
 // What the operator can do about a store that is refused, the cheapest way first.
 enum class Rimedio {
     CancellaEReinserisci, // the damage lies in the lines of one station (`call`): delete its log and file it
@@ -185,6 +190,13 @@ private:
     struct Stato;
     // The stages of the check, without the way out of a refusal.
     std::optional<ArchivioRifiutato> controlla(const ArchiviRichiesti& richiesti);
+    // Every store `l` asks for read, whole or a piece at a time (when `gia_coerenti`, the copies that only
+    // vouch are not read at all), with its lines.
+    void leggi(coerenza::Lettura& l, bool gia_coerenti);
+    // A store of QSOs read a piece at a time read again whole.
+    coerenza::ArchivioQso leggi_intero(const coerenza::ArchivioQso& a);
+    // The lines of every file of `l` read whole kept for the step.
+    void tieni_righe(coerenza::Lettura& l);
 
     const ContestPaths& paths_;
     std::unique_ptr<Stato> stato_;

@@ -5,6 +5,7 @@
 
 #include "common/line_file.h"
 #include "contest/call_column.h"
+#include "contest/categories.h"
 
 #include <array>
 #include <cstddef>
@@ -18,12 +19,8 @@
 
 namespace volpe::coerenza {
 
-inline constexpr std::array<std::string_view, 2> kCategorie = {"1A", "2A"};
-
-// 0 for "1A", 1 for "2A", -1 for any other text.
-inline int indice_categoria(std::string_view categoria) {
-    return categoria == "1A" ? 0 : categoria == "2A" ? 1 : -1;
-}
+using volpe::indice_categoria;
+using volpe::kCategorie;
 
 // A byte that no text line holds (a tabulation is text).
 inline bool carattere_di_controllo(char c) {

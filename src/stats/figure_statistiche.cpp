@@ -6,6 +6,7 @@
 #include "common/memory_pages.h"
 #include "common/text.h"
 #include "common/text_index.h"
+#include "contest/categories.h"
 #include "contest/classification_file.h"
 #include "contest/coerenza_archivi.h"
 #include "contest/program_lock.h"
@@ -115,7 +116,6 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         long long voci = 0;
         long long qrb = 0;
         long long dx = 0;
-        static constexpr std::array<std::string_view, 2> kCategorie = {"1A", "2A"};
         for (std::size_t c = 0; c < 2; ++c) {
             linea = c == 0 ? 200 : 202;
             const std::filesystem::path file = store_paths(paths, kCategorie[c]).lib_banda;
