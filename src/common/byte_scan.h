@@ -32,16 +32,26 @@ template <class Trasforma, class Trovato>
 bool ogni_byte(std::string_view testo, Trasforma&& trasforma, Trovato&& trovato) {
     const char* p = testo.data();
     const std::size_t n = testo.size();
-    for (std::size_t i = 0; i < n; i += 8) {
-        std::uint64_t v = ~std::uint64_t{0};
-        std::memcpy(&v, p + i, std::min<std::size_t>(8, n - i));
+    const auto otto_da = [&](std::size_t i, std::uint64_t v) {
         if constexpr (std::endian::native == std::endian::big)
             v = __builtin_bswap64(v);
         for (std::uint64_t m = byte_zero(trasforma(v)); m != 0; m &= m - 1)
             if (trovato(i + static_cast<std::size_t>(std::countr_zero(m) / 8)))
                 return true;
+        return false;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, p + i, 8); // a fixed size: one load, no call
+        if (otto_da(i, v))
+            return true;
     }
-    return false;
+    if (i == n)
+        return false;
+    std::uint64_t v = ~std::uint64_t{0};
+    std::memcpy(&v, p + i, n - i);
+    return otto_da(i, v);
 }
 
 } // namespace volpe
