@@ -1,7 +1,7 @@
 // The table of the stores each step asks the store check for (coerenza_archivi.h).
+#include "contest/categories.h"
 #include "contest/classification_file.h"
 #include "contest/coerenza_archivi.h"
-#include "contest/coerenza_righe.h"
 #include "contest/store_formats.h"
 
 #include <stdexcept>
@@ -70,7 +70,7 @@ ArchiviRichiesti ArchiviRichiesti::del_passo(Passo passo, std::string_view categ
         if (t.passo != passo)
             continue;
         // A step of one category asks for its own first; a step of no category for both alike.
-        const int propria = coerenza::indice_categoria(categoria) == 1 ? 1 : 0;
+        const int propria = indice_categoria(categoria) == 1 ? 1 : 0;
         ArchiviRichiesti r;
         r.classifica = per_categoria(t.classifica, propria);
         r.pool = per_categoria(t.pool, propria);
@@ -92,7 +92,7 @@ std::vector<std::filesystem::path> ArchiviRichiesti::file_sorvegliati(const Cont
     std::vector<std::filesystem::path> out;
     const auto sorvegliato = [](Uso u) { return u == Uso::Lettura || u == Uso::Confronto; };
     for (int c = 0; c < 2; ++c) {
-        const std::string_view cat = coerenza::kCategorie[c];
+        const std::string_view cat = kCategorie[c];
         const StorePaths sp = store_paths(paths, cat);
         if (sorvegliato(classifica[c]))
             out.push_back(*percorso_classifica(paths, cat));

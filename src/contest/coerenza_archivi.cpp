@@ -190,11 +190,12 @@ std::optional<ArchivioRifiutato> stadi(Lettura& l,
 std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichiesti& r) {
     Stato& s = *stato_;
     s.righe.clear();
-    // The files as they are before anything is read.
-    const std::vector<fs::path> da_sorvegliare = file_della_richiesta(paths_, r);
-    const std::vector<FileIdentity> prima = identita_di(da_sorvegliare);
-    // With nothing given by the caller and nobody left out, a check can stand on the last coherent one.
+    // With nothing given by the caller and nobody left out, a check can stand on the last coherent one, and
+    // be one the next stands on: the files as they are before anything is read.
     const bool senza_dati_propri = s.letti.empty() && s.escluso_call.empty();
+    const std::vector<fs::path> da_sorvegliare =
+        senza_dati_propri ? file_della_richiesta(paths_, r) : std::vector<fs::path>();
+    const std::vector<FileIdentity> prima = identita_di(da_sorvegliare);
     const bool gia_coerenti = senza_dati_propri && ancora_coerenti(paths_, r);
     Lettura l{paths_, r, Esclusa{s.escluso_call, indice_categoria(s.escluso_categoria)}, {}, {}, {}, {}, {}};
     leggi(l, gia_coerenti);

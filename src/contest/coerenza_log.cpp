@@ -14,11 +14,13 @@
 #include "common/parallel_blocks.h"
 #include "common/text.h"
 #include "contest/coerenza_stadi.h"
+#include "contest/foreign_files.h"
 #include "contest/log_archiviato.h"
 #include "contest/log_call_name.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace volpe::coerenza {
 
@@ -201,14 +203,6 @@ std::optional<ArchivioRifiutato> pool_e_libreria(const ArchivioQso& pool, const 
     return std::nullopt;
 }
 
-// The filed logs of a category's folder, by their names in upper case.
-std::unordered_map<std::string, fs::path> log_della_cartella(const fs::path& cartella) {
-    std::unordered_map<std::string, fs::path> out;
-    for (const fs::path& f : list_files(cartella, ".edi"))
-        out.emplace(upper_ascii(f.filename().string()), f);
-    return out;
-}
-
 } // namespace
 
 std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
@@ -242,12 +236,19 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                     in_ordine.emplace_back(corse.front().first, call);
         }
         std::sort(in_ordine.begin(), in_ordine.end());
-        in_ordine.erase(std::unique(in_ordine.begin(), in_ordine.end(),
-                                    [](const auto& a, const auto& b) { return a.second == b.second; }),
-                        in_ordine.end());
+        // (A station with lines in both stores stands once, where its first lines stand.)
+        std::unordered_set<std::string_view> viste;
+        std::erase_if(in_ordine, [&](const auto& s) { return !viste.insert(s.second).second; });
 
-        const std::unordered_map<std::string, fs::path> cartella =
-            log_della_cartella(l.paths.categoria(kCategorie[c]));
+        // Each station's log under the name step 3 gives its call, whatever the case of its letters, the
+        // folder listed once for them all.
+        std::vector<std::string> nomi;
+        nomi.reserve(in_ordine.size());
+        for (const auto& [k, call] : in_ordine)
+            nomi.push_back(nome_file_log(kCategorie[c], call));
+        const std::vector<std::string_view> viste_nomi(nomi.begin(), nomi.end());
+        const std::vector<fs::path> log_file =
+            file_di_riferimento(l.paths.categoria(kCategorie[c]), viste_nomi);
         std::vector<Esito> esiti(in_ordine.size());
         for_blocks(
             in_ordine.size(),
@@ -263,19 +264,15 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                     del_pool.di(call, kp);
                     della_lib.di(call, kl);
                     Esito& esito = esiti[i];
-                    const auto trovato = cartella.find(upper_ascii(nome_file_log(kCategorie[c], call)));
-                    if (trovato == cartella.end()) {
-                        if (pool && lib)
-                            esito.rifiuto = pool_e_libreria(*pool, kp, *lib, kl, call12);
-                        continue;
-                    }
-                    const fs::path& file = trovato->second;
-                    esito.letto.emplace(file, file_identity(file));
+                    const fs::path& file = log_file[i];
+                    const FileIdentity identita = file_identity(file);
                     const std::optional<std::string> byte = try_read_bytes(file);
+                    if (byte)
+                        esito.letto.emplace(file, identita);
                     const std::optional<LogArchiviato> log =
                         byte ? LogArchiviato::leggi(*byte) : std::optional<LogArchiviato>();
-                    // A file under the station's name that is no log the intake could have filed, or the log
-                    // of another call (renamed by hand), is not this station's log.
+                    // No file under the station's name (or no regular one), a file that is no log the intake
+                    // could have filed, or the log of another call (renamed by hand): not this station's log.
                     if (!log || log->call_log() != call12) {
                         if (pool && lib)
                             esito.rifiuto = pool_e_libreria(*pool, kp, *lib, kl, call12);

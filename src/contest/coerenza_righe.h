@@ -19,9 +19,6 @@
 
 namespace volpe::coerenza {
 
-using volpe::indice_categoria;
-using volpe::kCategorie;
-
 // A byte that no text line holds (a tabulation is text).
 inline bool carattere_di_controllo(char c) {
     return static_cast<unsigned char>(c) < ' ' && c != '\t';

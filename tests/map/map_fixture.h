@@ -7,11 +7,13 @@
 #include "contest/stats_work_files.h"
 #include "contest/store_formats.h"
 #include "map/map_commands.h"
+#include "map/map_layers.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,14 @@ inline std::string stazione(std::string_view call, std::string_view loc, std::st
 inline std::string qso_totale(std::string_view titolare, std::string_view worked, std::string_view loc,
                               std::string_view cat) {
     return fit(titolare, 12) + fit(worked, 12) + fit(loc, 6) + " " + fit(cat, 2) + " 120  ";
+}
+
+template <class T> std::vector<T> di_tipo(const mappe::Comandi& c) {
+    std::vector<T> v;
+    for (const auto& x : c)
+        if (const T* t = std::get_if<T>(&x))
+            v.push_back(*t);
+    return v;
 }
 
 class MapTest : public ::testing::Test {
@@ -46,16 +56,21 @@ public:
         write_crlf(paths.in_field_day(store_names::kLibreriaTotale), l);
     }
 
+    // The message of a map that refused the station list at its line `riga`, as the check of the stores tells
+    // it, and drew nothing.
+    void lista_rifiutata(const std::optional<std::string>& messaggio, const mappe::Comandi& comandi,
+                         int riga) const {
+        ASSERT_TRUE(messaggio.has_value());
+        EXPECT_TRUE(messaggio->starts_with(" Il file\r " +
+                                           paths.in_field_day(store_names::kPartecipantiIta).string() +
+                                           "\r alla riga " + std::to_string(riga) + ":"))
+            << *messaggio;
+        EXPECT_TRUE(messaggio->ends_with(mappe::kMsgNonDisegnate)) << *messaggio;
+        EXPECT_TRUE(di_tipo<mappe::Cerchio>(comandi).empty());
+    }
+
     TempDir dir;
     ContestPaths paths{dir.path()};
 };
-
-template <class T> std::vector<T> di_tipo(const mappe::Comandi& c) {
-    std::vector<T> v;
-    for (const auto& x : c)
-        if (const T* t = std::get_if<T>(&x))
-            v.push_back(*t);
-    return v;
-}
 
 } // namespace volpe::test

@@ -182,12 +182,7 @@ TEST_F(Strati, AStationListTheProgramDidNotWriteIsRefusedAndNoStationIsDrawn) {
     OpzioniMostra o;
     o.partecipanti = true;
     const auto e = corsa(o);
-    ASSERT_TRUE(e.messaggio.has_value());
-    EXPECT_TRUE(e.messaggio->starts_with(
-        " Il file\r " + paths.in_field_day(store_names::kPartecipantiIta).string() + "\r alla riga 2:"))
-        << *e.messaggio;
-    EXPECT_TRUE(e.messaggio->ends_with(mappe::kMsgNonDisegnate)) << *e.messaggio;
-    EXPECT_TRUE(di_tipo<Cerchio>(e.comandi).empty());
+    lista_rifiutata(e.messaggio, e.comandi, 2);
     EXPECT_TRUE(!e.lista_partecipanti || e.lista_partecipanti->empty());
 }
 

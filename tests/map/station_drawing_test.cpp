@@ -2,8 +2,6 @@
 // three check boxes, Map 3's geometry and the messages of a missing file.
 #include "map/station_drawing.h"
 
-#include "map/map_layers.h"
-
 #include "map_fixture.h"
 
 #include <gtest/gtest.h>
@@ -146,12 +144,7 @@ TEST_F(Stazione, AStationTwiceInItsCategoryIsRefusedAndNothingIsDrawn) {
     stazioni({stazione("I1AAA", "JN45AA", "1A"), stazione("I1AAA", "JN61AA", "1A")});
     libreria({});
     const auto e = clic("I1AAA", "1A");
-    ASSERT_TRUE(e.messaggio.has_value());
-    EXPECT_TRUE(e.messaggio->starts_with(
-        " Il file\r " + paths.in_field_day(store_names::kPartecipantiIta).string() + "\r alla riga 2:"))
-        << *e.messaggio;
-    EXPECT_TRUE(e.messaggio->ends_with(mappe::kMsgNonDisegnate)) << *e.messaggio;
-    EXPECT_TRUE(di_tipo<Cerchio>(e.comandi).empty());
+    lista_rifiutata(e.messaggio, e.comandi, 2);
 }
 
 // The library is read as the checks read it: its name found whatever its case; the foreign library after it

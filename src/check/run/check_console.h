@@ -291,6 +291,10 @@ private:
     void segnala_pool_categoria();
     // The coherence of every store the checks read (`coerenza_`); the refusal, if any.
     std::optional<ArchivioRifiutato> controlla_coerenza();
+    // The identities of the files whose status tells that the stores the console checked are still as they
+    // were: every store of the filing (not the classifications nor the error lists, which the console itself
+    // writes), whichever category is loaded.
+    std::vector<FileIdentity> identita_archivi();
     // The stores as last checked, or checked again when they were refused or changed since: false, with the
     // refusal told and followed by `conseguenza`, when they disagree.
     bool archivi_in_ordine(std::string_view conseguenza);
@@ -341,6 +345,7 @@ private:
     // The status of the stores of the filing when they were last all found coherent: a classification
     // loaded while they are still so is checked against the station list alone.
     std::optional<std::vector<FileIdentity>> filing_coerente_;
+    std::vector<std::filesystem::path> file_sorvegliati_; // those files, named once
     ArchiviConsole archivi_;
     bool stazione_affidata_ = false;
 };

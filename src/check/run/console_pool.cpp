@@ -8,34 +8,14 @@
 #include "contest/pool_senza_righe.h"
 #include "contest/store_formats.h"
 
-#include <mutex>
-#include <string>
-
 namespace volpe {
 
-namespace {
-
-// The files whose status tells that the stores the console checked are still as they were: every store of
-// the filing (not the classifications nor the error lists, which the console itself writes), whichever
-// category is loaded.
-std::vector<FileIdentity> identita_archivi(const ContestPaths& paths) {
-    // Named once for the program folder last asked about: the console looks at them before every take.
-    static std::mutex guardia;
-    static std::string programma;
-    static std::vector<std::filesystem::path> file;
-    std::vector<std::filesystem::path> sorvegliati;
-    {
-        const std::lock_guard<std::mutex> lock(guardia);
-        if (file.empty() || programma != paths.programma().native()) {
-            file = ArchiviRichiesti::del_passo(Passo::Console).file_sorvegliati(paths);
-            programma = paths.programma().native();
-        }
-        sorvegliati = file;
-    }
-    return identita_di(sorvegliati);
+std::vector<FileIdentity> CheckConsole::identita_archivi() {
+    // Named once: the console looks at them before every take.
+    if (file_sorvegliati_.empty())
+        file_sorvegliati_ = ArchiviRichiesti::del_passo(Passo::Console).file_sorvegliati(ctx_.paths);
+    return identita_di(file_sorvegliati_);
 }
-
-} // namespace
 
 bool CheckConsole::righe_nel_pool(std::string_view call) const {
     for (const std::size_t k : snapshot_.pool().del_titolare(call))
@@ -49,7 +29,7 @@ std::filesystem::path CheckConsole::pool_categoria() const {
 }
 
 std::optional<ArchivioRifiutato> CheckConsole::controlla_coerenza() {
-    std::vector<FileIdentity> ora = identita_archivi(ctx_.paths);
+    std::vector<FileIdentity> ora = identita_archivi();
     CoerenzaArchivi coerenza(ctx_.paths);
     // The stores the snapshot has just brought up to date are checked as it holds them, not read again.
     const auto tenuto = [&](const WatchedFile& f, const std::filesystem::path& nome) {
@@ -109,7 +89,7 @@ bool CheckConsole::archivi_in_ordine(std::string_view conseguenza) {
     // The stores are checked again when any of them changed since they were (a log filed or deleted
     // meanwhile), or when they were refused.
     if (!coerenza_ || coerenza_->categoria != classifica_.categoria() || coerenza_->rifiuto ||
-        coerenza_->identita != identita_archivi(ctx_.paths)) {
+        coerenza_->identita != identita_archivi()) {
         if (const auto rifiuto = controlla_coerenza()) {
             dialogs_.message(msg_archivi::rifiutato(*rifiuto, conseguenza));
             return false;
