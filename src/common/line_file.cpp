@@ -75,40 +75,49 @@ void append_line_views(std::string_view bytes, std::vector<std::string_view>& li
 }
 
 // How many lines `each_line` gives of `bytes`: one for each LF, each CR and a last line without a line end,
-// less one for each CR LF. Sixteen bytes at a time where the processor can.
+// less one for each CR LF. Sixteen bytes at a time where the processor can, each byte's finds added up in a
+// byte of its own (at most 255 blocks at a time, so that none overflows).
 std::size_t count_line_views(std::string_view bytes) {
     const char* p = bytes.data();
     const std::size_t n = bytes.size();
-    std::size_t lf = 0;
-    std::size_t cr = 0;
+    std::size_t ends = 0; // CR and LF
     std::size_t cr_lf = 0;
     std::size_t i = 0;
 #ifdef __SSE2__
     const __m128i vcr = _mm_set1_epi8('\r');
     const __m128i vlf = _mm_set1_epi8('\n');
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const auto mlf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, vlf)));
-        const auto mcr = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, vcr)));
-        lf += static_cast<std::size_t>(std::popcount(mlf));
-        cr += static_cast<std::size_t>(std::popcount(mcr));
-        // A CR whose LF follows in these sixteen bytes, and the last byte's CR whose LF opens the next ones.
-        cr_lf += static_cast<std::size_t>(std::popcount(mcr & (mlf >> 1)));
-        if ((mcr & 0x8000U) != 0 && i + 16 < n && p[i + 16] == '\n')
-            ++cr_lf;
+    const __m128i zero = _mm_setzero_si128();
+    const auto sum = [&](__m128i counts) {
+        const __m128i s = _mm_sad_epu8(counts, zero);
+        return static_cast<std::size_t>(_mm_cvtsi128_si32(s)) +
+               static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(s, s)));
+    };
+    // A block is taken while the byte after it is in the text too, for the LF of a CR at its end.
+    while (i + 17 <= n) {
+        __m128i ends_here = zero;
+        __m128i cr_lf_here = zero;
+        for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+            const __m128i is_cr = _mm_cmpeq_epi8(v, vcr);
+            ends_here = _mm_sub_epi8(ends_here, _mm_or_si128(is_cr, _mm_cmpeq_epi8(v, vlf)));
+            cr_lf_here = _mm_sub_epi8(cr_lf_here, _mm_and_si128(is_cr, _mm_cmpeq_epi8(next, vlf)));
+        }
+        ends += sum(ends_here);
+        cr_lf += sum(cr_lf_here);
     }
 #endif
     for (; i < n; ++i) {
         if (p[i] == '\n') {
-            ++lf;
+            ++ends;
         } else if (p[i] == '\r') {
-            ++cr;
+            ++ends;
             if (i + 1 < n && p[i + 1] == '\n')
                 ++cr_lf;
         }
     }
     const bool last_open = n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r';
-    return lf + cr - cr_lf + (last_open ? 1 : 0);
+    return ends - cr_lf + (last_open ? 1 : 0);
 }
 
 std::vector<std::string_view> split_line_views_in_one(std::string_view bytes) {
