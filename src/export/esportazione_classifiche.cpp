@@ -292,7 +292,9 @@ void EsportazioneClassifiche::esegui() {
         return;
     }
     linea_ = 3;
-    if (!archivi_coerenti() || !esporta_senza_totali()) {
+    // The question on rows without step 6's total is asked of classifications that agree with the station
+    // list; the error lists, one file per station, are read only for a run that goes on.
+    if (!archivi_coerenti(false) || !esporta_senza_totali() || !archivi_coerenti(true)) {
         pronta_dopo_rinuncia();
         return;
     }
@@ -344,12 +346,14 @@ void EsportazioneClassifiche::esegui() {
     chiudi_run();
 }
 
-bool EsportazioneClassifiche::archivi_coerenti() {
+bool EsportazioneClassifiche::archivi_coerenti(bool con_liste_errori) {
     CoerenzaArchivi coerenza(paths_);
     for (auto& c : classifiche_)
         c.reset();
-    if (!volpe::archivi_coerenti(coerenza, ArchiviRichiesti::del_passo(Passo::Esportazione), dialogs_,
-                                 msg_excel::kNonEsportata))
+    ArchiviRichiesti richiesti = ArchiviRichiesti::del_passo(Passo::Esportazione);
+    if (!con_liste_errori)
+        richiesti.liste_errori = {Uso::No, Uso::No};
+    if (!volpe::archivi_coerenti(coerenza, richiesti, dialogs_, msg_excel::kNonEsportata))
         return false;
     // The run exports the classifications as the check read them.
     for (std::size_t i = 0; i < classifiche_.size(); ++i)

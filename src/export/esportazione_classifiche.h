@@ -132,9 +132,10 @@ private:
     // The two categories, 1A then 2A: file, sheet and captions.
     static const Categoria kCategorie[2];
     void esegui();
-    // Before anything is written: the classifications are checked against their error lists and the station
-    // list (coerenza_archivi.h); one that disagrees is named and nothing is written. False then.
-    bool archivi_coerenti();
+    // Before anything is written: the classifications are checked against the station list and, with
+    // `con_liste_errori`, against their error lists too (coerenza_archivi.h); one that disagrees is named and
+    // nothing is written. False then.
+    bool archivi_coerenti(bool con_liste_errori);
     // A category's classification as the last check read it (nothing for a file not found).
     const std::optional<std::vector<std::string>>& classifica_di(const Categoria& cat) const;
     // Before anything is written: a classification holding a station row without step 6's total is named,

@@ -20,6 +20,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
+#include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "export/esportazione_classifiche.h"
 #include "export/export_fixture.h"
@@ -377,6 +378,30 @@ private slots:
             QCOMPARE(dialogs.prompts().size(), std::size_t{1});
             QCOMPARE(dialogs.prompts()[0].text, domanda);
             QCOMPARE(read_bytes(cartella_excel), excel_prima);
+        }
+        // Another station's error list cut short: the question comes first, and No leaves it unread and
+        // untold; Yes names it and writes nothing.
+        {
+            const fs::path lista = percorso_lista_errori(paths, "1A", call_di_riga(dopo_passo6[3]));
+            const std::vector<std::string> intera = read_lines(lista);
+            std::vector<std::string> tagliata = intera;
+            tagliata.pop_back();
+            write_crlf(lista, tagliata);
+            for (const Answer risposta : {Answer::No, Answer::Yes}) {
+                AutoDialogs dialogs;
+                dialogs.keep_prompts(true);
+                dialogs.answer_questions("manca il punto 6", risposta);
+                esporta(dialogs);
+                QCOMPARE(dialogs.prompts()[0].text, domanda);
+                QCOMPARE(dialogs.prompts().size(), std::size_t{risposta == Answer::Yes ? 2U : 1U});
+                if (risposta == Answer::Yes) {
+                    QVERIFY2(dialogs.prompts()[1].text.find(lista.filename().string()) != std::string::npos,
+                             dialogs.prompts()[1].text.c_str());
+                    QVERIFY(dialogs.prompts()[1].text.find(msg_excel::kNonEsportata) != std::string::npos);
+                }
+                QCOMPARE(read_bytes(cartella_excel), excel_prima);
+            }
+            write_crlf(lista, intera);
         }
         AutoDialogs dialogs;
         dialogs.keep_prompts(true);
