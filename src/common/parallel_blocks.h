@@ -12,10 +12,11 @@
 
 namespace volpe {
 
-// Calls `work(from, to)` for contiguous blocks [from, to) that together cover [0, n) once, each block on its
-// own thread, and waits for all of them. Fewer than `minimum` items per block run on the calling thread
-// alone, so a short run pays no thread start. The first exception thrown by a block (in block order) is
-// thrown again here, after every block has ended.
+// Calls `work(from, to)` for contiguous blocks [from, to) that together cover [0, n) once, the blocks side
+// by side on the calling thread and the threads kept for them, and waits for all of them. Fewer than
+// `minimum` items per block run on the calling thread alone, so a short run pays no hand-over. The first
+// exception thrown by a block (in block order) is thrown again here, after every block has ended. A block
+// may split its own work again.
 void for_blocks(std::size_t n, const std::function<void(std::size_t, std::size_t)>& work,
                 std::size_t minimum = 8192);
 
@@ -23,7 +24,10 @@ void for_blocks(std::size_t n, const std::function<void(std::size_t, std::size_t
 // `for_blocks` runs blocks of one job per thread (`minimum`: how few jobs share one thread).
 void run_together(const std::vector<std::function<void()>>& jobs, std::size_t minimum = 1);
 
-// The number of blocks `for_blocks` cuts `n` items into.
+// The processors this process may run on.
+std::size_t usable_cores();
+
+// The number of blocks `for_blocks` cuts `n` items into: at most one per processor the process may use.
 std::size_t block_count(std::size_t n, std::size_t minimum = 8192);
 
 // As `for_blocks`, with each block's number: `work(b, from, to)`, b from 0 to `block_count(n, minimum)` - 1

@@ -226,7 +226,7 @@ void CoerenzaArchivi::leggi(Lettura& l, bool gia_coerenti) {
             if (gia_coerenti)
                 return;
             // A quarter of a megabyte at a time: enough to read in few calls, little to hold.
-            a.a_pezzi = std::make_unique<LinesInPieces>(file, std::size_t{1} << 18);
+            a.a_pezzi = std::make_unique<LinesInPieces>(file, std::size_t{1} << 16);
         }
         l.qso.push_back(std::move(a));
     };

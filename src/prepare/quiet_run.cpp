@@ -1,12 +1,14 @@
 #include "quiet_run.h"
 
+#include "common/parallel_blocks.h"
+
 #include <algorithm>
 
 namespace volpe {
 
 ParallelWork::ParallelWork(std::size_t count, std::function<void(std::size_t)> work)
     : work_(std::move(work)), count_(count), done_(std::make_unique<std::atomic<bool>[]>(count)) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t cores = usable_cores();
     const std::size_t threads = std::min(cores, count);
     workers_.reserve(threads);
     for (std::size_t t = 0; t < threads; ++t)

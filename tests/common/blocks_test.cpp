@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sched.h>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace volpe {
@@ -64,6 +66,63 @@ TEST(PerBlocchi, AShortRunStaysOnTheCallingThread) {
     EXPECT_EQ(block_count(10, 8192), 1u);
     EXPECT_EQ(block_count(0, 8192), 1u);
     EXPECT_GE(block_count(1'000'000, 8192), 1u);
+}
+
+// The blocks are as many as the processors the process may run on, not the machine's.
+TEST(PerBlocchi, AtMostOneBlockPerProcessorTheProcessMayUse) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+    EXPECT_EQ(usable_cores(), static_cast<std::size_t>(CPU_COUNT(&set)));
+    EXPECT_EQ(block_count(1'000'000'000, 1), usable_cores());
+}
+
+// Splits inside blocks (as `run_together` of stages that cut their lines) and splits from several threads
+// at once all end, every item once, and a block's error still reaches its own caller; many splits in a row
+// reuse the threads.
+TEST(PerBlocchi, SplitsInsideBlocksAndFromSeveralThreadsAllEnd) {
+    const std::size_t esterni = 16;
+    const std::size_t interni = 20000;
+    const auto annidati = [&](std::vector<std::atomic<int>>& visti) {
+        for_blocks(
+            esterni,
+            [&](std::size_t da, std::size_t a) {
+                for (std::size_t e = da; e < a; ++e)
+                    for_blocks(
+                        interni,
+                        [&](std::size_t i, std::size_t j) {
+                            for (std::size_t k = i; k < j; ++k)
+                                ++visti[e * interni + k];
+                        },
+                        100);
+            },
+            1);
+    };
+    std::vector<std::vector<std::atomic<int>>> visti;
+    for (int t = 0; t < 4; ++t)
+        visti.emplace_back(esterni * interni);
+    {
+        std::vector<std::jthread> chiamanti;
+        for (int t = 0; t < 4; ++t)
+            chiamanti.emplace_back([&, t] {
+                for (int volta = 0; volta < 5; ++volta)
+                    annidati(visti[static_cast<std::size_t>(t)]);
+            });
+    }
+    for (const auto& v : visti)
+        for (std::size_t k = 0; k < v.size(); ++k)
+            ASSERT_EQ(v[k], 5) << k;
+    EXPECT_THROW(run_together({[] {},
+                               [] {
+                                   for_blocks(
+                                       10000,
+                                       [](std::size_t da, std::size_t) {
+                                           if (da == 0)
+                                               throw std::runtime_error("interno");
+                                       },
+                                       100);
+                               }}),
+                 std::runtime_error);
 }
 
 } // namespace
