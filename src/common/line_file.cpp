@@ -181,6 +181,17 @@ std::vector<std::string_view> split_line_views(std::string_view bytes) {
     return lines;
 }
 
+std::string_view take_line(std::string_view& bytes) {
+    const char* p = bytes.data();
+    const std::size_t n = bytes.size();
+    const std::size_t end = line_end(p, 0, n);
+    std::size_t next = end + 1;
+    if (end < n && p[end] == '\r' && next < n && p[next] == '\n')
+        ++next;
+    bytes.remove_prefix(std::min(next, n));
+    return {p, end};
+}
+
 std::vector<std::string> split_lines(std::string_view bytes) {
     const std::vector<std::string_view> views = split_line_views(bytes);
     if (bytes.size() < kSplitOnEveryCore)
@@ -260,6 +271,15 @@ LinesInPieces::LinesInPieces(fs::path file, std::size_t piece) : file_(std::move
 
 bool LinesInPieces::next(std::vector<std::string_view>& lines) {
     lines.clear();
+    std::string_view bytes;
+    if (!next_bytes(bytes))
+        return false;
+    append_line_views(bytes, lines);
+    return true;
+}
+
+bool LinesInPieces::next_bytes(std::string_view& bytes) {
+    bytes = {};
     if (!fd_.valid())
         return false;
     // The bytes after the lines given go to the start of the buffer, which keeps its size: a piece is read
@@ -292,9 +312,33 @@ bool LinesInPieces::next(std::vector<std::string_view>& lines) {
     }
     if (cut == 0)
         return false;
-    append_line_views(std::string_view(buffer_.data(), cut), lines);
+    bytes = std::string_view(buffer_.data(), cut);
     given_ = cut;
     return true;
+}
+
+bool same_bytes(const fs::path& a, const fs::path& b) {
+    struct stat sa {};
+    struct stat sb {};
+    try {
+        FileDescriptor fa = open_regular(a, sa);
+        FileDescriptor fb = open_regular(b, sb);
+        if (!fa.valid() || !fb.valid() || sa.st_size != sb.st_size)
+            return false;
+        constexpr std::size_t kPiece = std::size_t{1} << 18;
+        std::string ba(kPiece, '\0');
+        std::string bb(kPiece, '\0');
+        while (true) {
+            const long long na = fa.read_full(ba.data(), kPiece);
+            const long long nb = fb.read_full(bb.data(), kPiece);
+            if (na < 0 || na != nb || std::memcmp(ba.data(), bb.data(), static_cast<std::size_t>(na)) != 0)
+                return false;
+            if (static_cast<std::size_t>(na) < kPiece)
+                return true;
+        }
+    } catch (const VolpeError&) {
+        return false;
+    }
 }
 
 std::optional<std::string> try_read_bytes(const fs::path& file) {

@@ -23,6 +23,9 @@ std::vector<std::string> split_lines(std::string_view bytes);
 // The same lines as views into `bytes` (which must outlive them), for reading a whole file without a copy of
 // every line.
 std::vector<std::string_view> split_line_views(std::string_view bytes);
+// The first line of `bytes` (not empty), which then holds the bytes after the line's end (CR LF being one
+// end): taken one after the other, the lines `split_line_views` gives.
+std::string_view take_line(std::string_view& bytes);
 // The UTF-8 byte-order mark some programs write at the start of a text file: a mark of the encoding, not part
 // of the text. A log's first line is read after it.
 inline constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
@@ -49,6 +52,10 @@ public:
     // The next piece's lines into `lines` (views into the reader's buffer, good until the next call); false,
     // with `lines` empty, once every line has been given. Throws VolpeError 75 when the file cannot be read.
     bool next(std::vector<std::string_view>& lines);
+    // The next piece as bytes, not cut into lines: whole lines, the last one with its line end unless it is
+    // the file's last (a view into the reader's buffer, good until the next call); false, with `bytes` empty,
+    // once every byte has been given. `split_line_views` of the pieces gives the lines `next` gives.
+    bool next_bytes(std::string_view& bytes);
 
 private:
     std::filesystem::path file_;
@@ -59,6 +66,10 @@ private:
     std::size_t given_ = 0; // the bytes at the start of `buffer_` whose lines were given
     bool at_end_ = false;   // the file has no more bytes to read
 };
+
+// Whether two files hold the same bytes, read a piece at a time side by side; false when either is missing,
+// is not a regular file or cannot be read.
+bool same_bytes(const std::filesystem::path& a, const std::filesystem::path& b);
 
 std::optional<std::vector<std::string>> try_read_lines(const std::filesystem::path& file);
 std::vector<std::string> read_lines(const std::filesystem::path& file);

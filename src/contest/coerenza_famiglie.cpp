@@ -2,6 +2,7 @@
 // somma_qso.slx, the contest pool) and the libraries (the category library, the Italian and the contest
 // library). Each copy is walked side by side with the first store of its family, line by line, in the order
 // filing writes them; the stations of the first walk are looked up in the station list.
+#include "common/line_file.h"
 #include "common/parallel_blocks.h"
 #include "common/text.h"
 #include "contest/coerenza_stadi.h"
@@ -128,23 +129,12 @@ private:
 
     // From the pair of lines `x` and `w` in hand, which agree, to the last pair after it that agrees byte for
     // byte, of the same station: their pieces and their station's look-up would say what they say of the pair
-    // in hand. (A store of the family read a piece at a time is walked line by line.)
+    // in hand. (A first store read a piece at a time is walked line by line; a copy read so is compared in
+    // its bytes.)
     void coppie_uguali(Cursore& x, Cursore& w, int c) const {
         if (!l_.esclusa.call.empty() || x.a->a_pezzi)
             return;
-        const std::string_view in_mano = x.a->riga(x.k);
-        std::size_t kx = x.k;
-        std::size_t kw = w.k;
-        while (x.a->ha_riga(kx + 1) && w.a->ha_riga(kw + 1)) {
-            const std::string_view rx = x.a->riga(kx + 1);
-            if (!stesso_titolare(x.a->tipo, rx, in_mano) ||
-                !stesse_righe(x.a->tipo, rx, c, w.a->tipo, w.a->riga(kw + 1)))
-                break;
-            ++kx;
-            ++kw;
-        }
-        x.k = kx;
-        w.k = kw;
+        coerenza::coppie_uguali(*x.a, x.k, *w.a, w.k, c);
     }
 
     // Past the lines after the one in hand that name a category this walk does not compare (their category
@@ -364,7 +354,17 @@ namespace {
 // The two libraries of the contest hold the same lines (the deleted station's lines left out).
 std::optional<ArchivioRifiutato> librerie_del_contest(const ArchivioQso& a, const ArchivioQso& b,
                                                       const Esclusa& esclusa) {
-    std::size_t i = 0, j = 0;
+    // Two files of the same bytes hold the same lines: libraries read a piece at a time, which the walk below
+    // would read again from their start and cut into lines, are compared as bytes first.
+    if (a.a_pezzi && b.a_pezzi && same_bytes(a.file, b.file))
+        return std::nullopt;
+    // The lines the two hold alike from the first on are passed over together: the walk below would pass
+    // them side by side, leaving out the same ones in both.
+    std::size_t i = 0;
+    if (!a.a_pezzi && !b.a_pezzi)
+        while (a.ha_riga(i) && b.ha_riga(i) && uguali(a.riga(i), b.riga(i)))
+            ++i;
+    std::size_t j = i;
     // Whether a library has a line from `k` on that is not all blanks, which `k` then stands at.
     const auto prossima = [&](const ArchivioQso& x, std::size_t& k) {
         for (; x.ha_riga(k); ++k) {

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace volpe::coerenza {
 
 bool con_controllo(std::string_view riga) {
@@ -167,18 +171,43 @@ bool ArchivioQso::ha_riga_a_pezzi(std::size_t k) const {
         a_pezzi = std::make_unique<LinesInPieces>(file);
         righe.clear();
         prima = 0;
+        resto = {};
     }
     // The piece held stays held past the end of the file: a walk that starts again from a line of it (a file
-    // of one piece) reads nothing again.
-    std::vector<std::string_view> pezzo;
+    // of one piece) reads nothing again. Its lines are cut one at a time, as far as the walk asks.
     while (k >= prima + righe.size()) {
-        const std::size_t dopo = prima + righe.size();
-        if (!a_pezzi->next(pezzo))
-            return false;
-        righe.swap(pezzo);
-        prima = dopo;
+        if (resto.empty()) {
+            const std::size_t dopo = prima + righe.size();
+            std::string_view pezzo;
+            if (!a_pezzi->next_bytes(pezzo))
+                return false;
+            righe.clear();
+            prima = dopo;
+            resto = pezzo;
+        }
+        righe.push_back(take_line(resto));
     }
     return true;
+}
+
+std::string_view ArchivioQso::byte_da(std::size_t k) const {
+    if (!a_pezzi || k != prima + righe.size())
+        return {};
+    if (resto.empty()) {
+        std::string_view pezzo;
+        if (!a_pezzi->next_bytes(pezzo))
+            return {};
+        righe.clear();
+        prima = k;
+        resto = pezzo;
+    }
+    return resto;
+}
+
+void ArchivioQso::riprendi_da(std::size_t k, const char* da) const {
+    resto = std::string_view(da, static_cast<std::size_t>(resto.data() + resto.size() - da));
+    righe.clear();
+    prima = k;
 }
 
 bool Esclusa::di(std::string_view call12, int c) const {
@@ -215,48 +244,200 @@ void Cursore::cerca() {
     fine = true;
 }
 
-bool stesse_righe(Tipo tx, std::string_view x, int categoria, Tipo tw, std::string_view w) {
+namespace {
+
+// Whether the `n` bytes at `a` and at `b` agree, compared sixteen at a time where the processor can (the
+// last sixteen over the ones before them), else eight, without a call for the short runs a line is cut into.
+inline bool stessi_byte(const char* a, const char* b, std::size_t n) {
+#ifdef __SSE2__
+    if (n >= 16) {
+        const auto uguali16 = [&](std::size_t i) {
+            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            return _mm_movemask_epi8(_mm_cmpeq_epi8(u, v)) == 0xFFFF;
+        };
+        for (std::size_t i = 0; i + 16 < n; i += 16)
+            if (!uguali16(i))
+                return false;
+        return uguali16(n - 16);
+    }
+#endif
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    std::uint64_t u = 0;
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&u, a + i, 8);
+        std::memcpy(&v, b + i, 8);
+        if (u != v)
+            return false;
+    }
+    std::memcpy(&u, a + n - 8, 8);
+    std::memcpy(&v, b + n - 8, 8);
+    return u == v;
+}
+
+constexpr std::size_t kDiverse = std::string_view::npos;
+
+// How a copy's line is made of the line `x` of the first store of its family that holds the same QSO, where
+// the two layouts share the bytes: each shape gives the length of the copy's line made of `x` when the
+// `resta` bytes at `w` begin with it, kDiverse otherwise (or when `x` is too short to hold its pieces). Its
+// `titolare` says whether two lines of the first store name the same station (with the same own locator).
+
+// call (12) ";" record  against  record locator (6) call (12)
+struct FormaSlx {
+    std::size_t operator()(std::string_view x, const char* w, std::size_t resta) const {
+        const std::size_t n = x.size();
+        if (n <= kCodaSommaQso || resta < n - 5 || w[kLarghezzaCall] != ';' ||
+            !stessi_byte(w, x.data() + n - kLarghezzaCall, kLarghezzaCall) ||
+            !stessi_byte(w + kLarghezzaCall + 1, x.data(), n - kCodaSommaQso))
+            return kDiverse;
+        return n - 5;
+    }
+    static bool titolare(std::string_view a, std::string_view b) {
+        return a.size() > kCodaSommaQso && b.size() > kCodaSommaQso &&
+               stessi_byte(a.data() + a.size() - kCodaSommaQso, b.data() + b.size() - kCodaSommaQso,
+                           kCodaSommaQso);
+    }
+};
+
+// record category (2) locator (6) call (12)  against  record locator (6) call (12)
+struct FormaPoolContest {
+    const char* cat;
+    std::size_t operator()(std::string_view x, const char* w, std::size_t resta) const {
+        const std::size_t n = x.size();
+        if (n <= kCodaSommaQso || resta < n + 2)
+            return kDiverse;
+        const std::size_t r = n - kCodaSommaQso;
+        if (w[r] != cat[0] || w[r + 1] != cat[1] || !stessi_byte(w, x.data(), r) ||
+            !stessi_byte(w + r + 2, x.data() + r, kCodaSommaQso))
+            return kDiverse;
+        return n + 2;
+    }
+    static bool titolare(std::string_view a, std::string_view b) { return FormaSlx::titolare(a, b); }
+};
+
+// call, worked call, locator, " <category> ", points and exchange  against  the same without the category
+// (the locator holds no blank: the first " 1A " or " 2A " after it is the category's)
+struct FormaTotale {
+    const char* cat;
+    std::size_t operator()(std::string_view x, const char* w, std::size_t resta) const {
+        const std::size_t n = x.size();
+        const std::optional<std::size_t> e = fine_locatore_libreria(x);
+        if (!e || resta < n + 4 || w[*e] != ' ' || w[*e + 1] != cat[0] || w[*e + 2] != cat[1] ||
+            w[*e + 3] != ' ' || !stessi_byte(w, x.data(), *e) ||
+            !stessi_byte(w + *e + 4, x.data() + *e, n - *e))
+            return kDiverse;
+        return n + 4;
+    }
+    static bool titolare(std::string_view a, std::string_view b) {
+        return a.size() > kLarghezzaCall && b.size() > kLarghezzaCall &&
+               stessi_byte(a.data(), b.data(), kLarghezzaCall);
+    }
+};
+
+// `fai` given the shape of a copy of kind `tw` made of a first store of kind `tx` (category `categoria`);
+// false for a pair of kinds that shares no bytes this way.
+template <class Fai> bool con_forma(Tipo tx, Tipo tw, int categoria, Fai&& fai) {
     if (categoria < 0 || categoria > 1)
         return false;
     const char* cat = kCategorie[static_cast<std::size_t>(categoria)].data();
-    const std::size_t n = x.size();
-    if (tx == Tipo::Pool && tw == Tipo::Slx) {
-        // call (12) ";" record  against  record locator (6) call (12)
-        return n > kCodaSommaQso && w.size() + 5 == n && w[kLarghezzaCall] == ';' &&
-               std::memcmp(w.data(), x.data() + n - kLarghezzaCall, kLarghezzaCall) == 0 &&
-               std::memcmp(w.data() + kLarghezzaCall + 1, x.data(), n - kCodaSommaQso) == 0;
+    if (tx == Tipo::Pool && tw == Tipo::Slx)
+        fai(FormaSlx{});
+    else if (tx == Tipo::Pool && tw == Tipo::PoolContest)
+        fai(FormaPoolContest{cat});
+    else if (tx == Tipo::Libreria && tw == Tipo::Totale)
+        fai(FormaTotale{cat});
+    else
+        return false;
+    return true;
+}
+
+// The walk of `coppie_uguali` for one shape.
+template <class Forma>
+void coppie_della_forma(const Forma& forma, const ArchivioQso& x, std::size_t& kx, const ArchivioQso& w,
+                        std::size_t& kw) {
+    const std::vector<std::string_view>& righe_x = x.righe;
+    const std::string_view in_mano = righe_x[kx];
+    while (kx + 1 < righe_x.size()) {
+        const std::string_view byte = w.byte_da(kw + 1);
+        if (byte.empty()) {
+            // A copy held whole, or whose next line is cut already: line by line.
+            if (!w.ha_riga(kw + 1))
+                return;
+            const std::string_view rx = righe_x[kx + 1];
+            const std::string_view rw = w.riga(kw + 1);
+            if (!Forma::titolare(rx, in_mano) || forma(rx, rw.data(), rw.size()) != rw.size())
+                return;
+            ++kx;
+            ++kw;
+            continue;
+        }
+        // The copy's bytes from its next line on, to the end of its piece: each line of `x` makes the bytes
+        // the copy's line must hold, followed by a line end (CR LF, LF or CR) or the end of the file (a piece
+        // ends just after a line end, but for the file's last). The bytes compared hold no line end: a line
+        // of `x` holds none, nor do the bytes a shape puts among them.
+        const char* q = byte.data();
+        const char* const fine = q + byte.size();
+        bool diverse = false;
+        while (q != fine && kx + 1 < righe_x.size()) {
+            const std::string_view rx = righe_x[kx + 1];
+            const std::size_t n =
+                Forma::titolare(rx, in_mano) ? forma(rx, q, static_cast<std::size_t>(fine - q)) : kDiverse;
+            if (n == kDiverse) {
+                diverse = true;
+                break;
+            }
+            const char* e = q + n;
+            if (e != fine) {
+                if (*e != '\r' && *e != '\n') {
+                    diverse = true;
+                    break;
+                }
+                if (*e++ == '\r' && e != fine && *e == '\n')
+                    ++e;
+            }
+            q = e;
+            ++kx;
+            ++kw;
+        }
+        if (q != byte.data())
+            w.riprendi_da(kw + 1, q);
+        if (diverse || q != fine)
+            return;
     }
-    if (tx == Tipo::Pool && tw == Tipo::PoolContest) {
-        // record category (2) locator (6) call (12)  against  record locator (6) call (12)
-        const std::size_t r = n - kCodaSommaQso;
-        return n > kCodaSommaQso && w.size() == n + 2 && w[r] == cat[0] && w[r + 1] == cat[1] &&
-               std::memcmp(w.data(), x.data(), r) == 0 &&
-               std::memcmp(w.data() + r + 2, x.data() + r, kCodaSommaQso) == 0;
-    }
-    if (tx == Tipo::Libreria && tw == Tipo::Totale) {
-        // call, worked call, locator, " <category> ", points and exchange  against  the same without the
-        // category (the locator holds no blank: the first " 1A " or " 2A " after it is the category's)
-        const std::optional<std::size_t> e = fine_locatore_libreria(x);
-        return e && w.size() == n + 4 && w[*e] == ' ' && w[*e + 1] == cat[0] && w[*e + 2] == cat[1] &&
-               w[*e + 3] == ' ' && std::memcmp(w.data(), x.data(), *e) == 0 &&
-               std::memcmp(w.data() + *e + 4, x.data() + *e, n - *e) == 0;
-    }
-    return false;
+}
+
+} // namespace
+
+bool stesse_righe(Tipo tx, std::string_view x, int categoria, Tipo tw, std::string_view w) {
+    bool stesse = false;
+    con_forma(tx, tw, categoria,
+              [&](const auto& forma) { stesse = forma(x, w.data(), w.size()) == w.size(); });
+    return stesse;
 }
 
 bool stesso_titolare(Tipo tipo, std::string_view a, std::string_view b) {
     switch (tipo) {
     case Tipo::Pool:
-        return a.size() > kCodaSommaQso && b.size() > kCodaSommaQso &&
-               std::memcmp(a.data() + a.size() - kCodaSommaQso, b.data() + b.size() - kCodaSommaQso,
-                           kCodaSommaQso) == 0;
+        return FormaSlx::titolare(a, b);
     case Tipo::Slx:
     case Tipo::Libreria:
-        return a.size() > kLarghezzaCall && b.size() > kLarghezzaCall &&
-               std::memcmp(a.data(), b.data(), kLarghezzaCall) == 0;
+        return FormaTotale::titolare(a, b);
     default:
         return false;
     }
+}
+
+void coppie_uguali(const ArchivioQso& x, std::size_t& kx, const ArchivioQso& w, std::size_t& kw,
+                   int categoria) {
+    if (x.a_pezzi)
+        return;
+    con_forma(x.tipo, w.tipo, categoria, [&](const auto& forma) { coppie_della_forma(forma, x, kx, w, kw); });
 }
 
 bool stesso_qso(const Pezzi& x, const Pezzi& y) {

@@ -83,7 +83,8 @@ bool stesso_titolare(Tipo tipo, std::string_view a, std::string_view b);
 bool doppio_di_record_pool(std::string_view record);
 
 // One store of QSOs as read: whole, or, for a copy that only vouches for the stores a step reads, a piece at
-// a time as its one walk goes on (`a_pezzi`; `righe` then holds the piece from line `prima`).
+// a time as its one walk goes on (`a_pezzi`; `righe` then holds the lines of the piece cut so far, from line
+// `prima`, and `resto` the piece's bytes after them, cut into lines as the walk asks for them).
 struct ArchivioQso {
     Tipo tipo = Tipo::Pool;
     int categoria_file = -1;
@@ -92,12 +93,25 @@ struct ArchivioQso {
     mutable std::vector<std::string_view> righe;
     mutable std::size_t prima = 0;
     mutable std::unique_ptr<LinesInPieces> a_pezzi;
+    mutable std::string_view resto;
 
     // Whether the store has a line `k` (from 0), which becomes the one held. A store read a piece at a time
     // goes forward; a walk that goes back reads it again from the start.
-    bool ha_riga(std::size_t k) const { return a_pezzi ? ha_riga_a_pezzi(k) : k < righe.size(); }
+    bool ha_riga(std::size_t k) const {
+        if (!a_pezzi)
+            return k < righe.size();
+        return (k >= prima && k - prima < righe.size()) || ha_riga_a_pezzi(k);
+    }
     // Line `k`, once `ha_riga(k)`.
     std::string_view riga(std::size_t k) const { return righe[k - prima]; }
+
+    // For a store read a piece at a time whose line `k` is the first one not cut yet: the bytes from that
+    // line to the end of the piece held (the next piece read when the held one ends just before it). Empty
+    // at the end of the file, for a store held whole, or when line `k` is not the first one not cut.
+    std::string_view byte_da(std::size_t k) const;
+    // Line `k` begins at `da`, within the bytes `byte_da` gave last: the lines before it are passed over
+    // without being cut, and are no longer held.
+    void riprendi_da(std::size_t k, const char* da) const;
 
 private:
     bool ha_riga_a_pezzi(std::size_t k) const;
@@ -138,6 +152,13 @@ struct Cursore {
     // The category of the line in hand: its own, or the walk's.
     int categoria_riga() const { return p.categoria >= 0 ? p.categoria : categoria; }
 };
+
+// From the pair of lines `kx` of the store `x` (held whole) and `kw` of its copy `w`, which agree, to the
+// last pair after it whose lines agree byte for byte (`stesse_righe`, category `categoria`), `x`'s line of
+// the same station as line `kx` (`stesso_titolare`): `kx` and `kw` are moved to it. A copy read a piece at
+// a time is compared in its bytes, its lines not cut. Nothing is passed when `x` is not held whole.
+void coppie_uguali(const ArchivioQso& x, std::size_t& kx, const ArchivioQso& w, std::size_t& kw,
+                   int categoria);
 
 // The same QSO in two stores of a family.
 bool stesso_qso(const Pezzi& x, const Pezzi& y);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace volpe {
 namespace {
@@ -123,6 +124,61 @@ TEST(LinesInPieces, GiveTheLinesOfTheWholeFileWhateverThePiece) {
     EXPECT_FALSE(mancante.found());
     EXPECT_FALSE(mancante.next(righe));
     EXPECT_TRUE(righe.empty());
+}
+
+// The pieces as bytes, their lines taken one at a time, are the lines of the whole file, whatever the size of
+// the piece and wherever a line end falls.
+TEST(LinesInPieces, GiveBytesWhoseLinesTakenOneByOneAreTheFilesLines) {
+    TempDir dir;
+    const auto file = dir / "pezzi.txt";
+    for (const std::string& testo : {std::string("a\r\nbb\n\r\rccc\r\r\n\n\nfine"), std::string("x\r\n"),
+                                     std::string("\r"), std::string("\n\n"), std::string("uno")}) {
+        test::write_file(file, testo);
+        const std::vector<std::string_view> attese = split_line_views(testo);
+        for (const std::size_t pezzo : {1U, 2U, 3U, 5U, 4096U}) {
+            LinesInPieces lettura(file, pezzo);
+            std::vector<std::string> lette;
+            std::string_view byte;
+            while (lettura.next_bytes(byte)) {
+                ASSERT_FALSE(byte.empty());
+                while (!byte.empty())
+                    lette.emplace_back(take_line(byte));
+            }
+            EXPECT_TRUE(byte.empty());
+            EXPECT_EQ(lette, std::vector<std::string>(attese.begin(), attese.end()))
+                << "piece of " << pezzo << " of " << testo;
+        }
+    }
+}
+
+// Two files are the same bytes only when every byte agrees, the last one and one past a piece too; a file
+// that is missing is the same as none.
+TEST(LineFile, SameBytesComparesEveryByteOfBothFiles) {
+    TempDir dir;
+    const std::string grande(600000, 'q');
+    const struct {
+        const char* nome;
+        std::string a;
+        std::optional<std::string> b;
+        bool uguali;
+    } casi[] = {
+        {"identical", "riga\r\naltra\r\n", "riga\r\naltra\r\n", true},
+        {"both empty", "", "", true},
+        {"last byte", "riga\r\n", "riga\r\r", false},
+        {"one longer", "riga\r\n", "riga\r\nx", false},
+        {"large, identical", grande, grande, true},
+        {"large, past the first piece", grande, std::string(grande).replace(300000, 1, "x"), false},
+        {"large, the last byte", grande, std::string(grande).replace(grande.size() - 1, 1, "x"), false},
+        {"missing", "riga", std::nullopt, false},
+    };
+    for (const auto& c : casi) {
+        test::write_file(dir / "a", c.a);
+        std::filesystem::remove(dir / "b");
+        if (c.b)
+            test::write_file(dir / "b", *c.b);
+        EXPECT_EQ(same_bytes(dir / "a", dir / "b"), c.uguali) << c.nome;
+        EXPECT_EQ(same_bytes(dir / "b", dir / "a"), c.uguali) << c.nome;
+    }
 }
 
 TEST(LineFile, WritesCrlfAtomicallyAndReadsBack) {
