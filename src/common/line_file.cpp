@@ -285,6 +285,7 @@ bool LinesInPieces::next_bytes(std::string_view& bytes) {
     // The bytes after the lines given go to the start of the buffer, which keeps its size: a piece is read
     // into room that is already there, not into room made (and filled with zeros) for each piece.
     std::memmove(buffer_.data(), buffer_.data() + given_, held_ - given_);
+    dropped_ += given_;
     held_ -= given_;
     given_ = 0;
     // Read on until the buffer holds a whole line: up to its last LF, after which a line always starts (the
@@ -325,7 +326,8 @@ bool same_bytes(const fs::path& a, const fs::path& b) {
         FileDescriptor fb = open_regular(b, sb);
         if (!fa.valid() || !fb.valid() || sa.st_size != sb.st_size)
             return false;
-        constexpr std::size_t kPiece = std::size_t{1} << 18;
+        // Pieces the heap gives back, not fresh pages.
+        constexpr std::size_t kPiece = std::size_t{1} << 16;
         std::string ba(kPiece, '\0');
         std::string bb(kPiece, '\0');
         while (true) {
@@ -339,6 +341,16 @@ bool same_bytes(const fs::path& a, const fs::path& b) {
     } catch (const VolpeError&) {
         return false;
     }
+}
+
+bool LinesInPieces::read_at(std::uintmax_t offset, std::size_t count, std::string& into) const {
+    const std::size_t had = into.size();
+    into.resize(had + count);
+    const long long n = fd_.pread_full(into.data() + had, count, offset);
+    if (n < 0)
+        fail(errnum::kPathFileAccess, "cannot read", file_, errno, ErrorCause::Unreadable);
+    into.resize(had + static_cast<std::size_t>(n));
+    return static_cast<std::size_t>(n) == count;
 }
 
 std::optional<std::string> try_read_bytes(const fs::path& file) {

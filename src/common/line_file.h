@@ -11,6 +11,7 @@
 
 #include "file_descriptor.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,15 +57,24 @@ public:
     // the file's last (a view into the reader's buffer, good until the next call); false, with `bytes` empty,
     // once every byte has been given. `split_line_views` of the pieces gives the lines `next` gives.
     bool next_bytes(std::string_view& bytes);
+    // Where in the file `line`, a line of the last piece given, begins.
+    std::uintmax_t place(std::string_view line) const {
+        return dropped_ + static_cast<std::uintmax_t>(line.data() - buffer_.data());
+    }
+    // The file's `count` bytes from `offset` on, appended to `into`, from the file this reader opened and
+    // without moving its place (several threads may read at once). False when the file holds fewer; throws
+    // VolpeError 75 when it cannot be read.
+    bool read_at(std::uintmax_t offset, std::size_t count, std::string& into) const;
 
 private:
     std::filesystem::path file_;
     FileDescriptor fd_;
     std::size_t piece_;
-    std::string buffer_;    // sized once for a piece (and a line longer than one), never cleared
-    std::size_t held_ = 0;  // the bytes of `buffer_` read and not yet dropped
-    std::size_t given_ = 0; // the bytes at the start of `buffer_` whose lines were given
-    bool at_end_ = false;   // the file has no more bytes to read
+    std::string buffer_;         // sized once for a piece (and a line longer than one), never cleared
+    std::size_t held_ = 0;       // the bytes of `buffer_` read and not yet dropped
+    std::size_t given_ = 0;      // the bytes at the start of `buffer_` whose lines were given
+    std::uintmax_t dropped_ = 0; // the bytes of the file before `buffer_`'s first
+    bool at_end_ = false;        // the file has no more bytes to read
 };
 
 // Whether two files hold the same bytes, read a piece at a time side by side; false when either is missing,

@@ -40,7 +40,8 @@ bool chiesto(Uso u) {
 
 // Whether a large copy that only vouches is read a piece at a time.
 bool a_pezzi(Uso u, Tipo tipo) {
-    return u == Uso::Confronto && (tipo == Tipo::Slx || tipo == Tipo::PoolContest || tipo == Tipo::Totale);
+    return u == Uso::Confronto &&
+           (tipo == Tipo::Slx || tipo == Tipo::PoolContest || tipo == Tipo::Totale || tipo == Tipo::Libreria);
 }
 
 } // namespace
@@ -225,8 +226,7 @@ void CoerenzaArchivi::leggi(Lettura& l, bool gia_coerenti) {
             // A copy that only vouches, when the stores are known coherent, is not read at all.
             if (gia_coerenti)
                 return;
-            // A quarter of a megabyte at a time: enough to read in few calls, little to hold.
-            a.a_pezzi = std::make_unique<LinesInPieces>(file, std::size_t{1} << 16);
+            a.a_pezzi = std::make_unique<LinesInPieces>(file, kPezzoCopia);
         }
         l.qso.push_back(std::move(a));
     };

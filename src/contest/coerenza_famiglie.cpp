@@ -422,7 +422,13 @@ std::optional<ArchivioRifiutato> stadio_librerie(const Lettura& l) {
             walks.push_back([&, i] {
                 esiti[i] = Confronto(l, libreria, totali[i], Cursore::Filtro::Confrontabili, i == 0).esegui();
             });
-        run_together(walks);
+        // A category library read a piece at a time has one reader: its walks take turns.
+        if ((libreria[0] && libreria[0]->a_pezzi) || (libreria[1] && libreria[1]->a_pezzi)) {
+            for (const auto& walk : walks)
+                walk();
+        } else {
+            run_together(walks);
+        }
         for (auto& esito : esiti)
             if (esito)
                 return esito;

@@ -20,6 +20,7 @@
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <deque>
 #include <unordered_set>
 
 namespace volpe::coerenza {
@@ -28,34 +29,79 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where each station's lines stand in a store read whole: the runs of lines, from the first to the last of
-// a run that are the station's (the blank lines among them left out when the lines are taken).
+// A station's lines in one store, blank ones left out: their indices in the store (from 0) and their text
+// (views into the store, or into `byte` for a store read a piece at a time).
+struct RigheStazione {
+    std::vector<std::size_t> k;
+    std::vector<std::string_view> testo;
+    std::string byte;
+};
+
+// Where each station's lines stand in a store: the runs of lines, from the first to the last of a run that
+// are the station's, with the place in the file of a store read a piece at a time, whose lines are read
+// again from there station by station.
 struct Blocchi {
+    struct Corsa {
+        std::size_t da = 0, a = 0;              // lines [da, a)
+        std::uintmax_t byte_da = 0, byte_a = 0; // a store read a piece at a time: its bytes [byte_da, byte_a)
+    };
     const ArchivioQso* a = nullptr;
-    std::unordered_map<std::string_view, std::vector<std::pair<std::size_t, std::size_t>>>
-        per_call; // by call, trailing blanks removed
-    // The station's lines that are not blank, in order, into `k`.
-    void di(std::string_view call, std::vector<std::size_t>& k) const {
-        k.clear();
+    std::unordered_map<std::string_view, std::vector<Corsa>> per_call; // by call, trailing blanks removed
+    // The calls of a store read a piece at a time outlive its pieces.
+    std::deque<std::string> call_tenuti;
+
+    // The station's lines into `r`.
+    void di(std::string_view call, RigheStazione& r) const {
+        r.k.clear();
+        r.testo.clear();
+        r.byte.clear();
         const auto it = per_call.find(call);
         if (it == per_call.end())
             return;
-        for (const auto& [da, a_] : it->second)
-            for (std::size_t i = da; i < a_; ++i)
-                if (a->righe[i].find_first_not_of(' ') != std::string_view::npos)
-                    k.push_back(i);
+        if (!a->a_pezzi) {
+            for (const Corsa& c : it->second)
+                for (std::size_t i = c.da; i < c.a; ++i)
+                    if (a->righe[i].find_first_not_of(' ') != std::string_view::npos) {
+                        r.k.push_back(i);
+                        r.testo.push_back(a->righe[i]);
+                    }
+            return;
+        }
+        // Each run read again from the file, the bytes of all first (the lines are views into them).
+        std::vector<std::pair<std::size_t, std::size_t>> dove; // start in `byte`, size
+        for (const Corsa& c : it->second) {
+            const std::size_t da = r.byte.size();
+            if (!a->byte_a(c.byte_da, static_cast<std::size_t>(c.byte_a - c.byte_da), r.byte))
+                // (The walk just read those bytes: a file cut meanwhile cannot be read as it was.)
+                throw VolpeError(errnum::kPathFileAccess, "cannot read " + a->file.string(), a->file.string(),
+                                 ErrorCause::Unreadable);
+            dove.emplace_back(da, r.byte.size() - da);
+        }
+        std::size_t n = 0;
+        for (const Corsa& c : it->second) {
+            std::vector<std::string_view> righe =
+                split_line_views(std::string_view(r.byte).substr(dove[n].first, dove[n].second));
+            ++n;
+            // (The run's bytes end with its last line's text, so they split into its lines, one by one.)
+            for (std::size_t i = 0; i < righe.size() && c.da + i < c.a; ++i)
+                if (righe[i].find_first_not_of(' ') != std::string_view::npos) {
+                    r.k.push_back(c.da + i);
+                    r.testo.push_back(righe[i]);
+                }
+        }
     }
 };
 
 // Each line of `a` cut into its pieces, and filed under its station; the first line that has not its
-// writer's shape is refused. The excluded station's lines are left out.
+// writer's shape is refused. The excluded station's lines are left out. A store read a piece at a time is
+// walked once from its first line.
 std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& esclusa, Blocchi& out) {
     out.a = &a;
     Pezzi p;
-    std::string_view ultima;
-    std::pair<std::size_t, std::size_t>* corsa = nullptr;
-    for (std::size_t k = 0; k < a.righe.size(); ++k) {
-        const std::string_view riga = a.righe[k];
+    std::string ultima;
+    Blocchi::Corsa* corsa = nullptr;
+    for (std::size_t k = 0; a.ha_riga(k); ++k) {
+        const std::string_view riga = a.riga(k);
         int categoria = -1;
         const std::string_view colonna = call_della_riga(a.tipo, riga, categoria);
         if (esclusa.di(colonna, a.categoria_file)) {
@@ -64,17 +110,25 @@ std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& 
         }
         std::string_view motivo;
         if (!pezzi_di(a.tipo, riga, a.categoria_file, p, motivo)) {
-            ArchivioRifiutato r = rifiuto_riga(a, k, std::string(motivo));
+            ArchivioRifiutato r = rifiuto_riga(a.file, k, riga, std::string(motivo));
             stazione_del_rifiuto(r, colonna, a.categoria_file);
             return r;
         }
         if (p.vuota)
             continue;
         if (corsa == nullptr || !stesso_call(p.call, ultima)) {
-            ultima = p.call;
-            corsa = &out.per_call[rtrim_view(p.call)].emplace_back(k, k);
+            ultima = std::string(p.call);
+            std::string_view chiave = rtrim_view(p.call);
+            if (a.a_pezzi)
+                chiave = out.call_tenuti.emplace_back(chiave);
+            corsa = &out.per_call[chiave].emplace_back();
+            corsa->da = k;
+            if (a.a_pezzi)
+                corsa->byte_da = a.posizione(k);
         }
-        corsa->second = k + 1;
+        corsa->a = k + 1;
+        if (a.a_pezzi)
+            corsa->byte_a = a.posizione(k) + riga.size();
     }
     return std::nullopt;
 }
@@ -93,11 +147,12 @@ struct Attesa {
 // Where a station's lines in store `a` (`k`, its line indices) part from what its log gives (`attese`):
 // nothing when they agree. `riga_di` gives what of a store line is compared.
 template <class RigaDi>
-std::optional<ArchivioRifiutato> dove_si_separano(const ArchivioQso& a, const std::vector<std::size_t>& k,
+std::optional<ArchivioRifiutato> dove_si_separano(const ArchivioQso& a, const RigheStazione& righe,
                                                   const std::vector<Attesa>& attese, const fs::path& log,
                                                   std::string_view stazione, RigaDi riga_di) {
+    const std::vector<std::size_t>& k = righe.k;
     const auto uguale = [&](std::size_t i, std::size_t j) {
-        return i < k.size() && j < attese.size() && uguali(riga_di(a.righe[k[i]]), attese[j].testo);
+        return i < k.size() && j < attese.size() && uguali(riga_di(righe.testo[i]), attese[j].testo);
     };
     std::size_t i = 0;
     while (i < k.size() && i < attese.size() && uguale(i, i))
@@ -121,13 +176,13 @@ std::optional<ArchivioRifiutato> dove_si_separano(const ArchivioQso& a, const st
     if (i == k.size())
         return persa(k.empty() ? 0 : k.back() + 1);
     if (i == attese.size() || uguale(i + 1, i))
-        return rifiuto_riga(a, k[i],
+        return rifiuto_riga(a.file, k[i], righe.testo[i],
                             "questa riga della stazione " + std::string(stazione) + " non \xE8 un qso" +
                                 del_log + " " + log.string());
     if (uguale(i, i + 1))
         return persa(k[i]);
     ArchivioRifiutato r =
-        rifiuto_riga(a, k[i],
+        rifiuto_riga(a.file, k[i], righe.testo[i],
                      "questa riga della stazione " + std::string(stazione) +
                          " non \xE8 come il qso della riga " + std::to_string(attese[i].riga_log) + del_log);
     r.citata = citata(i);
@@ -135,25 +190,26 @@ std::optional<ArchivioRifiutato> dove_si_separano(const ArchivioQso& a, const st
 }
 
 // Whether a station's pool lines (`k`) are the records of its log that the pools take, in order.
-bool pool_come_il_log(const ArchivioQso& pool, const std::vector<std::size_t>& k, const LogArchiviato& log) {
+bool pool_come_il_log(const RigheStazione& pool, const LogArchiviato& log) {
     std::size_t i = 0;
     for (const LogArchiviato::Record& rec : log.record()) {
         if (!record_per_pool(rec.testo))
             continue;
-        if (i == k.size() || !uguali(record_di(pool.righe[k[i]]), rec.testo))
+        if (i == pool.testo.size() || !uguali(record_di(pool.testo[i]), rec.testo))
             return false;
         ++i;
     }
-    return i == k.size();
+    return i == pool.testo.size();
 }
 
 // Whether a station's library lines (`k`) are the lines its log's QSOs give, in order. `maiuscolo` and
 // `fatta` are buffers.
-bool libreria_come_il_log(const ArchivioQso& lib, const std::vector<std::size_t>& k, const LogArchiviato& log,
-                          std::string_view call12, std::string& maiuscolo, std::string& fatta) {
+bool libreria_come_il_log(const RigheStazione& lib, const LogArchiviato& log, std::string_view call12,
+                          std::string& maiuscolo, std::string& fatta) {
+    const std::vector<std::string_view>& k = lib.testo;
     std::size_t i = 0;
     for (const LogArchiviato::Riga& r : log.righe_librerie()) {
-        const std::string_view riga_lib = i < k.size() ? lib.righe[k[i]] : std::string_view();
+        const std::string_view riga_lib = i < k.size() ? k[i] : std::string_view();
         switch (confronta_riga_libreria(riga_lib, call12, r.testo, maiuscolo, fatta)) {
         case RigaLibreriaDelLog::Nessuna:
             continue;
@@ -175,27 +231,27 @@ struct Esito {
 
 // A station without its log: each QSO of its pool is a line of its library, in order; the QSOs of the pool
 // left without one stand at its end.
-std::optional<ArchivioRifiutato> pool_e_libreria(const ArchivioQso& pool, const std::vector<std::size_t>& kp,
-                                                 const ArchivioQso& lib, const std::vector<std::size_t>& kl,
+std::optional<ArchivioRifiutato> pool_e_libreria(const ArchivioQso& pool, const RigheStazione& kp,
+                                                 const ArchivioQso& lib, const RigheStazione& kl,
                                                  std::string_view call12) {
     std::string maiuscolo, attesa;
     std::size_t j = 0;
     std::optional<std::size_t> senza; // the first QSO of the pool without its library line
-    for (const std::size_t k : kp) {
-        riga_libreria_del_log(record_di(pool.righe[k]), call12, maiuscolo, attesa);
+    for (std::size_t n = 0; n < kp.k.size(); ++n) {
+        riga_libreria_del_log(record_di(kp.testo[n]), call12, maiuscolo, attesa);
         if (attesa.empty())
             continue;
         std::size_t trovata = j;
-        while (trovata < kl.size() && !uguali(lib.righe[kl[trovata]], attesa))
+        while (trovata < kl.testo.size() && !uguali(kl.testo[trovata], attesa))
             ++trovata;
-        if (trovata == kl.size()) {
+        if (trovata == kl.testo.size()) {
             if (!senza)
-                senza = k;
+                senza = n;
             continue;
         }
         // A QSO with its line after one without: the one without is no QSO past the declared count.
         if (senza)
-            return rifiuto_riga(pool, *senza,
+            return rifiuto_riga(pool.file, kp.k[*senza], kp.testo[*senza],
                                 "il qso di questa riga della stazione " + std::string(rtrim_view(call12)) +
                                     " non \xE8 nella libreria " + lib.file.string());
         j = trovata + 1;
@@ -211,10 +267,6 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
             continue;
         const ArchivioQso* pool = l.archivio(Tipo::Pool, c);
         const ArchivioQso* lib = l.archivio(Tipo::Libreria, c);
-        if (pool && pool->a_pezzi)
-            pool = nullptr;
-        if (lib && lib->a_pezzi)
-            lib = nullptr;
         if (!pool && !lib)
             continue;
         Blocchi del_pool, della_lib;
@@ -233,7 +285,7 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
         } else {
             for (const Blocchi* b : {&del_pool, &della_lib})
                 for (const auto& [call, corse] : b->per_call)
-                    in_ordine.emplace_back(corse.front().first, call);
+                    in_ordine.emplace_back(corse.front().da, call);
         }
         std::sort(in_ordine.begin(), in_ordine.end());
         // (A station with lines in both stores stands once, where its first lines stand.)
@@ -254,7 +306,7 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
             in_ordine.size(),
             [&](std::size_t da, std::size_t a) {
                 std::string attese_lib, maiuscolo;
-                std::vector<std::size_t> kp, kl; // the station's lines of the pool and of the library
+                RigheStazione kp, kl; // the station's lines of the pool and of the library
                 for (std::size_t i = da; i < a; ++i) {
                     const std::string_view call = in_ordine[i].second;
                     if (l.esclusa.di(call, c))
@@ -280,7 +332,7 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                     }
                     // The lines as the log gives them, one by one; where they part, the lines looked at again
                     // side by side to tell which line was lost or changed.
-                    if (pool && !pool_come_il_log(*pool, kp, *log)) {
+                    if (pool && !pool_come_il_log(kp, *log)) {
                         std::vector<Attesa> attese;
                         attese.reserve(log->record().size());
                         for (const LogArchiviato::Record& rec : log->record())
@@ -289,7 +341,7 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                         esito.rifiuto = dove_si_separano(*pool, kp, attese, file, stazione, record_di);
                     }
                     if (lib && !esito.rifiuto &&
-                        !libreria_come_il_log(*lib, kl, *log, call12, maiuscolo, attese_lib)) {
+                        !libreria_come_il_log(kl, *log, call12, maiuscolo, attese_lib)) {
                         attese_lib.clear();
                         std::vector<std::pair<std::size_t, std::size_t>> pezzi; // start, line of the log
                         std::string riga;

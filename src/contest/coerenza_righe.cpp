@@ -168,7 +168,7 @@ std::string_view call_della_riga(Tipo tipo, std::string_view riga, int& categori
 
 bool ArchivioQso::ha_riga_a_pezzi(std::size_t k) const {
     if (k < prima) {
-        a_pezzi = std::make_unique<LinesInPieces>(file);
+        a_pezzi = std::make_unique<LinesInPieces>(file, kPezzoCopia);
         righe.clear();
         prima = 0;
         resto = {};

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -82,6 +83,10 @@ bool stesso_titolare(Tipo tipo, std::string_view a, std::string_view b);
 // A record of the pools, which hold no "ERR", declared a duplicate: ";D" among its last five characters.
 bool doppio_di_record_pool(std::string_view record);
 
+// The bytes a copy read a piece at a time is read by at once: enough to read in few calls, little to hold,
+// and room the heap gives back to the next piece.
+inline constexpr std::size_t kPezzoCopia = std::size_t{1} << 16;
+
 // One store of QSOs as read: whole, or, for a copy that only vouches for the stores a step reads, a piece at
 // a time as its one walk goes on (`a_pezzi`; `righe` then holds the lines of the piece cut so far, from line
 // `prima`, and `resto` the piece's bytes after them, cut into lines as the walk asks for them).
@@ -104,6 +109,13 @@ struct ArchivioQso {
     }
     // Line `k`, once `ha_riga(k)`.
     std::string_view riga(std::size_t k) const { return righe[k - prima]; }
+    // For a store read a piece at a time: where in the file line `k` begins, once `ha_riga(k)`; and the
+    // file's `count` bytes from `offset` on, appended to `into` (false when the file holds fewer), which
+    // several threads may ask for at once while no walk goes on.
+    std::uintmax_t posizione(std::size_t k) const { return a_pezzi->place(riga(k)); }
+    bool byte_a(std::uintmax_t offset, std::size_t count, std::string& into) const {
+        return a_pezzi->read_at(offset, count, into);
+    }
 
     // For a store read a piece at a time whose line `k` is the first one not cut yet: the bytes from that
     // line to the end of the piece held (the next piece read when the held one ends just before it). Empty

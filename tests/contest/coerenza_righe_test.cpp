@@ -115,8 +115,8 @@ TEST_P(CoppieUguali, StopWhereALineByLineComparisonStopsWhereverTheDamageFalls) 
                 continue;
             std::size_t kx = 0, kw = 0;
             coppie_uguali(x, kx, w, kw, 0);
-            const std::string caso = std::string(coppia.nome) + ", piece of " + std::to_string(pezzo) +
-                                     ", copy:\n" + copia;
+            const std::string caso =
+                std::string(coppia.nome) + ", piece of " + std::to_string(pezzo) + ", copy:\n" + copia;
             ASSERT_EQ(std::make_pair(kx, kw), attese) << caso;
             // The copy's lines after the walk, as its bytes hold them.
             for (std::size_t k = kw + 1; k <= righe_w.size(); ++k) {
@@ -130,7 +130,9 @@ TEST_P(CoppieUguali, StopWhereALineByLineComparisonStopsWhereverTheDamageFalls) 
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLayout, CoppieUguali, ::testing::ValuesIn(kCoppie),
-                         [](const ::testing::TestParamInfo<CoppiaDiTipi>& i) { return std::string(i.param.nome); });
+                         [](const ::testing::TestParamInfo<CoppiaDiTipi>& i) {
+                             return std::string(i.param.nome);
+                         });
 
 } // namespace
 } // namespace volpe::coerenza
