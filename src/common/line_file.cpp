@@ -365,6 +365,27 @@ std::optional<std::string> try_read_bytes(const fs::path& file) {
     return bytes;
 }
 
+std::optional<std::string_view> try_read_bytes_into(const fs::path& file, std::string& buffer) {
+    struct stat st {};
+    FileDescriptor fd = open_regular(file, st);
+    if (!fd.valid())
+        return std::nullopt;
+    // One byte more than the size its status gave: a file that grew since is read on until its end.
+    std::size_t letti = 0;
+    std::size_t ancora = static_cast<std::size_t>(st.st_size) + 1;
+    for (;;) {
+        if (buffer.size() < letti + ancora)
+            buffer.resize(letti + ancora);
+        const long long n = fd.read_full(buffer.data() + letti, ancora);
+        if (n < 0)
+            fail(errnum::kPathFileAccess, "cannot read", file, errno, ErrorCause::Unreadable);
+        letti += static_cast<std::size_t>(n);
+        if (static_cast<std::size_t>(n) < ancora)
+            return std::string_view(buffer.data(), letti);
+        ancora = std::max<std::size_t>(letti, std::size_t{1} << 16);
+    }
+}
+
 std::string read_bytes(const fs::path& file) {
     auto bytes = try_read_bytes(file);
     if (!bytes)

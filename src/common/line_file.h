@@ -41,6 +41,10 @@ std::string join_crlf(const std::vector<std::string>& lines);
 // followed, and counts as no regular file).
 std::optional<std::string> try_read_bytes(const std::filesystem::path& file);
 std::string read_bytes(const std::filesystem::path& file);
+// The same bytes read straight into `buffer`, a buffer used again from file to file (it grows for a larger
+// file and never shrinks, so reading many files allocates only for the largest): a view of the file's bytes
+// in it, good until the buffer is used again; nullopt as try_read_bytes.
+std::optional<std::string_view> try_read_bytes_into(const std::filesystem::path& file, std::string& buffer);
 
 // A file's lines a piece at a time, for a reader that walks them once from the first to the last and keeps
 // none: the lines `split_line_views` gives for the whole file, held a piece of about `piece` bytes at a time

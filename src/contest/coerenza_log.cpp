@@ -100,18 +100,22 @@ std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& 
     Pezzi p;
     std::string ultima;
     Blocchi::Corsa* corsa = nullptr;
+    const bool con_esclusa = !esclusa.call.empty();
     for (std::size_t k = 0; a.ha_riga(k); ++k) {
         const std::string_view riga = a.riga(k);
-        int categoria = -1;
-        const std::string_view colonna = call_della_riga(a.tipo, riga, categoria);
-        if (esclusa.di(colonna, a.categoria_file)) {
+        // The station a line names is looked at before its pieces only when a station is left out.
+        const auto colonna = [&] {
+            int categoria = -1;
+            return call_della_riga(a.tipo, riga, categoria);
+        };
+        if (con_esclusa && esclusa.di(colonna(), a.categoria_file)) {
             corsa = nullptr;
             continue;
         }
         std::string_view motivo;
         if (!pezzi_di(a.tipo, riga, a.categoria_file, p, motivo)) {
             ArchivioRifiutato r = rifiuto_riga(a.file, k, riga, std::string(motivo));
-            stazione_del_rifiuto(r, colonna, a.categoria_file);
+            stazione_del_rifiuto(r, colonna(), a.categoria_file);
             return r;
         }
         if (p.vuota)
@@ -306,6 +310,7 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
             in_ordine.size(),
             [&](std::size_t da, std::size_t a) {
                 std::string attese_lib, maiuscolo;
+                std::string byte_log; // each log read into it, one after the other
                 RigheStazione kp, kl; // the station's lines of the pool and of the library
                 for (std::size_t i = da; i < a; ++i) {
                     const std::string_view call = in_ordine[i].second;
@@ -318,7 +323,7 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                     Esito& esito = esiti[i];
                     const fs::path& file = log_file[i];
                     const FileIdentity identita = file_identity(file);
-                    const std::optional<std::string> byte = try_read_bytes(file);
+                    const std::optional<std::string_view> byte = try_read_bytes_into(file, byte_log);
                     if (byte)
                         esito.letto.emplace(file, identita);
                     const std::optional<LogArchiviato> log =

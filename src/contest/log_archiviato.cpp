@@ -1,11 +1,13 @@
 #include "contest/log_archiviato.h"
 
+#include "common/byte_scan.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/call_column.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace volpe {
@@ -168,53 +170,110 @@ void riga_libreria_del_log(std::string_view riga_log, std::string_view call12, s
         out.clear();
 }
 
+namespace {
+
+// The `n` bytes (at most eight) of `t` from `da` as one number, the first in the lowest bits, the places past
+// them zero: one load where eight bytes are there to load, byte by byte at the end of the text.
+std::uint64_t byte_da(std::string_view t, std::size_t da, std::size_t n) {
+    if (n == 0)
+        return 0;
+    const std::uint64_t tutti = n >= 8 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} << (8 * n));
+    if (da + 8 <= t.size())
+        return otto_da(t.data() + da) & tutti;
+    std::uint64_t v = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        v |= std::uint64_t{static_cast<unsigned char>(t[da + k])} << (8 * k);
+    return v;
+}
+
+// Blanks in the places from `n` (at most eight) to `fino`, as `byte_da` numbers them.
+std::uint64_t blanchi_da(std::size_t n, std::size_t fino) {
+    const std::uint64_t da = n >= 8 ? 0 : ~std::uint64_t{0} << (8 * n);
+    const std::uint64_t a = fino >= 8 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} << (8 * fino));
+    return otto(' ') & da & a;
+}
+
+// A field of the record from `da` to `a` (not included) with its trailing blanks removed: its new end.
+std::size_t senza_blanchi_in_coda(const char* r, std::size_t da, std::size_t a) {
+    while (a > da && r[a - 1] == ' ')
+        --a;
+    return a;
+}
+
+} // namespace
+
 RigaLibreriaDelLog confronta_riga_libreria(std::string_view riga_lib, std::string_view call12,
                                            std::string_view riga_log, std::string& maiuscolo,
                                            std::string& fatta) {
     // The usual form: upper case, points of one to four digits without a leading zero. The line is then
     // the station's call, the worked call in 12 columns, the locator, " " and the digits in 5 columns, and
-    // the exchange (two blanks for a worked call that does not begin with "I").
+    // the exchange (two blanks for a worked call that does not begin with "I"). The fields are taken where
+    // they stand in the record (as `campi_libreria` takes them), without views or copies.
     std::array<std::size_t, 11> fine{};
-    if (fine_dei_campi(riga_log, fine)) {
-        const auto campo = [&](std::size_t k) {
-            const std::size_t da = k == 0 ? 0 : fine[k - 1] + 1;
-            return riga_log.substr(da, fine[k] - da);
-        };
-        CampiRecordVista campi;
-        campi.campo[2] = campo(2);
-        campi.campo[8] = campo(8);
-        campi.campo[9] = campo(9);
-        campi.campo[10] = campo(10);
-        const CampiLibreria c = campi_libreria(campi);
-        const std::string_view p = c.punti;
-        const bool cifre = !p.empty() && p.size() <= 4 && (p.size() == 1 || p.front() != '0') &&
-                           std::all_of(p.begin(), p.end(), [](char x) { return x >= '0' && x <= '9'; });
-        const std::string_view loc = rtrim_view(c.locatore);
-        if (cifre && c.call.size() <= kLarghezzaCall && call12.size() == kLarghezzaCall &&
-            !minuscola(c.call) && !minuscola(loc) && !minuscola(c.scambio)) {
-            // The length test: 24 columns of calls, the locator and the points with their blank.
-            if (2 * kLarghezzaCall + loc.size() + 1 + p.size() < 30)
-                return RigaLibreriaDelLog::Nessuna;
-            const std::size_t lunghezza = 2 * kLarghezzaCall + loc.size() + 5 + c.scambio.size();
-            if (riga_lib.size() != lunghezza)
-                return RigaLibreriaDelLog::Diversa;
-            const char* l = riga_lib.data();
-            const auto blanchi = [](const char* x, std::size_t n) {
-                for (std::size_t i = 0; i < n; ++i)
-                    if (x[i] != ' ')
-                        return false;
-                return true;
-            };
-            const std::size_t dopo_loc = 2 * kLarghezzaCall + loc.size();
-            const bool uguale = std::memcmp(l, call12.data(), kLarghezzaCall) == 0 &&
-                                std::memcmp(l + kLarghezzaCall, c.call.data(), c.call.size()) == 0 &&
-                                blanchi(l + kLarghezzaCall + c.call.size(), kLarghezzaCall - c.call.size()) &&
-                                std::memcmp(l + 2 * kLarghezzaCall, loc.data(), loc.size()) == 0 &&
-                                l[dopo_loc] == ' ' &&
-                                std::memcmp(l + dopo_loc + 1, p.data(), p.size()) == 0 &&
-                                blanchi(l + dopo_loc + 1 + p.size(), 4 - p.size()) &&
-                                std::memcmp(l + dopo_loc + 5, c.scambio.data(), c.scambio.size()) == 0;
-            return uguale ? RigaLibreriaDelLog::Uguale : RigaLibreriaDelLog::Diversa;
+    if (call12.size() == kLarghezzaCall && fine_dei_campi(riga_log, fine)) {
+        const char* r = riga_log.data();
+        // The worked call: the first 12 characters of field 3, trailing blanks removed.
+        const std::size_t call_da = fine[1] + 1;
+        const std::size_t call_a =
+            senza_blanchi_in_coda(r, call_da, std::min(fine[2], call_da + kLarghezzaCall));
+        const std::size_t n_call = call_a - call_da;
+        const bool italiano = fine[2] > call_da && r[call_da] == 'I';
+        // The locator: the first 8 characters of field 10, trailing blanks removed.
+        const std::size_t loc_da = fine[8] + 1;
+        const std::size_t n_loc = senza_blanchi_in_coda(r, loc_da, std::min(fine[9], loc_da + 8)) - loc_da;
+        // The points: field 11, trailing blanks removed.
+        const std::size_t punti_da = fine[9] + 1;
+        const std::size_t n_punti = senza_blanchi_in_coda(r, punti_da, fine[10]) - punti_da;
+        // The exchange: field 9 without blanks at either end, or two blanks.
+        std::size_t scambio_da = fine[7] + 1;
+        std::size_t scambio_a = fine[8];
+        if (italiano) {
+            scambio_a = senza_blanchi_in_coda(r, scambio_da, scambio_a);
+            while (scambio_da < scambio_a && r[scambio_da] == ' ')
+                ++scambio_da;
+        }
+        const std::size_t n_scambio = italiano ? scambio_a - scambio_da : 2;
+
+        bool cifre = n_punti >= 1 && n_punti <= 4 && (n_punti == 1 || r[punti_da] != '0');
+        for (std::size_t i = 0; i < n_punti && cifre; ++i)
+            cifre = static_cast<unsigned char>(r[punti_da + i] - '0') < 10;
+        if (cifre) {
+            // The fields eight bytes at a time: each as the library writes it (the call and the points
+            // followed by blanks), then against the library's line where its length is the one made; a
+            // lower-case letter in them sends the line the slow way.
+            const std::size_t n_call_1 = std::min<std::size_t>(8, n_call);
+            const std::size_t n_call_2 = n_call - n_call_1;
+            const std::uint64_t call_1 = byte_da(riga_log, call_da, n_call_1);
+            const std::uint64_t call_2 = byte_da(riga_log, call_da + 8, n_call_2);
+            const std::uint64_t loc = byte_da(riga_log, loc_da, n_loc);
+            std::uint64_t in_minuscolo = minuscole(call_1) | minuscole(call_2) | minuscole(loc);
+            for (std::size_t i = 0; italiano && i < n_scambio; i += 8)
+                in_minuscolo |=
+                    minuscole(byte_da(riga_log, scambio_da + i, std::min<std::size_t>(8, n_scambio - i)));
+            if (in_minuscolo == 0) {
+                // The length test: 24 columns of calls, the locator and the points with their blank.
+                if (2 * kLarghezzaCall + n_loc + 1 + n_punti < 30)
+                    return RigaLibreriaDelLog::Nessuna;
+                const std::size_t dopo_loc = 2 * kLarghezzaCall + n_loc;
+                if (riga_lib.size() != dopo_loc + 5 + n_scambio)
+                    return RigaLibreriaDelLog::Diversa;
+                const std::string_view l = riga_lib;
+                std::uint64_t diverso =
+                    (byte_da(l, 0, 8) ^ byte_da(call12, 0, 8)) | (byte_da(l, 8, 4) ^ byte_da(call12, 8, 4)) |
+                    (byte_da(l, 12, 8) ^ (call_1 | blanchi_da(n_call_1, 8))) |
+                    (byte_da(l, 20, 4) ^ (call_2 | blanchi_da(n_call_2, 4))) | (byte_da(l, 24, n_loc) ^ loc) |
+                    (byte_da(l, dopo_loc, 5) ^ ((byte_da(riga_log, punti_da, n_punti) << 8) |
+                                                blanchi_da(0, 1) | blanchi_da(n_punti + 1, 5)));
+                if (italiano) {
+                    for (std::size_t i = 0; i < n_scambio; i += 8) {
+                        const std::size_t n = std::min<std::size_t>(8, n_scambio - i);
+                        diverso |= byte_da(l, dopo_loc + 5 + i, n) ^ byte_da(riga_log, scambio_da + i, n);
+                    }
+                } else {
+                    diverso |= byte_da(l, dopo_loc + 5, 2) ^ blanchi_da(0, 2);
+                }
+                return diverso == 0 ? RigaLibreriaDelLog::Uguale : RigaLibreriaDelLog::Diversa;
+            }
         }
     }
     riga_libreria_del_log(riga_log, call12, maiuscolo, fatta);

@@ -95,12 +95,15 @@ std::optional<std::string_view> call_del_record(std::string_view record) {
 bool fine_dei_campi(std::string_view record, std::array<std::size_t, 11>& fine) {
     // The fields are a few characters each: their ";" are found eight characters at a time, not searched for
     // one by one.
-    std::size_t k = 0;
+    // A pointer to the next place, not a count: a store through it cannot change it, so it stays in a
+    // register.
+    std::size_t* prossima = fine.data();
+    std::size_t* const dopo = fine.data() + fine.size();
     return ogni_byte(
         record, [](std::uint64_t v) { return v ^ otto(';'); },
         [&](std::size_t i) {
-            fine[k] = i;
-            return ++k == fine.size();
+            *prossima++ = i;
+            return prossima == dopo;
         });
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 
@@ -191,7 +192,6 @@ INSTANTIATE_TEST_SUITE_P(Logs, AnEditedLog, ::testing::ValuesIn(kCambiati),
 // The library line compared in place is the line made: for every form a QSO line can take, a line equal to
 // the one made is found equal, and one that differs in any column is found different.
 TEST(FiledLogLibraryLine, ComparedInPlaceIsTheLineMade) {
-    const std::string call = "IK2ABC      ";
     const std::string righe[] = {
         "240706;1403;IQ3GZE/P;2;589;001;579;001;GR;JN72DA;323;;N;;", // the usual form
         "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;0;;N;;",     // no distance
@@ -206,29 +206,65 @@ TEST(FiledLogLibraryLine, ComparedInPlaceIsTheLineMade) {
         "240706;1403;IQ3GZEABCDEFGH;2;589;001;579;001;GR;JN72DA;323;;N;;", // a call past 12 columns
         "240706;1403;IQ3GZE;2;589;001;579;001; GR ;JN72DAXY;323 ;;N;;",    // blanks around, an eight-letter
                                                                            // locator
+        "240706;1403;IQ3GZE;2;589;001;579;001;gr;JN72DA;323;;N;;",         // only the exchange in lower case
+        "240706;1403;iQ3GZE;2;589;001;579;001;GR;JN72DA;323;;N;;",         // a lower-case first letter
+        "240706;1403;OE3XYZ;2;589;001;579;001;w;jn88aa;560;;N;;",          // lower case, a foreign partner
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72Da;323;;N;;",         // one lower-case letter, locator
+        "240706;1403;IQ3GZEABC;2;589;001;579;001;GR;JN72DA;323;;N;;",      // a call of nine characters
+        "240706;1403;IQ3GZEAB;2;589;001;579;001;GR;JN72DA;323;;N;;",       // a call of eight characters
+        "240706;1403;IQ3GZEABCDEF;2;589;001;579;001;GR;JN72DA;323;;N;;",   // a call of twelve characters
+        "240706;1403;IQ3GZEABCDEf;2;589;001;579;001;GR;JN72DA;323;;N;;",   // ... its twelfth in lower case
+        "240706;1403;IQ3G ZE ;2;589;001;579;001;GR;JN72DA;323;;N;;",       // blanks inside and after a call
+        "240706;1403;;2;589;001;579;001;GR;JN72DA;323;;N;;",               // no call
+        "240706;1403;I;2;589;001;579;001;;JN72DA;323;;N;;",                // "I" alone, no exchange
+        "240706;1403;IQ3GZE;2;589;001;579;001;GROSSETO-X;JN72DA;323;;N;;", // an exchange past eight
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;0;;N;;",           // no points
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA; 323;;N;;",        // a blank before the points
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;9999;;N;;",        // four digits
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;1e3;;N;;",         // an exponent
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;J;3999;",                 // a one-letter locator, no tail
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;323;",             // eleven ";" and nothing after
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;323",              // ten ";": no QSO
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR\t;JN72DA;323;;N;;",       // a tabulation in the exchange
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;323\t;;N;;",       // ... after the points
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;323;;N;;\tnote",   // ... in the tail
+        "240706;1403;IQ3GZE;2;589;001;579;001;GR;JN72DA;323;;N;;\xE9",     // a byte past ASCII
+        "240706;1403;IQ3GZ\xE9;2;589;001;579;001;GR;JN72DA;323;;N;;",      // ... in the call
     };
     std::string maiuscolo, fatta, fatta_qui;
-    for (const std::string& r : righe) {
-        SCOPED_TRACE(r);
-        riga_libreria_del_log(r, call, maiuscolo, fatta);
-        const std::string attesa = fatta;
-        if (attesa.empty()) {
+    for (const std::string& r : righe)
+        // Each row also for a station call in lower case, which the line holds as it is.
+        for (const std::string& call : {std::string("IK2ABC      "), std::string("ik2abc      ")}) {
+            SCOPED_TRACE(r + " " + call);
+            riga_libreria_del_log(r, call, maiuscolo, fatta);
+            const std::string attesa = fatta;
+            if (attesa.empty()) {
+                EXPECT_EQ(confronta_riga_libreria("", call, r, maiuscolo, fatta_qui),
+                          RigaLibreriaDelLog::Nessuna);
+                continue;
+            }
+            EXPECT_EQ(confronta_riga_libreria(attesa, call, r, maiuscolo, fatta_qui),
+                      RigaLibreriaDelLog::Uguale);
             EXPECT_EQ(confronta_riga_libreria("", call, r, maiuscolo, fatta_qui),
-                      RigaLibreriaDelLog::Nessuna);
-            continue;
+                      RigaLibreriaDelLog::Diversa);
+            for (std::size_t i = 0; i < attesa.size(); ++i) {
+                std::string altra = attesa;
+                altra[i] = altra[i] == 'Z' ? 'Y' : 'Z';
+                EXPECT_EQ(confronta_riga_libreria(altra, call, r, maiuscolo, fatta_qui),
+                          RigaLibreriaDelLog::Diversa)
+                    << i;
+                // A letter of the line in the other case is another line too.
+                altra = attesa;
+                altra[i] = static_cast<char>(altra[i] ^ 0x20);
+                if (std::isalpha(static_cast<unsigned char>(attesa[i]))) {
+                    EXPECT_EQ(confronta_riga_libreria(altra, call, r, maiuscolo, fatta_qui),
+                              RigaLibreriaDelLog::Diversa)
+                        << i;
+                }
+            }
+            EXPECT_EQ(confronta_riga_libreria(attesa + " ", call, r, maiuscolo, fatta_qui),
+                      RigaLibreriaDelLog::Diversa);
         }
-        EXPECT_EQ(confronta_riga_libreria(attesa, call, r, maiuscolo, fatta_qui), RigaLibreriaDelLog::Uguale);
-        EXPECT_EQ(confronta_riga_libreria("", call, r, maiuscolo, fatta_qui), RigaLibreriaDelLog::Diversa);
-        for (std::size_t i = 0; i < attesa.size(); ++i) {
-            std::string altra = attesa;
-            altra[i] = altra[i] == 'Z' ? 'Y' : 'Z';
-            EXPECT_EQ(confronta_riga_libreria(altra, call, r, maiuscolo, fatta_qui),
-                      RigaLibreriaDelLog::Diversa)
-                << i;
-        }
-        EXPECT_EQ(confronta_riga_libreria(attesa + " ", call, r, maiuscolo, fatta_qui),
-                  RigaLibreriaDelLog::Diversa);
-    }
 }
 
 TEST(FiledLog, IsNoneForBytesTheIntakeCouldNotHaveFiled) {
