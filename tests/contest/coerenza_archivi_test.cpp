@@ -751,3 +751,59 @@ TEST(CoerenzaArchivi, AnErrorListThatDisagreesIsRefusedByTheStepsThatScoreFromIt
 
 } // namespace
 } // namespace volpe::test
+
+namespace volpe::test {
+namespace {
+
+// A category library that only vouches (step 6) is read a piece at a time, and each station's lines are
+// read again from the file by their place for the comparison with its filed log. A library of several
+// pieces agrees as filed; a line changed in it (in a station's lines that a piece's edge cuts, in the first
+// and in the last station's) is named as a check that reads the library whole names it.
+TEST(CoerenzaArchivi, ALibraryReadAPieceAtATimeIsComparedAsTheWholeOne) {
+    TempDir dir;
+    const ContestPaths paths(dir.path());
+    const ContestGenerator gen(ready_plan(11, 80, 400, 0.3, {LogFault::DeclaredDuplicate}));
+    ASSERT_FALSE(file_generated_contest(paths, gen).program_ended.has_value());
+    const StorePaths sp = store_paths(paths, "1A");
+    const std::string lib = slurp(sp.lib_banda);
+    ASSERT_GT(lib.size(), 2 * (std::size_t{1} << 16))
+        << "the library fits in fewer pieces than the test asks";
+    ASSERT_FALSE(CoerenzaArchivi(paths).rifiuto(ArchiviRichiesti::del_passo(Passo::Punteggio, "1A")));
+
+    const std::vector<std::string> r = righe(sp.lib_banda);
+    // The lines that a piece's edge falls in or next to, and the first and the last.
+    std::vector<std::size_t> scelte = {0, r.size() - 1};
+    std::size_t byte = 0;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        const std::size_t fine = byte + r[k].size() + 2;
+        if (byte / (std::size_t{1} << 16) != fine / (std::size_t{1} << 16))
+            for (const std::size_t v : {k, k + 1})
+                if (v < r.size())
+                    scelte.push_back(v);
+        byte = fine;
+    }
+    ASSERT_GE(scelte.size(), 4u);
+    for (const std::size_t k : scelte) {
+        SCOPED_TRACE("line " + std::to_string(k + 1));
+        std::vector<std::string> cambiate = r;
+        // The worked call's first letter changed: the line keeps its shape.
+        char& c = cambiate[k][12];
+        c = c == 'Z' ? 'Y' : 'Z';
+        write_file(sp.lib_banda, unite(cambiate));
+        // The console reads the library whole.
+        const auto intera = CoerenzaArchivi(paths).rifiuto(ArchiviRichiesti::del_passo(Passo::Console, "1A"));
+        const auto a_pezzi =
+            CoerenzaArchivi(paths).rifiuto(ArchiviRichiesti::del_passo(Passo::Punteggio, "1A"));
+        ASSERT_TRUE(intera.has_value());
+        ASSERT_TRUE(a_pezzi.has_value());
+        EXPECT_EQ(a_pezzi->file, sp.lib_banda);
+        EXPECT_EQ(a_pezzi->riga, k + 1);
+        EXPECT_EQ(a_pezzi->testo, cambiate[k]);
+        EXPECT_EQ(msg_archivi::rifiutato(*a_pezzi, ""), msg_archivi::rifiutato(*intera, ""));
+    }
+    write_file(sp.lib_banda, lib);
+    EXPECT_FALSE(CoerenzaArchivi(paths).rifiuto(ArchiviRichiesti::del_passo(Passo::Punteggio, "1A")));
+}
+
+} // namespace
+} // namespace volpe::test
