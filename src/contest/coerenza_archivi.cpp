@@ -70,6 +70,12 @@ const std::vector<std::string_view>& CoerenzaArchivi::righe(const fs::path& file
     return it == stato_->righe.end() ? nessuna : it->second;
 }
 
+void CoerenzaArchivi::lascia(const fs::path& file) {
+    stato_->righe.erase(file);
+    stato_->date_righe.erase(file);
+    stato_->letti.erase(file);
+}
+
 std::optional<ContenutoArchivio> CoerenzaArchivi::contenuto(const fs::path& file) const {
     const auto it = stato_->letti.find(file);
     if (it == stato_->letti.end())

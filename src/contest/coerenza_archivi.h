@@ -185,6 +185,9 @@ public:
     // After `rifiuto` found the stores coherent: the lines of every file it read whole (views into
     // `contenuto`), a step need not split them again; none for a file it did not read whole or did not find.
     const std::vector<std::string_view>& righe(const std::filesystem::path& file) const;
+    // A store the step needs no more let go: its content and lines (and the memory they hold, unless the
+    // caller keeps the content).
+    void lascia(const std::filesystem::path& file);
 
 private:
     struct Stato;

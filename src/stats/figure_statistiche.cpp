@@ -88,6 +88,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
             return std::nullopt;
         return std::string_view(*c->byte);
     };
+    std::optional<ConteggioOre> ore;
     in_trap(segnala, [&] {
         linea = 90;
         if (!archivi_coerenti(coerenza, ArchiviRichiesti::del_passo(Passo::Statistiche), dialogs,
@@ -95,6 +96,12 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
             f.esito = EsitoStatistica::ArchiviRifiutati;
             return;
         }
+        // The QSOs by hour, counted first: the pools are then let go before the libraries' figures are
+        // worked out (the report is written after them).
+        ore = conta_qso_ora(pool_di(paths, coerenza, "1A"), pool_di(paths, coerenza, "2A"));
+        for (const std::string_view cat : {std::string_view("1A"), std::string_view("2A")})
+            coerenza.lascia(store_paths(paths, cat).somma_qso);
+
         // The QSO total; a missing classification adds nothing, and with both missing it stays unknown.
         linea = 100;
         const auto della_classifica = [&](std::string_view nome) {
@@ -203,7 +210,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
     });
     if (f.esito != EsitoStatistica::Completa)
         return f;
-    f.tempi = qso_ora(paths, dialogs, &coerenza);
+    f.tempi = qso_ora(paths, dialogs, &coerenza, ore ? &*ore : nullptr);
     return f;
 }
 

@@ -40,13 +40,12 @@ std::string riga_valori(std::string_view etichetta, long long fissi, long long p
     return riga.text();
 }
 
-// A category pool's lines as the check read them; none for a pool not found.
+} // namespace
+
 const std::vector<std::string_view>& pool_di(const ContestPaths& paths, const CoerenzaArchivi& coerenza,
                                              std::string_view categoria) {
     return coerenza.righe(store_paths(paths, categoria).somma_qso);
 }
-
-} // namespace
 
 ConteggioOre conta_qso_ora(const std::vector<std::string_view>& pool_fissi,
                            const std::vector<std::string_view>& pool_portatili) {
@@ -82,26 +81,33 @@ std::vector<std::string> righe_qso_ora(const ConteggioOre& conta) {
 }
 
 std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs,
-                                                const CoerenzaArchivi* coerenza) {
+                                                const CoerenzaArchivi* coerenza,
+                                                const ConteggioOre* contate) {
     if (!cartella_riservata(paths, dialogs))
         return std::nullopt;
     int linea = 10;
     std::optional<CoerenzaArchivi> propria;
     bool coerenti = true;
     auto righe = in_trap(dialogs, linea, kCodaQsoOra, [&] {
-        if (!coerenza) {
-            propria.emplace(paths);
-            coerenti = archivi_coerenti(*propria, ArchiviRichiesti::del_passo(Passo::Statistiche), dialogs,
-                                        kNonContate);
-            if (!coerenti)
-                return std::vector<std::string>();
-            coerenza = &*propria;
+        std::optional<ConteggioOre> conta;
+        if (contate) {
+            conta = *contate;
+        } else {
+            if (!coerenza) {
+                propria.emplace(paths);
+                coerenti = archivi_coerenti(*propria, ArchiviRichiesti::del_passo(Passo::Statistiche), dialogs,
+                                            kNonContate);
+                if (!coerenti)
+                    return std::vector<std::string>();
+                coerenza = &*propria;
+            }
+            const auto& fissi = pool_di(paths, *coerenza, "1A");
+            linea = 20;
+            const auto& portatili = pool_di(paths, *coerenza, "2A");
+            conta = conta_qso_ora(fissi, portatili);
         }
-        const auto& fissi = pool_di(paths, *coerenza, "1A");
-        linea = 20;
-        const auto& portatili = pool_di(paths, *coerenza, "2A");
         linea = 40;
-        auto righe = righe_qso_ora(conta_qso_ora(fissi, portatili));
+        auto righe = righe_qso_ora(*conta);
         write_lines_atomic(paths.in_field_day(names::kTempi), righe);
         linea = 360;
         write_lines_atomic(paths.in_field_day(names::kTempiTotali), righe);

@@ -36,11 +36,16 @@ std::vector<std::string> righe_qso_ora(const ConteggioOre& conta);
 
 // Reads both pools (a missing one counts 0), writes "144tempi.txt" and its copy "tempi_totali.txt"
 // atomically and returns the lines the list shows. The pools are those of `coerenza`, a check of the
-// statistics' stores that passed; without it, the stores are checked first (coerenza_archivi.h) and, when
-// they disagree, nothing is counted or written (told, nullopt). A failure is reported through `dialogs` with
-// the report's own tail and gives nullopt; a folder not reserved to this program gives nullopt after its
-// message.
+// statistics' stores that passed, or were already counted from it (`contate`); without either, the stores
+// are checked first (coerenza_archivi.h) and, when they disagree, nothing is counted or written (told,
+// nullopt). A failure is reported through `dialogs` with the report's own tail and gives nullopt; a folder
+// not reserved to this program gives nullopt after its message.
 std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs,
-                                                const CoerenzaArchivi* coerenza = nullptr);
+                                                const CoerenzaArchivi* coerenza = nullptr,
+                                                const ConteggioOre* contate = nullptr);
+
+// A category pool's lines as `coerenza`, a check that passed, read them; none for a pool not found.
+const std::vector<std::string_view>& pool_di(const ContestPaths& paths, const CoerenzaArchivi& coerenza,
+                                             std::string_view categoria);
 
 } // namespace volpe::stats
