@@ -34,7 +34,7 @@ constexpr RigaTabella kTabella[] = {
     {Passo::ConsoleClassifica,    "WW", "L",  "--", "--", "-",  "-",  "--", "-",  "-",  "--", "--"},
     {Passo::Punteggio,            "W-", "c",  "L-", "c-", "c",  "-",  "c-", "-",  "-",  "c-", "L-"},
     {Passo::Esportazione,         "LL", "c",  "--", "--", "-",  "-",  "--", "-",  "-",  "--", "LL"},
-    {Passo::Statistiche,          "LL", "c",  "LL", "cc", "c",  "-",  "LL", "c",  "c",  "cc", "--"},
+    {Passo::Statistiche,          "LL", "c",  "cc", "cc", "c",  "-",  "LL", "c",  "c",  "cc", "--"},
     {Passo::Mappe,                "cc", "L",  "--", "--", "-",  "-",  "cc", "L",  "c",  "cc", "--"},
     {Passo::Assenti,              "cc", "L",  "cc", "--", "-",  "-",  "LL", "c",  "c",  "cc", "--"},
     {Passo::Ricostruzione,        "L-", "c",  "LL", "cc", "c",  "-",  "cc", "-",  "-",  "cc", "--"},

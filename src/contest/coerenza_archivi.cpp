@@ -40,8 +40,7 @@ bool chiesto(Uso u) {
 
 // Whether a large copy that only vouches is read a piece at a time.
 bool a_pezzi(Uso u, Tipo tipo) {
-    return u == Uso::Confronto &&
-           (tipo == Tipo::Slx || tipo == Tipo::PoolContest || tipo == Tipo::Totale || tipo == Tipo::Libreria);
+    return u == Uso::Confronto && tipo != Tipo::Doppi;
 }
 
 } // namespace

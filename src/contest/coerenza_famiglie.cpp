@@ -342,7 +342,13 @@ std::optional<ArchivioRifiutato> stadio_pool(const Lettura& l) {
             esiti[i] = Confronto(l, primi, copie[i], Cursore::Filtro::Tutte, stazioni).esegui();
         });
     }
-    run_together(walks);
+    // A category pool read a piece at a time has one reader: its walks take turns.
+    if ((pool[0] && pool[0]->a_pezzi) || (pool[1] && pool[1]->a_pezzi)) {
+        for (const auto& walk : walks)
+            walk();
+    } else {
+        run_together(walks);
+    }
     for (auto& esito : esiti)
         if (esito)
             return esito;

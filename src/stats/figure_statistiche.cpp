@@ -80,10 +80,10 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         dialogs.message(errore_imprevisto(e, linea, kCodaStatistica));
         f.esito = EsitoStatistica::Errore;
     };
-    CoerenzaArchivi coerenza(paths);
+    std::optional<CoerenzaArchivi> coerenza;
     // What the check read of a store: its bytes, nothing for a file not found.
     const auto letto = [&](const std::filesystem::path& file) -> std::optional<std::string_view> {
-        const auto c = coerenza.contenuto(file);
+        const auto c = coerenza->contenuto(file);
         if (!c || !c->trovato || !c->byte)
             return std::nullopt;
         return std::string_view(*c->byte);
@@ -91,22 +91,19 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
     std::optional<ConteggioOre> ore;
     in_trap(segnala, [&] {
         linea = 90;
-        if (!archivi_coerenti(coerenza, ArchiviRichiesti::del_passo(Passo::Statistiche), dialogs,
-                              kNonCalcolate)) {
+        // The QSOs by hour counted first, each pool read whole in its turn, before the libraries' figures are
+        // worked out (the report is written after them).
+        ore = controlla_e_conta_qso_ora(paths, dialogs, coerenza, kNonCalcolate);
+        if (!ore) {
             f.esito = EsitoStatistica::ArchiviRifiutati;
             return;
         }
-        // The QSOs by hour, counted first: the pools are then let go before the libraries' figures are
-        // worked out (the report is written after them).
-        ore = conta_qso_ora(pool_di(paths, coerenza, "1A"), pool_di(paths, coerenza, "2A"));
-        for (const std::string_view cat : {std::string_view("1A"), std::string_view("2A")})
-            coerenza.lascia(store_paths(paths, cat).somma_qso);
 
         // The QSO total; a missing classification adds nothing, and with both missing it stays unknown.
         linea = 100;
         const auto della_classifica = [&](std::string_view nome) {
             const std::filesystem::path file = paths.in_field_day(nome);
-            return qso_dichiarati(letto(file).has_value(), coerenza.righe(file));
+            return qso_dichiarati(letto(file).has_value(), coerenza->righe(file));
         };
         const auto fissi = della_classifica(volpe::names::kClassifica1A);
         linea = 110;
@@ -128,7 +125,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
             const std::filesystem::path file = store_paths(paths, kCategorie[c]).lib_banda;
             librerie[c] = letto(file);
             // The library's lines as the check split them.
-            righe[c] = &coerenza.righe(file);
+            righe[c] = &coerenza->righe(file);
         }
         // Two calls from each line of both libraries: room for them all at once.
         calls.reserve(2 * (righe[0]->size() + righe[1]->size()));
@@ -210,7 +207,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
     });
     if (f.esito != EsitoStatistica::Completa)
         return f;
-    f.tempi = qso_ora(paths, dialogs, &coerenza, ore ? &*ore : nullptr);
+    f.tempi = qso_ora(paths, dialogs, &*ore);
     return f;
 }
 

@@ -42,11 +42,6 @@ std::string riga_valori(std::string_view etichetta, long long fissi, long long p
 
 } // namespace
 
-const std::vector<std::string_view>& pool_di(const ContestPaths& paths, const CoerenzaArchivi& coerenza,
-                                             std::string_view categoria) {
-    return coerenza.righe(store_paths(paths, categoria).somma_qso);
-}
-
 ConteggioOre conta_qso_ora(const std::vector<std::string_view>& pool_fissi,
                            const std::vector<std::string_view>& pool_portatili) {
     ConteggioOre conta;
@@ -80,31 +75,61 @@ std::vector<std::string> righe_qso_ora(const ConteggioOre& conta) {
     return righe;
 }
 
+std::optional<ConteggioOre> conta_qso_ora_come_letti(const ContestPaths& paths,
+                                                     const std::vector<FileIdentity>& prima) {
+    const std::filesystem::path pool[] = {store_paths(paths, "1A").somma_qso,
+                                          store_paths(paths, "2A").somma_qso};
+    ConteggioOre conta;
+    for (std::size_t c = 0; c < 2; ++c) {
+        const std::optional<std::string> byte = try_read_bytes(pool[c]);
+        if (c >= prima.size() || !(file_identity(pool[c]) == prima[c]) || byte.has_value() != prima[c].exists)
+            return std::nullopt;
+        if (byte)
+            conta_pool(split_line_views(*byte), c == 0 ? conta.fissi : conta.portatili);
+    }
+    return conta;
+}
+
+std::optional<ConteggioOre> controlla_e_conta_qso_ora(const ContestPaths& paths, Dialogs& dialogs,
+                                                      std::optional<CoerenzaArchivi>& coerenza,
+                                                      std::string_view conseguenza) {
+    const std::vector<std::filesystem::path> pool = {store_paths(paths, "1A").somma_qso,
+                                                     store_paths(paths, "2A").somma_qso};
+    ArchiviRichiesti richiesti = ArchiviRichiesti::del_passo(Passo::Statistiche);
+    const std::vector<FileIdentity> prima = identita_di(pool);
+    coerenza.emplace(paths);
+    if (!archivi_coerenti(*coerenza, richiesti, dialogs, conseguenza))
+        return std::nullopt;
+    if (auto conta = conta_qso_ora_come_letti(paths, prima))
+        return conta;
+    // A pool changed since: the stores checked again, the pools read whole by the check and counted as read.
+    richiesti.pool = {Uso::Lettura, Uso::Lettura};
+    coerenza.emplace(paths);
+    if (!archivi_coerenti(*coerenza, richiesti, dialogs, conseguenza))
+        return std::nullopt;
+    const std::optional<ConteggioOre> letta =
+        conta_qso_ora(coerenza->righe(pool[0]), coerenza->righe(pool[1]));
+    for (const std::filesystem::path& p : pool)
+        coerenza->lascia(p);
+    return letta;
+}
+
 std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs,
-                                                const CoerenzaArchivi* coerenza,
                                                 const ConteggioOre* contate) {
     if (!cartella_riservata(paths, dialogs))
         return std::nullopt;
     int linea = 10;
-    std::optional<CoerenzaArchivi> propria;
     bool coerenti = true;
     auto righe = in_trap(dialogs, linea, kCodaQsoOra, [&] {
         std::optional<ConteggioOre> conta;
         if (contate) {
             conta = *contate;
         } else {
-            if (!coerenza) {
-                propria.emplace(paths);
-                coerenti = archivi_coerenti(*propria, ArchiviRichiesti::del_passo(Passo::Statistiche), dialogs,
-                                            kNonContate);
-                if (!coerenti)
-                    return std::vector<std::string>();
-                coerenza = &*propria;
-            }
-            const auto& fissi = pool_di(paths, *coerenza, "1A");
-            linea = 20;
-            const auto& portatili = pool_di(paths, *coerenza, "2A");
-            conta = conta_qso_ora(fissi, portatili);
+            std::optional<CoerenzaArchivi> coerenza;
+            conta = controlla_e_conta_qso_ora(paths, dialogs, coerenza, kNonContate);
+            coerenti = conta.has_value();
+            if (!coerenti)
+                return std::vector<std::string>();
         }
         linea = 40;
         auto righe = righe_qso_ora(*conta);

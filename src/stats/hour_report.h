@@ -34,18 +34,26 @@ ConteggioOre conta_qso_ora(const std::vector<std::string_view>& pool_fissi,
 // The 29 lines of the report: title, blank, column titles, the 24 hours in contest order, rule, totals.
 std::vector<std::string> righe_qso_ora(const ConteggioOre& conta);
 
-// Reads both pools (a missing one counts 0), writes "144tempi.txt" and its copy "tempi_totali.txt"
-// atomically and returns the lines the list shows. The pools are those of `coerenza`, a check of the
-// statistics' stores that passed, or were already counted from it (`contate`); without either, the stores
-// are checked first (coerenza_archivi.h) and, when they disagree, nothing is counted or written (told,
-// nullopt). A failure is reported through `dialogs` with the report's own tail and gives nullopt; a folder
-// not reserved to this program gives nullopt after its message.
-std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs,
-                                                const CoerenzaArchivi* coerenza = nullptr,
-                                                const ConteggioOre* contate = nullptr);
+// The QSOs by hour of both category pools, each read whole in turn, while each is the file `prima` names
+// (its identity, 1A then 2A, taken before a check read it): nothing when one changed since.
+std::optional<ConteggioOre> conta_qso_ora_come_letti(const ContestPaths& paths,
+                                                     const std::vector<FileIdentity>& prima);
 
-// A category pool's lines as `coerenza`, a check that passed, read them; none for a pool not found.
-const std::vector<std::string_view>& pool_di(const ContestPaths& paths, const CoerenzaArchivi& coerenza,
-                                             std::string_view categoria);
+// The statistics' stores checked (coerenza_archivi.h) into `coerenza` (made here), then the QSOs by hour of
+// both category pools (a missing one counts 0). The check reads the pools a piece at a time; each is then
+// read again whole, one after the other, and counted only while it is the file the check read (a pool
+// changed meanwhile is checked again, read whole). Nothing when the stores disagree: told through `dialogs`,
+// followed by `conseguenza`.
+std::optional<ConteggioOre> controlla_e_conta_qso_ora(const ContestPaths& paths, Dialogs& dialogs,
+                                                      std::optional<CoerenzaArchivi>& coerenza,
+                                                      std::string_view conseguenza);
+
+// Writes "144tempi.txt" and its copy "tempi_totali.txt" atomically from the QSOs by hour (`contate`, or,
+// without them, those `controlla_e_conta_qso_ora` counts, nothing counted or written when the stores
+// disagree: told, nullopt) and returns the lines the list shows. A failure is reported through `dialogs`
+// with the report's own tail and gives nullopt; a folder not reserved to this program gives nullopt after
+// its message.
+std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs,
+                                                const ConteggioOre* contate = nullptr);
 
 } // namespace volpe::stats

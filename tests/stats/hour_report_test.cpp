@@ -135,3 +135,34 @@ TEST_F(HourReport, PoolsOfAnyLengthAreCounted) {
 
 } // namespace
 } // namespace volpe::test
+
+namespace volpe::test {
+namespace {
+
+// The pools read again after the check are counted only while each is the file the check read: one
+// changed, or gone, since the identities were taken gives nothing (the caller then checks them again).
+TEST_F(HourReport, PoolsReadAgainAreCountedOnlyWhileTheyAreTheFilesTheCheckRead) {
+    pool("1A", {qso_at("0630"), qso_at("0710")});
+    pool("2A", {qso_at("0645")});
+    const std::vector<fs::path> file = {store_paths(paths, "1A").somma_qso,
+                                        store_paths(paths, "2A").somma_qso};
+    const auto conta = stats::conta_qso_ora_come_letti(paths, identita_di(file));
+    ASSERT_TRUE(conta.has_value());
+    EXPECT_EQ(conta->fissi[6] + conta->fissi[7], 2);
+    EXPECT_EQ(conta->portatili[6], 1);
+    for (const std::size_t cambiato : {std::size_t{0}, std::size_t{1}}) {
+        const std::vector<FileIdentity> prima = identita_di(file);
+        pool(cambiato == 0 ? "1A" : "2A", {qso_at("0630"), qso_at("0631"), qso_at("0632")});
+        EXPECT_FALSE(stats::conta_qso_ora_come_letti(paths, prima).has_value()) << cambiato;
+    }
+    const std::vector<FileIdentity> prima = identita_di(file);
+    fs::remove(file[1]);
+    EXPECT_FALSE(stats::conta_qso_ora_come_letti(paths, prima).has_value());
+    // A pool missing when the identities were taken, and still missing, counts nothing.
+    const auto senza = stats::conta_qso_ora_come_letti(paths, identita_di(file));
+    ASSERT_TRUE(senza.has_value());
+    EXPECT_EQ(senza->portatili[6], 0);
+}
+
+} // namespace
+} // namespace volpe::test
