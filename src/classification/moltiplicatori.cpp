@@ -289,15 +289,9 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
     righe_[static_cast<std::size_t>(indice)] = out.risultato.nuova_riga;
     posti_[static_cast<std::size_t>(indice)] = 0;
     out.esito = Esito::Calcolata;
+    // (Under the guard this click took before it read anything.)
     const auto errore_scrittura = [&](const std::exception& e) { segnala(e, 8); };
-    const auto riservata = in_trap(errore_scrittura, [&] {
-        if (!cartella_riservata(paths_, dialogs_))
-            return false;
-        scrivi_voce(static_cast<std::size_t>(indice));
-        return true;
-    });
-    if (riservata.has_value() && !*riservata)
-        return out;
+    in_trap(errore_scrittura, [&] { scrivi_voce(static_cast<std::size_t>(indice)); });
     cambiamenti_da_salvare_ = 1;
     return out;
 }
