@@ -35,7 +35,7 @@ std::size_t block_count(std::size_t n, std::size_t minimum) {
 
 namespace {
 
-// The threads that run the blocks, started once at the first split and kept for the process's life: a
+// The threads that run the blocks, started as the splits first need them and kept for the process's life: a
 // thread started for every split costs, on a virtual machine, a good part of a millisecond of processor
 // time, as much as the work of many small splits.
 //
@@ -65,6 +65,12 @@ public:
         Split split;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
+            // Threads are started as splits first need them, up to the most the processors allow: a short
+            // run that splits in two starts one.
+            while (started_ < std::min(others.size(), most_)) {
+                std::thread([this] { serve(); }).detach();
+                ++started_;
+            }
             split.pending = others.size();
             for (auto& o : others)
                 queue_.push_back(Task{std::move(o), &split});
@@ -82,10 +88,7 @@ public:
     }
 
 private:
-    explicit Pool(std::size_t threads) {
-        for (std::size_t t = 0; t < threads; ++t)
-            std::thread([this] { serve(); }).detach();
-    }
+    explicit Pool(std::size_t most) : most_(most) {}
 
     void serve() {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -110,6 +113,8 @@ private:
     std::mutex mutex_;
     std::condition_variable work_;
     std::deque<Task> queue_;
+    const std::size_t most_;  // the threads it may start
+    std::size_t started_ = 0; // the threads started
 };
 
 } // namespace
