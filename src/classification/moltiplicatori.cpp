@@ -67,7 +67,7 @@ const std::vector<std::string_view>& Moltiplicatori::PoolLetto::della_stazione(s
 }
 
 bool Moltiplicatori::coerenza_in_ordine(std::string_view conseguenza, const std::string* classifica,
-                                        std::string_view call) {
+                                        std::string_view call, const FileIdentity* identita_lista) {
     const ArchiviRichiesti richiesti = ArchiviRichiesti::del_passo(Passo::Punteggio, categoria_);
     // The files watched, named once per category.
     if (sorvegliati_.first != categoria_)
@@ -78,7 +78,8 @@ bool Moltiplicatori::coerenza_in_ordine(std::string_view conseguenza, const std:
             return true;
         const fs::path lista = percorso_lista_errori(paths_, categoria_, call);
         const auto it = pool_->liste.find(lista.string());
-        return it != pool_->liste.end() && it->second == file_identity(lista);
+        return it != pool_->liste.end() &&
+               it->second == (identita_lista ? *identita_lista : file_identity(lista));
     };
     if (!classifica && pool_ && pool_->categoria == categoria_ && pool_->identita == ora && lista_come_era())
         return true;
@@ -262,11 +263,24 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
         if (!is_known_category(categoria_))
             throw VolpeError(errnum::kFileNotFound, "no category pool for " + categoria_);
         const fs::path pool_path = store_paths(paths_, categoria_).somma_qso;
-        // Stores that disagree, or a station whose lines the pool lost, would be scored as if its QSOs were
-        // not there.
-        if (!coerenza_in_ordine(msg_molt::kNonCalcolata, nullptr, call)) {
-            out.esito = Esito::Fallita;
-            return;
+        // The station's error list, read first: the check below stands on it as it was read (read again
+        // when the check found another one, changed meanwhile).
+        const fs::path lista = percorso_lista_errori(paths_, categoria_, call);
+        FileIdentity identita_lista;
+        std::string byte_lista;
+        bool lista_letta = false;
+        for (int volta = 0;; ++volta) {
+            lista_letta = try_read_bytes_into(lista, byte_lista, &identita_lista).has_value();
+            // Stores that disagree, or a station whose lines the pool lost, would be scored as if its QSOs
+            // were not there.
+            if (!coerenza_in_ordine(msg_molt::kNonCalcolata, nullptr, call, &identita_lista)) {
+                out.esito = Esito::Fallita;
+                return;
+            }
+            // (Once read again, the list is taken as the check just found it.)
+            const auto controllata = pool_->liste.find(lista.string());
+            if (volta > 0 || controllata == pool_->liste.end() || controllata->second == identita_lista)
+                break;
         }
         const std::vector<std::string_view>& linee = pool_->della_stazione(call);
         if (linee.empty() && stazione_con_qso(riga)) {
@@ -275,11 +289,9 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
             return;
         }
         // The station's error list, as the check found it coherent with its row.
-        const fs::path lista = percorso_lista_errori(paths_, categoria_, call);
-        const std::optional<std::string> byte_lista = try_read_bytes(lista);
         std::optional<std::vector<std::string>> errori;
-        if (opzioni.errore && byte_lista)
-            errori = split_lines(*byte_lista);
+        if (opzioni.errore && lista_letta)
+            errori = split_lines(byte_lista);
         linea = 4;
         out.risultato = calcola_stazione(riga, linee, errori, opzioni, impostazioni_);
     });

@@ -170,9 +170,10 @@ private:
     // The coherence of the stores step 6 asks for (`classifica`: its content as just read, when it was), and
     // the category pool indexed from what the check read; nothing is checked again while those stores, and
     // the error list of `call` (the station about to be scored, when there is one), stay as they were
-    // checked. False after a refusal was told, with `conseguenza`.
+    // checked (`lista`: that list's identity as it was just read, none when not read). False after a refusal
+    // was told, with `conseguenza`.
     bool coerenza_in_ordine(std::string_view conseguenza, const std::string* classifica = nullptr,
-                            std::string_view call = {});
+                            std::string_view call = {}, const FileIdentity* lista = nullptr);
     // Ends the session of the last load (its journal goes).
     void chiudi_sessione();
     // Writes the classification file from the list after entry `indice` changed: that entry alone, over its

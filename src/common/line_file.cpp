@@ -365,9 +365,12 @@ std::optional<std::string> try_read_bytes(const fs::path& file) {
     return bytes;
 }
 
-std::optional<std::string_view> try_read_bytes_into(const fs::path& file, std::string& buffer) {
+std::optional<std::string_view> try_read_bytes_into(const fs::path& file, std::string& buffer,
+                                                    FileIdentity* identita) {
     struct stat st {};
     FileDescriptor fd = open_regular(file, st);
+    if (identita)
+        *identita = fd.valid() ? identity_of(st) : FileIdentity{};
     if (!fd.valid())
         return std::nullopt;
     // One byte more than the size its status gave: a file that grew since is read on until its end.

@@ -10,6 +10,7 @@
 // error, 76 path not found).
 
 #include "file_descriptor.h"
+#include "fs_util.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -43,8 +44,10 @@ std::optional<std::string> try_read_bytes(const std::filesystem::path& file);
 std::string read_bytes(const std::filesystem::path& file);
 // The same bytes read straight into `buffer`, a buffer used again from file to file (it grows for a larger
 // file and never shrinks, so reading many files allocates only for the largest): a view of the file's bytes
-// in it, good until the buffer is used again; nullopt as try_read_bytes.
-std::optional<std::string_view> try_read_bytes_into(const std::filesystem::path& file, std::string& buffer);
+// in it, good until the buffer is used again; nullopt as try_read_bytes. With `identita`, the file's
+// identity as it was opened, before it was read (none for a file not read).
+std::optional<std::string_view> try_read_bytes_into(const std::filesystem::path& file, std::string& buffer,
+                                                    FileIdentity* identita = nullptr);
 
 // A file's lines a piece at a time, for a reader that walks them once from the first to the last and keeps
 // none: the lines `split_line_views` gives for the whole file, held a piece of about `piece` bytes at a time

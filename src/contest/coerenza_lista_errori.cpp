@@ -133,14 +133,15 @@ std::optional<ArchivioRifiutato> stadio_liste_errori(Lettura& l) {
         for_blocks(
             righe.size(),
             [&](std::size_t da, std::size_t a) {
+                std::string buffer; // each list read into it, one after the other
                 for (std::size_t i = da; i < a; ++i) {
                     const std::string_view riga = e.righe[righe[i]];
                     const fs::path lista = percorso_lista_errori(l.paths, kCategorie[c], call_di_riga(riga));
-                    lette[i] = {lista, file_identity(lista)};
-                    const std::optional<std::string> byte = try_read_bytes(lista);
-                    esiti[i] = rifiuto_lista_errori(
-                        lista, byte ? std::optional<std::string_view>(*byte) : std::nullopt, riga,
-                        kCategorie[c], e.file);
+                    FileIdentity identita; // as the list was opened, before it was read
+                    const std::optional<std::string_view> byte =
+                        try_read_bytes_into(lista, buffer, &identita);
+                    lette[i] = {lista, identita};
+                    esiti[i] = rifiuto_lista_errori(lista, byte, riga, kCategorie[c], e.file);
                 }
             },
             64);

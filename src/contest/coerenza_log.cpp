@@ -322,8 +322,9 @@ std::optional<ArchivioRifiutato> stadio_log(Lettura& l) {
                     della_lib.di(call, kl);
                     Esito& esito = esiti[i];
                     const fs::path& file = log_file[i];
-                    const FileIdentity identita = file_identity(file);
-                    const std::optional<std::string_view> byte = try_read_bytes_into(file, byte_log);
+                    FileIdentity identita; // as the log was opened, before it was read
+                    const std::optional<std::string_view> byte =
+                        try_read_bytes_into(file, byte_log, &identita);
                     if (byte)
                         esito.letto.emplace(file, identita);
                     const std::optional<LogArchiviato> log =
