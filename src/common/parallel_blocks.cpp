@@ -11,6 +11,9 @@
 #if defined(__linux__)
 #include <sched.h>
 #endif
+#if defined(__unix__)
+#include <pthread.h>
+#endif
 
 namespace volpe {
 
@@ -55,9 +58,17 @@ public:
     };
 
     static Pool& instance() {
-        // Never destroyed: its threads wait for work until the process ends.
-        static Pool* const pool = new Pool(usable_cores() - 1);
-        return *pool;
+        // Never destroyed: its threads wait for work until the process ends. A child made by fork() has none
+        // of those threads (and a copy of whatever state they left): it starts a pool of its own.
+        static const bool fatto = [] {
+            attuale() = new Pool(usable_cores() - 1);
+#if defined(__unix__)
+            ::pthread_atfork(nullptr, nullptr, [] { attuale() = new Pool(usable_cores() - 1); });
+#endif
+            return true;
+        }();
+        (void)fatto;
+        return *attuale();
     }
 
     // Runs `first` here and every one of `others` on any thread; returns when all of them are done.
@@ -89,6 +100,11 @@ public:
 
 private:
     explicit Pool(std::size_t most) : most_(most) {}
+
+    static Pool*& attuale() {
+        static Pool* pool = nullptr;
+        return pool;
+    }
 
     void serve() {
         std::unique_lock<std::mutex> lock(mutex_);

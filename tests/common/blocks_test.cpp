@@ -5,7 +5,9 @@
 #include <atomic>
 #include <sched.h>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace volpe {
@@ -66,6 +68,28 @@ TEST(PerBlocchi, AShortRunStaysOnTheCallingThread) {
     EXPECT_EQ(block_count(10, 8192), 1u);
     EXPECT_EQ(block_count(0, 8192), 1u);
     EXPECT_GE(block_count(1'000'000, 8192), 1u);
+}
+
+// A child made by fork() while the threads of the splits wait (as the crash tests make theirs) splits its
+// own work to the end: it has none of the parent's threads.
+TEST(PerBlocchi, AChildMadeByForkSplitsItsWorkToTheEnd) {
+    std::atomic<std::size_t> fatti = 0;
+    const auto lavoro = [&] {
+        for_blocks(
+            100000, [&](std::size_t da, std::size_t a) { fatti += a - da; }, 100);
+    };
+    lavoro(); // the threads are started
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::alarm(20); // a child that never ends fails, not hangs
+        fatti = 0;
+        lavoro();
+        ::_exit(fatti == 100000 ? 0 : 1);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(pid, &stato, 0), pid);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
 }
 
 // The blocks are as many as the processors the process may run on, not the machine's.
