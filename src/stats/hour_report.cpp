@@ -80,12 +80,18 @@ std::optional<ConteggioOre> conta_qso_ora_come_letti(const ContestPaths& paths,
     const std::filesystem::path pool[] = {store_paths(paths, "1A").somma_qso,
                                           store_paths(paths, "2A").somma_qso};
     ConteggioOre conta;
+    std::vector<std::string_view> righe;
     for (std::size_t c = 0; c < 2; ++c) {
-        const std::optional<std::string> byte = try_read_bytes(pool[c]);
-        if (c >= prima.size() || !(file_identity(pool[c]) == prima[c]) || byte.has_value() != prima[c].exists)
+        // A piece at a time, into room used again: the identity looked at before and after the reading.
+        if (c >= prima.size() || !(file_identity(pool[c]) == prima[c]))
             return std::nullopt;
-        if (byte)
-            conta_pool(split_line_views(*byte), c == 0 ? conta.fissi : conta.portatili);
+        LinesInPieces pezzi(pool[c], std::size_t{1} << 16);
+        if (pezzi.found() != prima[c].exists)
+            return std::nullopt;
+        while (pezzi.found() && pezzi.next(righe))
+            conta_pool(righe, c == 0 ? conta.fissi : conta.portatili);
+        if (!(file_identity(pool[c]) == prima[c]))
+            return std::nullopt;
     }
     return conta;
 }
