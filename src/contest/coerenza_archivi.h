@@ -39,7 +39,8 @@
 //
 // Each step asks for the stores it reads with the copies that vouch for them, from one table
 // (`ArchiviRichiesti::del_passo`). The stores a step goes on to read are read whole (the step keeps their
-// lines); a large copy that only vouches for them is read a piece at a time.
+// lines); a copy that only vouches for them is read a piece at a time (the comparison with the filed logs
+// takes a station's lines of it again from the file, by their place).
 
 #include "common/dialogs.h"
 #include "common/fs_util.h"
@@ -124,7 +125,7 @@ enum class Passo {
 // How a step uses a store.
 enum class Uso : unsigned char {
     No,
-    Confronto, // only vouches for the stores the step reads (a large copy is read a piece at a time)
+    Confronto, // only vouches for the stores the step reads (read a piece at a time)
     Lettura,   // the step reads it: read whole, its content and lines kept for the step
     Scrittura, // the step reads it and writes it itself (so it is no identity the step's stores hang on)
 };
