@@ -38,8 +38,8 @@ bool chiesto(Uso u) {
     return u != Uso::No;
 }
 
-// Whether a store is read a piece at a time: every copy that only vouches but the declared duplicates (their
-// walk over both categories needs them twice at once).
+// Whether a store is read a piece at a time: a copy that only vouches (the declared duplicates are always read
+// whole).
 bool a_pezzi(Uso u, Tipo tipo) {
     return u == Uso::Confronto && tipo != Tipo::Doppi;
 }
