@@ -38,8 +38,8 @@ bool chiesto(Uso u) {
     return u != Uso::No;
 }
 
-// Whether a store is read a piece at a time: a copy that only vouches (the declared duplicates are always read
-// whole).
+// Whether a store is read a piece at a time: a copy that only vouches (the declared duplicates are always
+// read whole).
 bool a_pezzi(Uso u, Tipo tipo) {
     return u == Uso::Confronto && tipo != Tipo::Doppi;
 }
