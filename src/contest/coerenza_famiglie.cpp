@@ -308,6 +308,24 @@ private:
     std::array<std::string_view, 2> locatore_;
 };
 
+// The walks over the first stores of a family (`primi`), each leaving its refusal in `esiti`: side by side,
+// or in turn when a first store is read a piece at a time (it has one reader). The first refusal in their
+// order.
+std::optional<ArchivioRifiutato> prima_dei_giri(const std::array<const ArchivioQso*, 2>& primi,
+                                                const std::vector<std::function<void()>>& walks,
+                                                std::vector<std::optional<ArchivioRifiutato>>& esiti) {
+    if ((primi[0] && primi[0]->a_pezzi) || (primi[1] && primi[1]->a_pezzi)) {
+        for (const auto& walk : walks)
+            walk();
+    } else {
+        run_together(walks);
+    }
+    for (auto& esito : esiti)
+        if (esito)
+            return std::move(esito);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ArchivioRifiutato> stadio_pool(const Lettura& l) {
@@ -342,17 +360,7 @@ std::optional<ArchivioRifiutato> stadio_pool(const Lettura& l) {
             esiti[i] = Confronto(l, primi, copie[i], Cursore::Filtro::Tutte, stazioni).esegui();
         });
     }
-    // A category pool read a piece at a time has one reader: its walks take turns.
-    if ((pool[0] && pool[0]->a_pezzi) || (pool[1] && pool[1]->a_pezzi)) {
-        for (const auto& walk : walks)
-            walk();
-    } else {
-        run_together(walks);
-    }
-    for (auto& esito : esiti)
-        if (esito)
-            return esito;
-    return std::nullopt;
+    return prima_dei_giri(pool, walks, esiti);
 }
 
 namespace {
@@ -428,16 +436,8 @@ std::optional<ArchivioRifiutato> stadio_librerie(const Lettura& l) {
             walks.push_back([&, i] {
                 esiti[i] = Confronto(l, libreria, totali[i], Cursore::Filtro::Confrontabili, i == 0).esegui();
             });
-        // A category library read a piece at a time has one reader: its walks take turns.
-        if ((libreria[0] && libreria[0]->a_pezzi) || (libreria[1] && libreria[1]->a_pezzi)) {
-            for (const auto& walk : walks)
-                walk();
-        } else {
-            run_together(walks);
-        }
-        for (auto& esito : esiti)
-            if (esito)
-                return esito;
+        if (auto esito = prima_dei_giri(libreria, walks, esiti))
+            return esito;
     }
     if (totali.size() > 1)
         return librerie_del_contest(*totali[0], *totali[1], l.esclusa);

@@ -71,7 +71,7 @@ struct Blocchi {
         std::vector<std::pair<std::size_t, std::size_t>> dove; // start in `byte`, size
         for (const Corsa& c : it->second) {
             const std::size_t da = r.byte.size();
-            if (!a->byte_a(c.byte_da, static_cast<std::size_t>(c.byte_a - c.byte_da), r.byte))
+            if (!a->leggi_byte(c.byte_da, static_cast<std::size_t>(c.byte_a - c.byte_da), r.byte))
                 // (The walk just read those bytes: a file cut meanwhile cannot be read as it was.)
                 throw VolpeError(errnum::kPathFileAccess, "cannot read " + a->file.string(), a->file.string(),
                                  ErrorCause::Unreadable);

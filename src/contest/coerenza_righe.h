@@ -113,7 +113,7 @@ struct ArchivioQso {
     // file's `count` bytes from `offset` on, appended to `into` (false when the file holds fewer), which
     // several threads may ask for at once while no walk goes on.
     std::uintmax_t posizione(std::size_t k) const { return a_pezzi->place(riga(k)); }
-    bool byte_a(std::uintmax_t offset, std::size_t count, std::string& into) const {
+    bool leggi_byte(std::uintmax_t offset, std::size_t count, std::string& into) const {
         return a_pezzi->read_at(offset, count, into);
     }
 
