@@ -1,7 +1,12 @@
 #include "contest/cartelle_programma.h"
 
 #include "common/errors.h"
+#include "common/fs_util.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,12 +49,59 @@ std::vector<fs::path> cartelle_del_programma(const ContestPaths& paths) {
     return cartelle;
 }
 
+namespace {
+
+// A folder that holds folders of the program, as it was looked at.
+struct Contenitore {
+    std::string cartella;
+    bool collegamento_seguito = false; // the program folder, chosen by the operator: looked at through a link
+    FileIdentity identita;
+};
+
+FileIdentity identita_contenitore(const Contenitore& c) {
+    struct stat st {};
+    const int esito =
+        c.collegamento_seguito ? ::stat(c.cartella.c_str(), &st) : ::lstat(c.cartella.c_str(), &st);
+    if (esito != 0 || !S_ISDIR(st.st_mode))
+        return FileIdentity{};
+    return identity_of(st);
+}
+
+// How long after a folder's last change its time stamps tell every later change apart. A change takes the
+// time of the system clock's last tick (at most ten milliseconds old); a file system that keeps whole
+// seconds (a FAT disk: two seconds, rounded down) gives stamps without a fraction of a second, and is given
+// more than its step.
+std::int64_t margine_ns(const FileIdentity& f) {
+    constexpr std::int64_t kSecondo = 1'000'000'000;
+    if (f.modified_ns % kSecondo == 0 || f.changed_ns % kSecondo == 0)
+        return 3 * kSecondo;
+    return 20'000'000;
+}
+
+std::int64_t adesso_ns() {
+    struct timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+std::atomic<std::uint64_t> sguardi{0};
+
+} // namespace
+
+std::uint64_t sguardi_completi() {
+    return sguardi.load();
+}
+
 std::optional<CartellaFuoriPosto> cartella_fuori_posto(const ContestPaths& paths) {
     // The folders' names, made once for the program folder last asked about: every writer asks before it
     // writes, and making the paths costs more than looking at them.
     static std::mutex guardia;
     static std::string programma;
     static std::shared_ptr<const std::vector<std::string>> cartelle;
+    // The folders that hold them, as they were when each of those folders was last found a real folder (or
+    // missing): none while that look is not known to hold.
+    static std::vector<Contenitore> contenitori;
+    static bool in_ordine = false;
     std::shared_ptr<const std::vector<std::string>> da_guardare;
     {
         const std::lock_guard<std::mutex> lock(guardia);
@@ -59,14 +111,54 @@ std::optional<CartellaFuoriPosto> cartella_fuori_posto(const ContestPaths& paths
                 nomi.push_back(c.native());
             cartelle = std::make_shared<const std::vector<std::string>>(std::move(nomi));
             programma = paths.programma().native();
+            contenitori.clear();
+            for (const fs::path& c : cartelle_del_programma(paths)) {
+                const std::string dentro = c.parent_path().native();
+                if (std::none_of(contenitori.begin(), contenitori.end(),
+                                 [&](const Contenitore& k) { return k.cartella == dentro; }))
+                    contenitori.push_back({dentro, dentro == programma, {}});
+            }
+            in_ordine = false;
         }
+        // A folder's name is made, removed or moved only by a change of the folder that holds it, which
+        // changes that folder's time stamps: while no folder holding them has changed since the last look
+        // found each of the program's folders real (or missing), each still is.
+        if (in_ordine && std::all_of(contenitori.begin(), contenitori.end(), [](const Contenitore& k) {
+                return identita_contenitore(k) == k.identita;
+            }))
+            return std::nullopt;
+        in_ordine = false;
         da_guardare = cartelle;
+    }
+    ++sguardi;
+    // The folders holding them looked at first: a change after this look changes their stamps.
+    const std::int64_t inizio = adesso_ns();
+    std::vector<FileIdentity> prima;
+    {
+        const std::lock_guard<std::mutex> lock(guardia);
+        if (da_guardare == cartelle)
+            for (const Contenitore& k : contenitori)
+                prima.push_back(identita_contenitore(k));
     }
     // Parents come first: a folder inside one that is a link is seen through that link, and the link is
     // what the operator has to put right.
     for (const std::string& cartella : *da_guardare)
         if (auto c = guarda(cartella))
             return c;
+    const std::lock_guard<std::mutex> lock(guardia);
+    if (da_guardare != cartelle || prima.size() != contenitori.size())
+        return std::nullopt;
+    // The look holds from now on only when each folder holding them had its last change long enough before
+    // it that a change after it gets other time stamps.
+    for (std::size_t i = 0; i < contenitori.size(); ++i) {
+        const std::int64_t margine = margine_ns(prima[i]);
+        if (!prima[i].exists || prima[i].modified_ns > inizio - margine ||
+            prima[i].changed_ns > inizio - margine)
+            return std::nullopt;
+    }
+    for (std::size_t i = 0; i < contenitori.size(); ++i)
+        contenitori[i].identita = prima[i];
+    in_ordine = true;
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 
 #include "contest/contest_paths.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,8 +38,13 @@ struct CartellaFuoriPosto {
 };
 
 // The first folder of `cartelle_del_programma` that is there and is not a real folder; nullopt when each is a
-// real folder or missing.
+// real folder or missing. Once a look found each of them so, the next ones look only at the folders that hold
+// them while none of those has changed since (a name is made, removed or moved in a folder only by changing
+// it); the look holds only when their last change came long enough before it for their time stamps to tell
+// a later change apart.
 std::optional<CartellaFuoriPosto> cartella_fuori_posto(const ContestPaths& paths);
+// How many times `cartella_fuori_posto` looked at every folder, for tests.
+std::uint64_t sguardi_completi();
 
 // The first folder on the way from the program folder to `cartella` (itself included) that is there and is
 // not a real folder; nullopt when the whole way is made of real folders or missing ones. `cartella` must lie

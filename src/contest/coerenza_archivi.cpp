@@ -23,6 +23,8 @@ struct CoerenzaArchivi::Stato {
     std::map<fs::path, const std::vector<std::string_view>*> date_righe;
     std::string escluso_call;
     std::string escluso_categoria;
+    std::map<fs::path, std::function<void(std::string_view)>> osservatori;
+    std::map<fs::path, bool> osservati;
 };
 
 namespace {
@@ -74,6 +76,15 @@ void CoerenzaArchivi::lascia(const fs::path& file) {
     stato_->righe.erase(file);
     stato_->date_righe.erase(file);
     stato_->letti.erase(file);
+}
+
+void CoerenzaArchivi::osserva(const fs::path& file, std::function<void(std::string_view)> riga) {
+    stato_->osservatori[file] = std::move(riga);
+}
+
+bool CoerenzaArchivi::osservato_intero(const fs::path& file) const {
+    const auto it = stato_->osservati.find(file);
+    return it != stato_->osservati.end() && it->second;
 }
 
 std::optional<ContenutoArchivio> CoerenzaArchivi::contenuto(const fs::path& file) const {
@@ -197,6 +208,7 @@ std::optional<ArchivioRifiutato> stadi(Lettura& l,
 std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichiesti& r) {
     Stato& s = *stato_;
     s.righe.clear();
+    s.osservati.clear();
     // With nothing given by the caller and nobody left out, a check can stand on the last coherent one, and
     // be one the next stands on: the files as they are before anything is read.
     const bool senza_dati_propri = s.letti.empty() && s.escluso_call.empty();
@@ -209,6 +221,9 @@ std::optional<ArchivioRifiutato> CoerenzaArchivi::controlla(const ArchiviRichies
     if (!gia_coerenti) {
         if (auto rif = stadi(l, [this](const ArchivioQso& a) { return leggi_intero(a); }))
             return rif;
+        for (const ArchivioQso& a : l.qso)
+            if (a.osservatore)
+                s.osservati[a.file] = a.osservato;
         if (senza_dati_propri)
             ricorda_coerenza(paths_, r, da_sorvegliare, prima, l);
     }
@@ -228,6 +243,8 @@ void CoerenzaArchivi::leggi(Lettura& l, bool gia_coerenti) {
         a.tipo = tipo;
         a.categoria_file = categoria;
         a.file = file;
+        if (const auto o = s.osservatori.find(file); o != s.osservatori.end() && tipo == Tipo::Pool)
+            a.osservatore = &o->second;
         if (a_pezzi(uso, tipo) && !s.letti.contains(file)) {
             // A copy that only vouches, when the stores are known coherent, is not read at all.
             if (gia_coerenti)

@@ -49,6 +49,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -189,6 +190,13 @@ public:
     // A store the step needs no more let go: its content and lines (and the memory they hold, unless the
     // caller keeps the content).
     void lascia(const std::filesystem::path& file);
+
+    // Before `rifiuto`: every line of the pool `file` (a category pool) given to `riga`, in order, as the
+    // check reads it to compare each station's lines with its filed log, so that a step counting them need
+    // not read the file again. After `rifiuto`, `osservato_intero(file)` tells whether the check gave every
+    // line of it (not when it stood on an earlier check, nor when it did not compare that category's logs).
+    void osserva(const std::filesystem::path& file, std::function<void(std::string_view)> riga);
+    bool osservato_intero(const std::filesystem::path& file) const;
 
 private:
     struct Stato;

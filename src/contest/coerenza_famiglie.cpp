@@ -129,10 +129,9 @@ private:
 
     // From the pair of lines `x` and `w` in hand, which agree, to the last pair after it that agrees byte for
     // byte, of the same station: their pieces and their station's look-up would say what they say of the pair
-    // in hand. (A first store read a piece at a time is walked line by line; a copy read so is compared in
-    // its bytes.)
+    // in hand. (A copy read a piece at a time is compared in its bytes.)
     void coppie_uguali(Cursore& x, Cursore& w, int c) const {
-        if (!l_.esclusa.call.empty() || x.a->a_pezzi)
+        if (!l_.esclusa.call.empty())
             return;
         coerenza::coppie_uguali(*x.a, x.k, *w.a, w.k, c);
     }
@@ -368,10 +367,7 @@ namespace {
 // The two libraries of the contest hold the same lines (the deleted station's lines left out).
 std::optional<ArchivioRifiutato> librerie_del_contest(const ArchivioQso& a, const ArchivioQso& b,
                                                       const Esclusa& esclusa) {
-    // Two files of the same bytes hold the same lines: libraries read a piece at a time, which the walk below
-    // would read again from their start and cut into lines, are compared as bytes first.
-    if (a.a_pezzi && b.a_pezzi && same_bytes(a.file, b.file))
-        return std::nullopt;
+    // (Two libraries read a piece at a time were compared as bytes first: they differ.)
     // The lines the two hold alike from the first on are passed over together: the walk below would pass
     // them side by side, leaving out the same ones in both.
     std::size_t i = 0;
@@ -427,18 +423,25 @@ std::optional<ArchivioRifiutato> stadio_librerie(const Lettura& l) {
                                                   l.archivio(Tipo::Libreria, 1)};
     if ((libreria[0] || libreria[1]) && totali.empty())
         return Confronto(l, libreria, nullptr, Cursore::Filtro::Tutte, true).esegui();
+    // Two contest libraries read a piece at a time that hold the same bytes hold the same lines: the walk of
+    // the first beside the categories' would find what the second's finds, and finds it first.
+    const bool gemelle = totali.size() > 1 && totali[0]->a_pezzi && totali[1]->a_pezzi &&
+                         same_bytes(totali[0]->file, totali[1]->file);
     if (libreria[0] || libreria[1]) {
         // Each contest library walked on its own beside the categories' (the first walk looks the stations
         // up); the first refusal in their order.
-        std::vector<std::optional<ArchivioRifiutato>> esiti(totali.size());
+        const std::size_t da_camminare = gemelle ? 1 : totali.size();
+        std::vector<std::optional<ArchivioRifiutato>> esiti(da_camminare);
         std::vector<std::function<void()>> walks;
-        for (std::size_t i = 0; i < totali.size(); ++i)
+        for (std::size_t i = 0; i < da_camminare; ++i)
             walks.push_back([&, i] {
                 esiti[i] = Confronto(l, libreria, totali[i], Cursore::Filtro::Confrontabili, i == 0).esegui();
             });
         if (auto esito = prima_dei_giri(libreria, walks, esiti))
             return esito;
     }
+    if (gemelle)
+        return std::nullopt;
     if (totali.size() > 1)
         return librerie_del_contest(*totali[0], *totali[1], l.esclusa);
     return std::nullopt;

@@ -103,6 +103,8 @@ std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& 
     const bool con_esclusa = !esclusa.call.empty();
     for (std::size_t k = 0; a.ha_riga(k); ++k) {
         const std::string_view riga = a.riga(k);
+        if (a.osservatore)
+            (*a.osservatore)(riga);
         // The station a line names is looked at before its pieces only when a station is left out.
         const auto colonna = [&] {
             int categoria = -1;
@@ -134,6 +136,7 @@ std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& 
         if (a.a_pezzi)
             corsa->byte_a = a.posizione(k) + riga.size();
     }
+    a.osservato = a.osservatore != nullptr;
     return std::nullopt;
 }
 

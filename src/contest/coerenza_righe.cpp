@@ -361,15 +361,15 @@ template <class Fai> bool con_forma(Tipo tx, Tipo tw, int categoria, Fai&& fai) 
 template <class Forma>
 void coppie_della_forma(const Forma& forma, const ArchivioQso& x, std::size_t& kx, const ArchivioQso& w,
                         std::size_t& kw) {
-    const std::vector<std::string_view>& righe_x = x.righe;
-    const std::string_view in_mano = righe_x[kx];
-    while (kx + 1 < righe_x.size()) {
+    // The line in hand, kept apart: a first store read a piece at a time lets it go with its piece.
+    const std::string in_mano(x.riga(kx));
+    while (x.ha_riga(kx + 1)) {
         const std::string_view byte = w.byte_da(kw + 1);
         if (byte.empty()) {
             // A copy held whole, or whose next line is cut already: line by line.
             if (!w.ha_riga(kw + 1))
                 return;
-            const std::string_view rx = righe_x[kx + 1];
+            const std::string_view rx = x.riga(kx + 1);
             const std::string_view rw = w.riga(kw + 1);
             if (!Forma::titolare(rx, in_mano) || forma(rx, rw.data(), rw.size()) != rw.size())
                 return;
@@ -384,8 +384,8 @@ void coppie_della_forma(const Forma& forma, const ArchivioQso& x, std::size_t& k
         const char* q = byte.data();
         const char* const fine = q + byte.size();
         bool diverse = false;
-        while (q != fine && kx + 1 < righe_x.size()) {
-            const std::string_view rx = righe_x[kx + 1];
+        while (q != fine && x.ha_riga(kx + 1)) {
+            const std::string_view rx = x.riga(kx + 1);
             const std::size_t n =
                 Forma::titolare(rx, in_mano) ? forma(rx, q, static_cast<std::size_t>(fine - q)) : kDiverse;
             if (n == kDiverse) {
@@ -435,8 +435,6 @@ bool stesso_titolare(Tipo tipo, std::string_view a, std::string_view b) {
 
 void coppie_uguali(const ArchivioQso& x, std::size_t& kx, const ArchivioQso& w, std::size_t& kw,
                    int categoria) {
-    if (x.a_pezzi)
-        return;
     con_forma(x.tipo, w.tipo, categoria, [&](const auto& forma) { coppie_della_forma(forma, x, kx, w, kw); });
 }
 

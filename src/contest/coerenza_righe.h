@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,10 @@ struct ArchivioQso {
     mutable std::size_t prima = 0;
     mutable std::unique_ptr<LinesInPieces> a_pezzi;
     mutable std::string_view resto;
+    // Given every line of the store by the walk that compares its stations with their logs, which then sets
+    // `osservato` once it has given the last.
+    const std::function<void(std::string_view)>* osservatore = nullptr;
+    mutable bool osservato = false;
 
     // Whether the store has a line `k` (from 0), which becomes the one held. A store read a piece at a time
     // goes forward; a walk that goes back reads it again from the start.
@@ -165,10 +170,11 @@ struct Cursore {
     int categoria_riga() const { return p.categoria >= 0 ? p.categoria : categoria; }
 };
 
-// From the pair of lines `kx` of the store `x` (held whole) and `kw` of its copy `w`, which agree, to the
-// last pair after it whose lines agree byte for byte (`stesse_righe`, category `categoria`), `x`'s line of
-// the same station as line `kx` (`stesso_titolare`): `kx` and `kw` are moved to it. A copy read a piece at
-// a time is compared in its bytes, its lines not cut. Nothing is passed when `x` is not held whole.
+// From the pair of lines `kx` of the store `x` and `kw` of its copy `w`, which agree, to the last pair after
+// it whose lines agree byte for byte (`stesse_righe`, category `categoria`), `x`'s line of the same station
+// as line `kx` (`stesso_titolare`): `kx` and `kw` are moved to it. A copy read a piece at a time is compared
+// in its bytes, its lines not cut; a first store read so has its lines cut as the walk goes (line `kx` may
+// be let go).
 void coppie_uguali(const ArchivioQso& x, std::size_t& kx, const ArchivioQso& w, std::size_t& kw,
                    int categoria);
 

@@ -12,20 +12,23 @@ namespace volpe::stats {
 
 namespace {
 
+void conta_riga(std::string_view riga, std::array<long long, 24>& ore) {
+    // The hour: the first two characters of the record's time.
+    const std::string_view ore_testo = ora_di_record(riga).substr(0, 2);
+    if (ore_testo.size() < 2)
+        return;
+    const char d = ore_testo[0];
+    const char u = ore_testo[1];
+    if (d < '0' || d > '9' || u < '0' || u > '9')
+        return;
+    const int ora = (d - '0') * 10 + (u - '0');
+    if (ora < 24)
+        ++ore[static_cast<std::size_t>(ora)];
+}
+
 void conta_pool(const std::vector<std::string_view>& righe, std::array<long long, 24>& ore) {
-    for (std::string_view riga : righe) {
-        // The hour: the first two characters of the record's time.
-        const std::string_view ore_testo = ora_di_record(riga).substr(0, 2);
-        if (ore_testo.size() < 2)
-            continue;
-        const char d = ore_testo[0];
-        const char u = ore_testo[1];
-        if (d < '0' || d > '9' || u < '0' || u > '9')
-            continue;
-        const int ora = (d - '0') * 10 + (u - '0');
-        if (ora < 24)
-            ++ore[static_cast<std::size_t>(ora)];
-    }
+    for (std::string_view riga : righe)
+        conta_riga(riga, ore);
 }
 
 std::string riga_valori(std::string_view etichetta, long long fissi, long long portatili) {
@@ -104,8 +107,14 @@ std::optional<ConteggioOre> controlla_e_conta_qso_ora(const ContestPaths& paths,
     ArchiviRichiesti richiesti = ArchiviRichiesti::del_passo(Passo::Statistiche);
     const std::vector<FileIdentity> prima = identita_di(pool);
     coerenza.emplace(paths);
+    // Counted as the check reads the pools' lines; else from the pools read again after it.
+    ConteggioOre contate;
+    coerenza->osserva(pool[0], [&](std::string_view riga) { conta_riga(riga, contate.fissi); });
+    coerenza->osserva(pool[1], [&](std::string_view riga) { conta_riga(riga, contate.portatili); });
     if (!archivi_coerenti(*coerenza, richiesti, dialogs, conseguenza))
         return std::nullopt;
+    if (coerenza->osservato_intero(pool[0]) && coerenza->osservato_intero(pool[1]))
+        return contate;
     if (auto conta = conta_qso_ora_come_letti(paths, prima))
         return conta;
     // A pool changed since: the stores checked again, the pools read whole by the check and counted as read.

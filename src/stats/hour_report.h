@@ -40,10 +40,11 @@ std::optional<ConteggioOre> conta_qso_ora_come_letti(const ContestPaths& paths,
                                                      const std::vector<FileIdentity>& prima);
 
 // The statistics' stores checked (coerenza_archivi.h) into `coerenza` (made here), then the QSOs by hour of
-// both category pools (a missing one counts 0). The check reads the pools a piece at a time; each is then
-// read again whole, one after the other, and counted only while it is the file the check read (a pool
-// changed meanwhile is checked again, read whole). Nothing when the stores disagree: told through `dialogs`,
-// followed by `conseguenza`.
+// both category pools (a missing one counts 0). The check reads the pools a piece at a time, and their lines
+// are counted as it reads them. When it did not walk every line of both (it stood on an earlier check), each
+// is read again a piece at a time, one after the other, and counted only while it is the file the check
+// read (a pool changed meanwhile is checked again, read whole). Nothing when the stores disagree: told
+// through `dialogs`, followed by `conseguenza`.
 std::optional<ConteggioOre> controlla_e_conta_qso_ora(const ContestPaths& paths, Dialogs& dialogs,
                                                       std::optional<CoerenzaArchivi>& coerenza,
                                                       std::string_view conseguenza);

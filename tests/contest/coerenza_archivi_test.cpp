@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -78,6 +79,40 @@ TEST(CoerenzaArchivi, AContestAsTheIntakeFilesItAgreesForEveryStep) {
         const auto r = v.rifiuto(p.richiesti);
         EXPECT_FALSE(r.has_value()) << p.nome << ": " << (r ? msg_archivi::rifiutato(*r, "") : "");
     }
+}
+
+TEST(CoerenzaArchivi, ThePoolsLinesAreGivenAsTheCheckReadsThemOnlyWhenItReadsThemAll) {
+    ContestArchiviato c;
+    const fs::path pool[] = {store_paths(c.paths, "1A").somma_qso, store_paths(c.paths, "2A").somma_qso};
+    const auto osserva = [&](CoerenzaArchivi& v, std::array<std::vector<std::string>, 2>& viste) {
+        for (std::size_t k = 0; k < 2; ++k)
+            v.osserva(pool[k], [&viste, k](std::string_view r) { viste[k].emplace_back(r); });
+    };
+    std::array<std::vector<std::string>, 2> viste;
+    CoerenzaArchivi v(c.paths);
+    osserva(v, viste);
+    ASSERT_FALSE(v.rifiuto(ArchiviRichiesti::del_passo(Passo::Statistiche)).has_value());
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_TRUE(v.osservato_intero(pool[k])) << k;
+        EXPECT_EQ(viste[k], righe(pool[k])) << k;
+        EXPECT_GT(viste[k].size(), 10U) << k;
+    }
+    // A check that stands on that one reads no copy: it gives nothing, and says so.
+    std::array<std::vector<std::string>, 2> ancora;
+    CoerenzaArchivi w(c.paths);
+    osserva(w, ancora);
+    ASSERT_FALSE(w.rifiuto(ArchiviRichiesti::del_passo(Passo::Statistiche)).has_value());
+    EXPECT_FALSE(w.osservato_intero(pool[0]));
+    EXPECT_FALSE(w.osservato_intero(pool[1]));
+    // A pool cut inside a line is refused: what was given of it is not all of it.
+    std::string cut = slurp(pool[1]);
+    cut.resize(cut.size() / 2);
+    write_file(pool[1], cut);
+    std::array<std::vector<std::string>, 2> rifiutate;
+    CoerenzaArchivi x(c.paths);
+    osserva(x, rifiutate);
+    ASSERT_TRUE(x.rifiuto(ArchiviRichiesti::del_passo(Passo::Statistiche)).has_value());
+    EXPECT_FALSE(x.osservato_intero(pool[1]));
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The walk past the lines of a store and its copy that agree byte for byte: whatever the damage in the copy
 // and wherever it falls (inside a line, on a line end, at the edge of a piece the copy is read in), it stops
 // at the pair of lines a line-by-line comparison stops at, and the copy's lines after it are the ones its
-// bytes hold.
+// bytes hold; so too when the first store is itself read a piece at a time.
 #include "contest/coerenza_righe.h"
 
 #include "common/line_file.h"
@@ -86,10 +86,6 @@ TEST_P(CoppieUguali, StopWhereALineByLineComparisonStopsWhereverTheDamageFalls) 
             testo_w += coppia.w(s, i) + (s == 1 && i == 5 ? "" : fini[(s * 6 + i) % 3]);
         }
     const std::vector<std::string_view> righe_x = split_line_views(testo_x);
-    ArchivioQso x;
-    x.tipo = coppia.tx;
-    x.categoria_file = 0;
-    x.righe = righe_x;
     ASSERT_TRUE(stesse_righe(coppia.tx, righe_x[1], 0, coppia.tw, coppia.w(0, 1))) << coppia.nome;
 
     // Every byte of the copy changed to another, to a line end or taken away.
@@ -101,31 +97,53 @@ TEST_P(CoppieUguali, StopWhereALineByLineComparisonStopsWhereverTheDamageFalls) 
         copie.push_back(std::string(testo_w).erase(p, 1));
     }
     test::TempDir dir;
+    const auto file_x = dir / "primo.txt";
+    test::write_file(file_x, testo_x);
     const auto file = dir / "copia.txt";
     for (const std::string& copia : copie) {
         test::write_file(file, copia);
         const std::vector<std::string_view> righe_w = split_line_views(copia);
         const auto attese = riga_per_riga(coppia.tx, righe_x, coppia.tw, righe_w);
-        for (const std::size_t pezzo : {1U, 2U, 7U, 16U, 61U, 4096U}) {
-            ArchivioQso w;
-            w.tipo = coppia.tw;
-            w.file = file;
-            w.a_pezzi = std::make_unique<LinesInPieces>(file, pezzo);
-            if (!w.ha_riga(0))
-                continue;
-            std::size_t kx = 0, kw = 0;
-            coppie_uguali(x, kx, w, kw, 0);
-            const std::string caso =
-                std::string(coppia.nome) + ", piece of " + std::to_string(pezzo) + ", copy:\n" + copia;
-            ASSERT_EQ(std::make_pair(kx, kw), attese) << caso;
-            // The copy's lines after the walk, as its bytes hold them.
-            for (std::size_t k = kw + 1; k <= righe_w.size(); ++k) {
-                ASSERT_EQ(w.ha_riga(k), k < righe_w.size()) << caso << "\nline " << k;
-                if (k < righe_w.size()) {
-                    ASSERT_EQ(w.riga(k), righe_w[k]) << caso << "\nline " << k;
+        // The first store held whole, or itself read a piece at a time (0: whole) beside a copy read in
+        // pieces of another size.
+        for (const std::size_t pezzo_x : {0U, 3U, 61U})
+            for (const std::size_t pezzo : {1U, 2U, 7U, 16U, 61U, 4096U}) {
+                if (pezzo_x != 0 && pezzo != 7 && pezzo != 4096)
+                    continue;
+                ArchivioQso x;
+                x.tipo = coppia.tx;
+                x.categoria_file = 0;
+                x.file = file_x;
+                if (pezzo_x == 0)
+                    x.righe = righe_x;
+                else
+                    x.a_pezzi = std::make_unique<LinesInPieces>(file_x, pezzo_x);
+                ASSERT_TRUE(x.ha_riga(0));
+                ArchivioQso w;
+                w.tipo = coppia.tw;
+                w.file = file;
+                w.a_pezzi = std::make_unique<LinesInPieces>(file, pezzo);
+                if (!w.ha_riga(0))
+                    continue;
+                std::size_t kx = 0, kw = 0;
+                coppie_uguali(x, kx, w, kw, 0);
+                const std::string caso = std::string(coppia.nome) + ", pieces of " + std::to_string(pezzo_x) +
+                                         " and " + std::to_string(pezzo) + ", copy:\n" + copia;
+                ASSERT_EQ(std::make_pair(kx, kw), attese) << caso;
+                // Both stores' lines after the walk, as their bytes hold them.
+                for (std::size_t k = kw + 1; k <= righe_w.size(); ++k) {
+                    ASSERT_EQ(w.ha_riga(k), k < righe_w.size()) << caso << "\nline " << k;
+                    if (k < righe_w.size()) {
+                        ASSERT_EQ(w.riga(k), righe_w[k]) << caso << "\nline " << k;
+                    }
+                }
+                for (std::size_t k = kx + 1; k <= righe_x.size(); ++k) {
+                    ASSERT_EQ(x.ha_riga(k), k < righe_x.size()) << caso << "\nfirst store's line " << k;
+                    if (k < righe_x.size()) {
+                        ASSERT_EQ(x.riga(k), righe_x[k]) << caso << "\nfirst store's line " << k;
+                    }
                 }
             }
-        }
     }
 }
 
