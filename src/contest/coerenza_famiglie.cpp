@@ -49,6 +49,63 @@ bool stesse(const RigaTenuta& x, const RigaTenuta& y) {
     return x.c_e && y.c_e && stesso_qso(x.p, y.p);
 }
 
+// The station `call12` of category `c` (-1: either) whose lines line `k` of `a` begins is in the station list
+// (without one, every station is): nothing, with its locator there in `locatore` (for a category); else the
+// refusal of that line.
+std::optional<ArchivioRifiutato> non_in_lista(const Elenco& partecipanti, const ArchivioQso& a, std::size_t k,
+                                              std::string_view call12, int c, std::string_view& locatore) {
+    locatore = {};
+    const std::string_view call = rtrim_view(call12);
+    const bool cerca_categoria = c >= 0;
+    bool in_lista = !partecipanti.presente;
+    if (partecipanti.presente) {
+        for (int i = 0; i < 2; ++i) {
+            if (cerca_categoria && i != c)
+                continue;
+            const auto it = partecipanti.per_call[i].find(call);
+            if (it == partecipanti.per_call[i].end())
+                continue;
+            in_lista = true;
+            if (cerca_categoria)
+                locatore = campo(partecipanti.righe[it->second], colonne_partecipante::kLocatore);
+        }
+    }
+    // (The station list and the classifications agree station by station, in their own stage.)
+    if (in_lista)
+        return std::nullopt;
+    return rifiuto_riga(a, k,
+                        "la stazione " + stazione_di(call12, c) + " non \xE8 nella lista dei partecipanti " +
+                            partecipanti.file.string());
+}
+
+// The walk over the category libraries alone, from what the walk that compared their stations with their logs
+// found of each (`ArchivioQso::indice`): in the order of their lines, a line with bytes that are no text, or
+// the first line of a station that is not in the station list.
+std::optional<ArchivioRifiutato> librerie_dall_indice(const Lettura& l,
+                                                      const std::array<const ArchivioQso*, 2>& libreria) {
+    for (int c = 0; c < 2; ++c) {
+        if (!libreria[c])
+            continue;
+        const ArchivioQso& a = *libreria[c];
+        const IndiceArchivio& indice = *a.indice;
+        UltimaStazione ultima;
+        for (const auto& [k, call12] : indice.corse) {
+            // (At one line, its bytes are looked at before its station.)
+            if (indice.non_testo && *indice.non_testo <= k)
+                break;
+            if (ultima.e(call12))
+                continue;
+            ultima.prendi(call12);
+            std::string_view locatore;
+            if (auto r = non_in_lista(l.partecipanti, a, k, call12, c, locatore))
+                return r;
+        }
+        if (indice.non_testo)
+            return rifiuto_riga(a, *indice.non_testo, std::string(msg_archivi::kNonTesto));
+    }
+    return std::nullopt;
+}
+
 // One copy walked beside the first stores of its family (`primi`, by category; none for a category not
 // read): each line of the copy is the next line of its category's store, and at the end every one of them
 // has been met. Without a copy, the stores' lines alone. The stations of the stores are looked up as they
@@ -182,28 +239,8 @@ private:
         const int c = x.categoria_riga();
         if (!ultima.e(x.p.call)) {
             ultima.prendi(x.p.call);
-            locatore = {};
-            const std::string_view call = rtrim_view(x.p.call);
-            const bool cerca_categoria = c >= 0;
-            bool in_lista = !partecipanti.presente;
-            if (partecipanti.presente) {
-                for (int k = 0; k < 2; ++k) {
-                    if (cerca_categoria && k != c)
-                        continue;
-                    const auto it = partecipanti.per_call[k].find(call);
-                    if (it == partecipanti.per_call[k].end())
-                        continue;
-                    in_lista = true;
-                    if (cerca_categoria)
-                        locatore = campo(partecipanti.righe[it->second], colonne_partecipante::kLocatore);
-                }
-            }
-            // (The station list and the classifications agree station by station, in their own stage.)
-            if (!in_lista)
-                return rifiuto_riga(*x.a, x.k,
-                                    "la stazione " + stazione_di(x.p.call, c) +
-                                        " non \xE8 nella lista dei partecipanti " +
-                                        partecipanti.file.string());
+            if (auto r = non_in_lista(partecipanti, *x.a, x.k, x.p.call, c, locatore))
+                return r;
         }
         if (!x.p.locatore.empty() && !locatore.empty() && !uguali(x.p.locatore, locatore)) {
             ArchivioRifiutato r =
@@ -421,8 +458,12 @@ std::optional<ArchivioRifiutato> stadio_librerie(const Lettura& l) {
     const std::vector<const ArchivioQso*> totali = l.archivi(Tipo::Totale, -1);
     std::array<const ArchivioQso*, 2> libreria = {l.archivio(Tipo::Libreria, 0),
                                                   l.archivio(Tipo::Libreria, 1)};
-    if ((libreria[0] || libreria[1]) && totali.empty())
+    if ((libreria[0] || libreria[1]) && totali.empty()) {
+        // Walked already, line by line, when their stations were compared with their logs.
+        if ((!libreria[0] || libreria[0]->indice) && (!libreria[1] || libreria[1]->indice))
+            return librerie_dall_indice(l, libreria);
         return Confronto(l, libreria, nullptr, Cursore::Filtro::Tutte, true).esegui();
+    }
     // Two contest libraries read a piece at a time that hold the same bytes hold the same lines: the walk of
     // the first beside the categories' would find what the second's finds, and finds it first.
     const bool gemelle = totali.size() > 1 && totali[0]->a_pezzi && totali[1]->a_pezzi &&

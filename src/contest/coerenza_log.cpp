@@ -101,6 +101,10 @@ std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& 
     std::string ultima;
     Blocchi::Corsa* corsa = nullptr;
     const bool con_esclusa = !esclusa.call.empty();
+    // For a category library, what a walk over it alone looks at.
+    std::optional<IndiceArchivio> indice;
+    if (a.tipo == Tipo::Libreria)
+        indice.emplace();
     for (std::size_t k = 0; a.ha_riga(k); ++k) {
         const std::string_view riga = a.riga(k);
         if (a.osservatore)
@@ -122,8 +126,12 @@ std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& 
         }
         if (p.vuota)
             continue;
+        if (indice && !indice->non_testo && con_controllo(riga))
+            indice->non_testo = k;
         if (corsa == nullptr || !stesso_call(p.call, ultima)) {
             ultima = std::string(p.call);
+            if (indice)
+                indice->corse.emplace_back(k, ultima);
             std::string_view chiave = rtrim_view(p.call);
             if (a.a_pezzi)
                 chiave = out.call_tenuti.emplace_back(chiave);
@@ -137,6 +145,7 @@ std::optional<ArchivioRifiutato> indicizza(const ArchivioQso& a, const Esclusa& 
             corsa->byte_a = a.posizione(k) + riga.size();
     }
     a.osservato = a.osservatore != nullptr;
+    a.indice = std::move(indice);
     return std::nullopt;
 }
 

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace volpe::coerenza {
@@ -88,6 +89,14 @@ bool doppio_di_record_pool(std::string_view record);
 // and room the heap gives back to the next piece.
 inline constexpr std::size_t kPezzoCopia = std::size_t{1} << 16;
 
+// What the walk that compares a store's stations with their logs found of every line of it, for a walk over
+// the store alone: the first line (from 0, blank lines and the deleted station's left out) holding bytes that
+// are no text, and where each run of one station's lines begins, in order, with the station's 12 columns.
+struct IndiceArchivio {
+    std::optional<std::size_t> non_testo;
+    std::vector<std::pair<std::size_t, std::string>> corse;
+};
+
 // One store of QSOs as read: whole, or, for a copy that only vouches for the stores a step reads, a piece at
 // a time as its one walk goes on (`a_pezzi`; `righe` then holds the lines of the piece cut so far, from line
 // `prima`, and `resto` the piece's bytes after them, cut into lines as the walk asks for them).
@@ -104,6 +113,8 @@ struct ArchivioQso {
     // `osservato` once it has given the last.
     const std::function<void(std::string_view)>* osservatore = nullptr;
     mutable bool osservato = false;
+    // Set by that walk once it has passed the last line, for a category library.
+    mutable std::optional<IndiceArchivio> indice;
 
     // Whether the store has a line `k` (from 0), which becomes the one held. A store read a piece at a time
     // goes forward; a walk that goes back reads it again from the start.

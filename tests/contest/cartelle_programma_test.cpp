@@ -1,7 +1,7 @@
 // The look at the program's folders: once every folder was found real and the folders holding them have not
-// changed for a while, the next looks stand on that one, and any folder replaced since (by a link to a folder,
-// by a file, by a link to a file; a missing one made a link; the contest folder itself) is named at the very
-// next look, however soon after the change.
+// changed for a while, the next looks stand on that one, and any folder replaced since (by a link to a
+// folder, by a file, by a link to a file; a missing one made a link; the contest folder itself) is named at
+// the very next look, however soon after the change.
 
 #include "contest/cartelle_programma.h"
 

@@ -840,5 +840,69 @@ TEST(CoerenzaArchivi, ALibraryReadAPieceAtATimeIsComparedAsTheWholeOne) {
     EXPECT_FALSE(CoerenzaArchivi(paths).rifiuto(ArchiviRichiesti::del_passo(Passo::Punteggio, "1A")));
 }
 
+// Step 6 walks its category library without a copy beside it: from what the comparison with the filed logs
+// found of its lines, it refuses what a walk over the library line by line refuses (the check without the
+// logs walks it so): a station the station list does not name, a line with bytes that are no text, whichever
+// comes first (at one line, the bytes).
+TEST(CoerenzaArchivi, ALibraryWalkedAloneFromItsIndexRefusesAsTheLineByLineWalk) {
+    const auto con_ignota = [](std::string riga) { return riga.replace(0, 12, "IZ9ZZZ      "); };
+    const auto con_controllo = [](std::string riga) { return riga + "\x01"; };
+    const struct {
+        const char* nome;
+        // The library's lines, a line inside the stations' lines.
+        std::function<std::vector<std::string>(std::vector<std::string>, std::size_t)> fai;
+    } casi[] = {
+        {"UnknownStationAtTheEnd",
+         [&](std::vector<std::string> r, std::size_t k) {
+             r.push_back(con_ignota(r[k]));
+             r.push_back(con_ignota(r[k + 1]));
+             return r;
+         }},
+        {"UnknownStationInside",
+         [&](std::vector<std::string> r, std::size_t k) {
+             r.insert(r.begin() + static_cast<std::ptrdiff_t>(k), con_ignota(r[k]));
+             return r;
+         }},
+        {"NoTextOnTheUnknownStationsFirstLine",
+         [&](std::vector<std::string> r, std::size_t k) {
+             r.push_back(con_controllo(con_ignota(r[k])));
+             r.push_back(con_ignota(r[k + 1]));
+             return r;
+         }},
+        {"NoTextOnTheUnknownStationsSecondLine",
+         [&](std::vector<std::string> r, std::size_t k) {
+             r.push_back(con_ignota(r[k]));
+             r.push_back(con_controllo(con_ignota(r[k + 1])));
+             return r;
+         }},
+        {"NoTextBeforeTheUnknownStation",
+         [&](std::vector<std::string> r, std::size_t k) {
+             r.push_back(con_controllo(con_ignota(r[k])));
+             r.insert(r.begin() + static_cast<std::ptrdiff_t>(k), con_ignota(r[k]));
+             r[k] = con_controllo(r[k]);
+             return r;
+         }},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ContestArchiviato c;
+        const fs::path lib = store_paths(c.paths, "1A").lib_banda;
+        const std::vector<std::string> r = righe(lib);
+        ASSERT_GT(r.size(), 6u);
+        write_file(lib, unite(caso.fai(r, r.size() / 2)));
+        const ArchiviRichiesti passo6 = ArchiviRichiesti::del_passo(Passo::Punteggio, "1A");
+        ArchiviRichiesti senza_log = passo6;
+        senza_log.log = {Uso::No, Uso::No};
+        const auto dall_indice = CoerenzaArchivi(c.paths).rifiuto(passo6);
+        const auto riga_per_riga = CoerenzaArchivi(c.paths).rifiuto(senza_log);
+        ASSERT_TRUE(dall_indice.has_value());
+        ASSERT_TRUE(riga_per_riga.has_value());
+        EXPECT_EQ(dall_indice->file, lib);
+        EXPECT_EQ(dall_indice->riga, riga_per_riga->riga);
+        EXPECT_EQ(dall_indice->testo, riga_per_riga->testo);
+        EXPECT_EQ(msg_archivi::rifiutato(*dall_indice, ""), msg_archivi::rifiutato(*riga_per_riga, ""));
+    }
+}
+
 } // namespace
 } // namespace volpe::test
