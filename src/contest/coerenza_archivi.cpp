@@ -191,9 +191,16 @@ std::optional<ArchivioRifiutato> stadi(Lettura& l,
         return rif;
     if (auto rif = stadio_log(l))
         return rif;
-    // The two families, side by side: they share no store.
+    // The two families, side by side when both are there: they share no store.
     std::optional<ArchivioRifiutato> pool, librerie;
-    run_together({[&] { pool = stadio_pool(l); }, [&] { librerie = stadio_librerie(l); }});
+    const auto della_famiglia = [&](std::initializer_list<Tipo> tipi) {
+        return std::any_of(l.qso.begin(), l.qso.end(), [&](const ArchivioQso& a) {
+            return a.presente && std::find(tipi.begin(), tipi.end(), a.tipo) != tipi.end();
+        });
+    };
+    const bool entrambe = della_famiglia({Tipo::Pool, Tipo::Slx, Tipo::PoolContest}) &&
+                          della_famiglia({Tipo::Libreria, Tipo::Totale});
+    run_together({[&] { pool = stadio_pool(l); }, [&] { librerie = stadio_librerie(l); }}, entrambe ? 1 : 2);
     if (pool)
         return pool;
     if (librerie)
@@ -285,7 +292,16 @@ void CoerenzaArchivi::leggi(Lettura& l, bool gia_coerenti) {
     std::vector<std::function<void()>> lavori;
     for (std::size_t i = 0; i < da_leggere.size(); ++i)
         lavori.push_back([&, i] { letti[i] = leggi_archivio(da_leggere[i]); });
-    run_together(lavori);
+    // Side by side when there is enough to read: a few small files (the classifications and the station list)
+    // are read sooner than a thread starts.
+    std::uintmax_t byte = 0;
+    for (const fs::path& f : da_leggere) {
+        std::error_code ec;
+        const std::uintmax_t n = fs::file_size(f, ec);
+        byte += ec ? 0 : n;
+    }
+    constexpr std::uintmax_t kDaLeggereInsieme = std::uintmax_t{4} << 20;
+    run_together(lavori, byte < kDaLeggereInsieme ? std::max<std::size_t>(lavori.size(), 1) : 1);
     for (std::size_t i = 0; i < da_leggere.size(); ++i)
         s.letti[da_leggere[i]] = std::move(letti[i]);
 
