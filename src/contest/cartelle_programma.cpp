@@ -103,6 +103,8 @@ std::optional<CartellaFuoriPosto> cartella_fuori_posto(const ContestPaths& paths
     static std::vector<Contenitore> contenitori;
     static bool in_ordine = false;
     std::shared_ptr<const std::vector<std::string>> da_guardare;
+    std::vector<Contenitore> come_erano;
+    bool stava = false;
     {
         const std::lock_guard<std::mutex> lock(guardia);
         if (!cartelle || programma != paths.programma().native()) {
@@ -120,44 +122,49 @@ std::optional<CartellaFuoriPosto> cartella_fuori_posto(const ContestPaths& paths
             }
             in_ordine = false;
         }
-        // A folder's name is made, removed or moved only by a change of the folder that holds it, which
-        // changes that folder's time stamps: while no folder holding them has changed since the last look
-        // found each of the program's folders real (or missing), each still is.
-        if (in_ordine && std::all_of(contenitori.begin(), contenitori.end(), [](const Contenitore& k) {
-                return identita_contenitore(k) == k.identita;
-            }))
-            return std::nullopt;
-        in_ordine = false;
         da_guardare = cartelle;
+        come_erano = contenitori;
+        stava = in_ordine;
     }
-    ++sguardi;
     // The folders holding them looked at first: a change after this look changes their stamps.
     const std::int64_t inizio = adesso_ns();
-    std::vector<FileIdentity> prima;
-    {
-        const std::lock_guard<std::mutex> lock(guardia);
-        if (da_guardare == cartelle)
-            for (const Contenitore& k : contenitori)
-                prima.push_back(identita_contenitore(k));
-    }
+    std::vector<FileIdentity> ora;
+    for (const Contenitore& k : come_erano)
+        ora.push_back(identita_contenitore(k));
+    // A folder's name is made, removed or moved only by a change of the folder that holds it, which changes
+    // that folder's time stamps: while no folder holding them has changed since the last look found each of
+    // the program's folders real (or missing), each still is.
+    bool come_prima = stava;
+    for (std::size_t i = 0; come_prima && i < come_erano.size(); ++i)
+        come_prima = ora[i] == come_erano[i].identita;
+    if (come_prima)
+        return std::nullopt;
+    ++sguardi;
     // Parents come first: a folder inside one that is a link is seen through that link, and the link is
-    // what the operator has to put right.
-    for (const std::string& cartella : *da_guardare)
+    // what the operator has to put right. (A folder holding others, just found a real folder, is one.)
+    for (const std::string& cartella : *da_guardare) {
+        bool vista = false;
+        for (std::size_t i = 0; i < come_erano.size() && !vista; ++i)
+            vista = come_erano[i].cartella == cartella && ora[i].exists;
+        if (vista)
+            continue;
         if (auto c = guarda(cartella))
             return c;
+    }
     const std::lock_guard<std::mutex> lock(guardia);
-    if (da_guardare != cartelle || prima.size() != contenitori.size())
+    if (da_guardare != cartelle)
         return std::nullopt;
     // The look holds from now on only when each folder holding them had its last change long enough before
     // it that a change after it gets other time stamps.
     for (std::size_t i = 0; i < contenitori.size(); ++i) {
-        const std::int64_t margine = margine_ns(prima[i]);
-        if (!prima[i].exists || prima[i].modified_ns > inizio - margine ||
-            prima[i].changed_ns > inizio - margine)
+        const std::int64_t margine = margine_ns(ora[i]);
+        if (!ora[i].exists || ora[i].modified_ns > inizio - margine || ora[i].changed_ns > inizio - margine) {
+            in_ordine = false;
             return std::nullopt;
+        }
     }
     for (std::size_t i = 0; i < contenitori.size(); ++i)
-        contenitori[i].identita = prima[i];
+        contenitori[i].identita = ora[i];
     in_ordine = true;
     return std::nullopt;
 }
