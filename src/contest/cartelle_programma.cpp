@@ -51,17 +51,34 @@ std::vector<fs::path> cartelle_del_programma(const ContestPaths& paths) {
 
 namespace {
 
-// A folder that holds folders of the program, as it was looked at.
-struct Contenitore {
-    std::string cartella;
-    bool collegamento_seguito = false; // the program folder, chosen by the operator: looked at through a link
-    FileIdentity identita;
+// The names looked at for one program folder, made once: its folders, and the folders that hold them (the
+// program folder itself, chosen by the operator, looked at through a link).
+struct Nomi {
+    std::string programma;
+    std::vector<std::string> cartelle;
+    std::vector<std::string> contenitori;
+    // For each of `cartelle`, its place among `contenitori` when it holds others, else -1.
+    std::vector<int> contenitore;
+
+    explicit Nomi(const ContestPaths& paths) : programma(paths.programma().native()) {
+        for (const fs::path& c : cartelle_del_programma(paths)) {
+            cartelle.push_back(c.native());
+            const std::string dentro = c.parent_path().native();
+            if (std::find(contenitori.begin(), contenitori.end(), dentro) == contenitori.end())
+                contenitori.push_back(dentro);
+        }
+        for (const std::string& c : cartelle) {
+            const auto it = std::find(contenitori.begin(), contenitori.end(), c);
+            contenitore.push_back(it == contenitori.end() ? -1 : static_cast<int>(it - contenitori.begin()));
+        }
+    }
 };
 
-FileIdentity identita_contenitore(const Contenitore& c) {
+// A folder holding folders of the program as it is now: nothing (`exists` false) unless it is a real folder.
+FileIdentity identita_contenitore(const Nomi& n, std::size_t i) {
+    const std::string& c = n.contenitori[i];
     struct stat st {};
-    const int esito =
-        c.collegamento_seguito ? ::stat(c.cartella.c_str(), &st) : ::lstat(c.cartella.c_str(), &st);
+    const int esito = c == n.programma ? ::stat(c.c_str(), &st) : ::lstat(c.c_str(), &st);
     if (esito != 0 || !S_ISDIR(st.st_mode))
         return FileIdentity{};
     return identity_of(st);
@@ -96,76 +113,55 @@ std::optional<CartellaFuoriPosto> cartella_fuori_posto(const ContestPaths& paths
     // The folders' names, made once for the program folder last asked about: every writer asks before it
     // writes, and making the paths costs more than looking at them.
     static std::mutex guardia;
-    static std::string programma;
-    static std::shared_ptr<const std::vector<std::string>> cartelle;
-    // The folders that hold them, as they were when each of those folders was last found a real folder (or
-    // missing): none while that look is not known to hold.
-    static std::vector<Contenitore> contenitori;
-    static bool in_ordine = false;
-    std::shared_ptr<const std::vector<std::string>> da_guardare;
-    std::vector<Contenitore> come_erano;
-    bool stava = false;
+    static std::shared_ptr<const Nomi> nomi;
+    // The folders that hold them, as they were when the last look found each of the program's folders a real
+    // folder (or missing): none while that look is not known to hold.
+    static std::vector<FileIdentity> viste;
+    std::shared_ptr<const Nomi> n;
     {
         const std::lock_guard<std::mutex> lock(guardia);
-        if (!cartelle || programma != paths.programma().native()) {
-            std::vector<std::string> nomi;
-            for (const fs::path& c : cartelle_del_programma(paths))
-                nomi.push_back(c.native());
-            cartelle = std::make_shared<const std::vector<std::string>>(std::move(nomi));
-            programma = paths.programma().native();
-            contenitori.clear();
-            for (const fs::path& c : cartelle_del_programma(paths)) {
-                const std::string dentro = c.parent_path().native();
-                if (std::none_of(contenitori.begin(), contenitori.end(),
-                                 [&](const Contenitore& k) { return k.cartella == dentro; }))
-                    contenitori.push_back({dentro, dentro == programma, {}});
-            }
-            in_ordine = false;
+        if (!nomi || nomi->programma != paths.programma().native()) {
+            nomi = std::make_shared<const Nomi>(paths);
+            viste.clear();
         }
-        da_guardare = cartelle;
-        come_erano = contenitori;
-        stava = in_ordine;
+        n = nomi;
     }
     // The folders holding them looked at first: a change after this look changes their stamps.
     const std::int64_t inizio = adesso_ns();
     std::vector<FileIdentity> ora;
-    for (const Contenitore& k : come_erano)
-        ora.push_back(identita_contenitore(k));
+    for (std::size_t i = 0; i < n->contenitori.size(); ++i)
+        ora.push_back(identita_contenitore(*n, i));
     // A folder's name is made, removed or moved only by a change of the folder that holds it, which changes
     // that folder's time stamps: while no folder holding them has changed since the last look found each of
     // the program's folders real (or missing), each still is.
-    bool come_prima = stava;
-    for (std::size_t i = 0; come_prima && i < come_erano.size(); ++i)
-        come_prima = ora[i] == come_erano[i].identita;
-    if (come_prima)
-        return std::nullopt;
+    {
+        const std::lock_guard<std::mutex> lock(guardia);
+        if (n == nomi && !viste.empty() && viste == ora)
+            return std::nullopt;
+    }
     ++sguardi;
     // Parents come first: a folder inside one that is a link is seen through that link, and the link is
     // what the operator has to put right. (A folder holding others, just found a real folder, is one.)
-    for (const std::string& cartella : *da_guardare) {
-        bool vista = false;
-        for (std::size_t i = 0; i < come_erano.size() && !vista; ++i)
-            vista = come_erano[i].cartella == cartella && ora[i].exists;
-        if (vista)
+    for (std::size_t k = 0; k < n->cartelle.size(); ++k) {
+        const int i = n->contenitore[k];
+        if (i >= 0 && ora[static_cast<std::size_t>(i)].exists)
             continue;
-        if (auto c = guarda(cartella))
+        if (auto c = guarda(n->cartelle[k]))
             return c;
     }
-    const std::lock_guard<std::mutex> lock(guardia);
-    if (da_guardare != cartelle)
-        return std::nullopt;
     // The look holds from now on only when each folder holding them had its last change long enough before
     // it that a change after it gets other time stamps.
-    for (std::size_t i = 0; i < contenitori.size(); ++i) {
-        const std::int64_t margine = margine_ns(ora[i]);
-        if (!ora[i].exists || ora[i].modified_ns > inizio - margine || ora[i].changed_ns > inizio - margine) {
-            in_ordine = false;
-            return std::nullopt;
-        }
+    const bool tiene = std::all_of(ora.begin(), ora.end(), [&](const FileIdentity& f) {
+        const std::int64_t margine = margine_ns(f);
+        return f.exists && f.modified_ns <= inizio - margine && f.changed_ns <= inizio - margine;
+    });
+    const std::lock_guard<std::mutex> lock(guardia);
+    if (n == nomi) {
+        if (tiene)
+            viste = std::move(ora);
+        else
+            viste.clear();
     }
-    for (std::size_t i = 0; i < contenitori.size(); ++i)
-        contenitori[i].identita = ora[i];
-    in_ordine = true;
     return std::nullopt;
 }
 

@@ -292,16 +292,12 @@ void CoerenzaArchivi::leggi(Lettura& l, bool gia_coerenti) {
     std::vector<std::function<void()>> lavori;
     for (std::size_t i = 0; i < da_leggere.size(); ++i)
         lavori.push_back([&, i] { letti[i] = leggi_archivio(da_leggere[i]); });
-    // Side by side when there is enough to read: a few small files (the classifications and the station list)
-    // are read sooner than a thread starts.
-    std::uintmax_t byte = 0;
-    for (const fs::path& f : da_leggere) {
-        std::error_code ec;
-        const std::uintmax_t n = fs::file_size(f, ec);
-        byte += ec ? 0 : n;
-    }
-    constexpr std::uintmax_t kDaLeggereInsieme = std::uintmax_t{4} << 20;
-    run_together(lavori, byte < kDaLeggereInsieme ? std::max<std::size_t>(lavori.size(), 1) : 1);
+    // Side by side when a store of QSOs is among them: the classifications and the station list alone are
+    // read sooner than a thread starts.
+    const bool con_qso = std::any_of(l.qso.begin(), l.qso.end(), [&](const ArchivioQso& a) {
+        return !a.a_pezzi && !s.letti.contains(a.file);
+    });
+    run_together(lavori, con_qso ? 1 : std::max<std::size_t>(lavori.size(), 1));
     for (std::size_t i = 0; i < da_leggere.size(); ++i)
         s.letti[da_leggere[i]] = std::move(letti[i]);
 
